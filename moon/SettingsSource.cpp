@@ -1,0 +1,7 @@
+#include "moon/SettingsSource.h"
+
+namespace selenar {
+
+BoolSettingsSource::~BoolSettingsSource() = default;
+
+}  // namespace selenar

@@ -1,0 +1,96 @@
+#include "platform/Alerts.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextStream>
+
+#include <fstream>
+
+#include "platform/ApplicationControl.h"
+
+namespace selenar {
+
+namespace {
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+const char* styleName(AlertStyle style) {
+  switch (style) {
+    case AlertStyle::warning: return "warning";
+    case AlertStyle::informational: return "informational";
+    case AlertStyle::critical: return "critical";
+  }
+  return "warning";
+}
+
+}  // namespace
+
+int responseForTitle(const Alert& alert, const std::string& title) {
+  for (std::size_t i = 0; i < alert.buttons.size(); ++i) {
+    if (alert.buttons[i] == title) return firstButtonResponse + static_cast<int>(i);
+  }
+  return firstButtonResponse;
+}
+
+int DialogAlerts::runModal(const Alert& alert) {
+  app_.activate();
+  QMessageBox box;
+  box.setIcon(alert.style == AlertStyle::critical ? QMessageBox::Critical : QMessageBox::Warning);
+  box.setText(q(alert.message));
+  box.setInformativeText(q(alert.informative));
+  std::vector<QAbstractButton*> buttons;
+  for (std::size_t i = 0; i < alert.buttons.size(); ++i) {
+    auto role = i == 0 ? QMessageBox::AcceptRole : QMessageBox::RejectRole;
+    buttons.push_back(box.addButton(q(alert.buttons[i]), role));
+  }
+  if (buttons.empty()) buttons.push_back(box.addButton(QMessageBox::Ok));
+  box.setDefaultButton(static_cast<QPushButton*>(buttons.front()));
+  box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  box.show();
+  box.raise();
+  box.activateWindow();
+  box.exec();
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    if (box.clickedButton() == buttons[i]) return firstButtonResponse + static_cast<int>(i);
+  }
+  return firstButtonResponse + static_cast<int>(buttons.size());  // closed without a button
+}
+
+int ScriptedAlerts::runModal(const Alert& alert) {
+  shown.push_back(alert);
+  std::string answer;
+  if (!answers.empty()) {
+    answer = answers.front();
+    answers.pop_front();
+  }
+  return responseForTitle(alert, answer);
+}
+
+int ScriptFileAlerts::runModal(const Alert& alert) {
+  QJsonArray buttons;
+  for (const auto& title : alert.buttons) buttons.append(q(title));
+  const QJsonObject record{{"message", q(alert.message)},
+                           {"informative", q(alert.informative)},
+                           {"buttons", buttons},
+                           {"style", styleName(alert.style)}};
+  {
+    std::ofstream log(folder_ / "alerts.jsonl", std::ios::app);
+    log << QJsonDocument(record).toJson(QJsonDocument::Compact).toStdString() << '\n';
+  }
+  std::string answer;
+  std::ifstream answers(folder_ / "answers");
+  for (int line = 0; line <= count_; ++line) {
+    if (!std::getline(answers, answer)) {
+      answer.clear();
+      break;
+    }
+  }
+  ++count_;
+  return responseForTitle(alert, answer);
+}
+
+}  // namespace selenar

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace selenar {
+
+// What Contents/Info.plist of a Selenar.app bundle says, and where the bundle is.
+struct BundleInfo {
+  std::filesystem::path path;        // the .app folder
+  std::filesystem::path executable;  // Contents/Linux/<CFBundleExecutable>
+  std::optional<std::string> identifier;    // CFBundleIdentifier
+  std::optional<std::string> name;          // CFBundleName
+  std::optional<std::string> shortVersion;  // CFBundleShortVersionString
+  std::optional<std::string> version;       // CFBundleVersion
+};
+
+// Reads the bundle at `bundle`; nullopt when it has no readable Info.plist.
+std::optional<BundleInfo> readBundle(const std::filesystem::path& bundle);
+
+// The bundle this process runs from (/proc/self/exe three levels up), or nullopt when the
+// executable does not sit in a bundle's Contents/Linux/, as in a plain build tree.
+std::optional<BundleInfo> mainBundle();
+
+// The running executable's own path.
+std::filesystem::path currentExecutable();
+
+}  // namespace selenar
