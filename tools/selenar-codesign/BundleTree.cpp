@@ -1,0 +1,109 @@
+#include "tools/selenar-codesign/BundleTree.h"
+
+#include <fcntl.h>
+#include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "tools/selenar-codesign/Keys.h"
+
+namespace selenar::codesign {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void fail(const std::error_code& error, const fs::path& path) {
+  throw CodesignError(error.message() + ": " + path.string());
+}
+
+[[noreturn]] void failErrno(const fs::path& path) { fail(std::error_code(errno, std::generic_category()), path); }
+
+std::string digestOf(const fs::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) failErrno(file);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    throw CodesignError("Not a regular file: " + file.string());
+  }
+  crypto_hash_sha256_state state;
+  crypto_hash_sha256_init(&state);
+  std::array<unsigned char, 65536> buffer;
+  while (true) {
+    const auto count = ::read(fd, buffer.data(), buffer.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) {
+      const int error = errno;
+      ::close(fd);
+      fail(std::error_code(error, std::generic_category()), file);
+    }
+    if (count == 0) break;
+    crypto_hash_sha256_update(&state, buffer.data(), static_cast<unsigned long long>(count));
+  }
+  ::close(fd);
+  std::array<unsigned char, crypto_hash_sha256_BYTES> digest;
+  crypto_hash_sha256_final(&state, digest.data());
+  return toHex(digest.data(), digest.size());
+}
+
+}  // namespace
+
+bool isRealDirectory(const fs::path& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+BundleTree readBundleTree(const fs::path& bundle) {
+  struct stat rootInfo {};
+  if (::lstat(bundle.c_str(), &rootInfo) != 0) failErrno(bundle);
+  if (!S_ISDIR(rootInfo.st_mode)) throw CodesignError("Not a bundle folder: " + bundle.string());
+
+  BundleTree tree;
+  tree.rootMode = rootInfo.st_mode & 07777;
+  std::error_code error;
+  fs::recursive_directory_iterator walk(bundle, fs::directory_options::none, error);
+  if (error) fail(error, bundle);
+  for (; walk != fs::recursive_directory_iterator(); walk.increment(error)) {
+    if (error) fail(error, bundle);
+    const auto& item = walk->path();
+    Entry entry;
+    entry.path = item.lexically_relative(bundle).generic_string();
+    if (entry.path == kSignatureFolder) {
+      walk.disable_recursion_pending();
+      continue;
+    }
+    const auto status = walk->symlink_status(error);
+    if (error) fail(error, item);
+    entry.mode = static_cast<unsigned>(status.permissions() & fs::perms::mask);
+    switch (status.type()) {
+      case fs::file_type::directory:
+        entry.kind = EntryKind::Directory;
+        break;
+      case fs::file_type::regular:
+        entry.kind = EntryKind::File;
+        entry.sha256 = digestOf(item);
+        break;
+      case fs::file_type::symlink:
+        entry.kind = EntryKind::Symlink;
+        entry.mode = 0;
+        entry.target = fs::read_symlink(item, error).native();
+        if (error) fail(error, item);
+        break;
+      default:
+        throw CodesignError("Not a file, folder or symbolic link: " + item.string());
+    }
+    tree.entries.push_back(std::move(entry));
+  }
+  if (error) fail(error, bundle);
+  std::sort(tree.entries.begin(), tree.entries.end(), [](const Entry& a, const Entry& b) { return a.path < b.path; });
+  return tree;
+}
+
+}  // namespace selenar::codesign
