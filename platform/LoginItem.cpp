@@ -1,12 +1,39 @@
 #include "platform/LoginItem.h"
 
-#include <cstdlib>
+#include <QByteArray>
+#include <QSaveFile>
+#include <QString>
 
+#include <cstdlib>
+#include <system_error>
+
+#include "platform/DesktopEntry.h"
 #include "platform/SystemError.h"
 
 namespace selenar {
 
-// Placeholder until the autostart entry lands: nothing is ever registered.
+namespace {
+
+std::string entryText(const std::string& execValue) {
+  return "[Desktop Entry]\n"
+         "Type=Application\n"
+         "Name=Selenar\n"
+         "Comment=The Moon's current phase in the status area\n"
+         "Exec=" + DesktopEntry::escapeValue(execValue) + "\n"
+         "Terminal=false\n"
+         "NoDisplay=true\n"
+         "X-GNOME-Autostart-enabled=true\n";
+}
+
+bool startsExactly(const DesktopEntry::Group& entry, const std::filesystem::path& executable) {
+  const auto exec = entry.find("Exec");
+  if (exec == entry.end()) return false;
+  const auto arguments = DesktopEntry::splitExecLine(exec->second);
+  return arguments && !arguments->empty() && arguments->front() == executable.string();
+}
+
+}  // namespace
+
 XdgAutostartLoginItem::XdgAutostartLoginItem(std::filesystem::path autostartFolder, std::string bundleIdentifier,
                                              std::optional<std::filesystem::path> executable)
     : folder_(std::move(autostartFolder)), identifier_(std::move(bundleIdentifier)), executable_(std::move(executable)) {}
@@ -19,8 +46,52 @@ std::filesystem::path XdgAutostartLoginItem::defaultFolder() {
 
 std::filesystem::path XdgAutostartLoginItem::entryPath() const { return folder_ / (identifier_ + ".desktop"); }
 
-LoginItemStatus XdgAutostartLoginItem::status() const { return LoginItemStatus::notRegistered; }
-void XdgAutostartLoginItem::registerItem() { throw SystemError("Launch at Login is not available yet."); }
-void XdgAutostartLoginItem::unregisterItem() {}
+LoginItemStatus XdgAutostartLoginItem::status() const {
+  std::error_code error;
+  if (!executable_ || identifier_.empty() || !std::filesystem::is_regular_file(*executable_, error)) return LoginItemStatus::notFound;
+  const auto entry = entryPath();
+  if (!std::filesystem::exists(std::filesystem::symlink_status(entry, error))) return LoginItemStatus::notRegistered;
+  DesktopEntry::Group group;
+  try {
+    group = DesktopEntry::readGroup(entry);
+  } catch (const SystemError&) {
+    // The session cannot read it either, so it starts nothing.
+    return LoginItemStatus::notRegistered;
+  }
+  // Session managers honour both ways of switching an entry off.
+  if (DesktopEntry::booleanValue(group, "Hidden") == true ||
+      DesktopEntry::booleanValue(group, "X-GNOME-Autostart-enabled") == false) {
+    return LoginItemStatus::requiresApproval;
+  }
+  // An entry left behind by a copy in another place starts that copy, not this one.
+  return startsExactly(group, *executable_) ? LoginItemStatus::enabled : LoginItemStatus::notRegistered;
+}
+
+void XdgAutostartLoginItem::registerItem() {
+  if (!executable_ || identifier_.empty()) throw SystemError("There is no application bundle to start at login.");
+  const auto exec = DesktopEntry::execLine({executable_->string()});
+  if (!exec) throw SystemError("The application's path cannot be written in an autostart entry: " + executable_->string());
+
+  std::error_code error;
+  std::filesystem::create_directories(folder_, error);
+  if (error) throwSystemError(error, folder_);
+  if (!std::filesystem::is_directory(folder_, error)) throwSystemError(std::make_error_code(std::errc::not_a_directory), folder_);
+
+  // QSaveFile writes a temporary file beside the entry and renames it into place on commit, so
+  // the session never reads a half-written entry.
+  const auto entry = entryPath();
+  QSaveFile file(QString::fromStdString(entry.string()));
+  const auto text = QByteArray::fromStdString(entryText(*exec));
+  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    throw SystemError(file.errorString().toStdString() + ": " + entry.string());
+  }
+}
+
+void XdgAutostartLoginItem::unregisterItem() {
+  const auto entry = entryPath();
+  std::error_code error;
+  std::filesystem::remove(entry, error);
+  if (error) throwSystemError(error, entry);
+}
 
 }  // namespace selenar
