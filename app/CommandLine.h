@@ -1,8 +1,49 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "moon/Instant.h"
+#include "moon/RefreshTexts.h"
 
 namespace selenar {
+
+// What the command line asks for.
+struct CommandLineOptions {
+  enum class Mode { help, print, json, icon };
+
+  Mode mode = Mode::help;
+  std::optional<Instant> at;  // --at; the clock when absent
+  std::filesystem::path iconFile;
+  int iconSizePx = 36;
+  bool darkBackground = false;  // --dark; --light (the default) clears it
+  bool halo = false;
+
+  friend bool operator==(const CommandLineOptions&, const CommandLineOptions&) = default;
+};
+
+// A bad command line: one line that names the offending argument.
+struct CommandLineError {
+  std::string message;
+
+  friend bool operator==(const CommandLineError&, const CommandLineError&) = default;
+};
+
+inline constexpr int smallestIconSizePx = 1;
+inline constexpr int largestIconSizePx = 4096;
+
+// Reads the arguments after the program name.
+std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::vector<std::string_view>& arguments);
+
+// The usage text, several lines ending in a newline.
+std::string commandLineUsage();
+
+// One line of waybar's custom-module JSON: text, tooltip, class, alt, percentage.
+std::string statusBarJson(const RefreshTexts& texts);
 
 // The command-line view (--print, --json, --icon, --help). Returns the exit status when the
 // arguments ask for it, nullopt when there are none and the menu-bar app should start.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <unicode/locid.h>
+#include <unicode/timezone.h>
+
+namespace selenar {
+
+// The locale name that governs time formatting: the first non-empty of LC_ALL, LC_TIME and LANG
+// (POSIX precedence); empty when none is set.
+std::string timeLocaleName(const char* lcAll, const char* lcTime, const char* lang);
+
+// Maps a POSIX locale name (language[_TERRITORY][.codeset][@modifier]) to an ICU locale. The codeset
+// is dropped; the modifiers latin, cyrillic and devanagari become scripts, others are dropped.
+// "C", "POSIX", their codeset forms, an empty name, a malformed name and a language ICU has no
+// date formats for all map to en_150: English names with the 24-hour clock, the nearest ICU
+// locale to the C locale's own time format.
+icu::Locale icuLocaleForPosixName(std::string_view posixName);
+
+// The user's locale for dates, from the environment as above.
+icu::Locale userTimeLocale();
+
+// The system time zone: TZ when set (an IANA name, optionally after ':', or a path into a
+// zoneinfo folder), else /etc/localtime, through ICU's host-zone detection. An empty TZ is UTC.
+std::unique_ptr<icu::TimeZone> systemTimeZone();
+
+}  // namespace selenar
