@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "moon/MoonIconRenderer.h"
+
+class QPainter;
+class QPainterPath;
+class QRectF;
+
+namespace selenar {
+
+// The icon's y-up path as a QPainterPath in the same (still y-up) coordinates; the painter's
+// transform does the flip.
+QPainterPath toPainterPath(const MoonIconRenderer::Path& path);
+
+// Paints the 18 x 18 canvas, antialiased, scaled uniformly into the largest square centred in
+// target, y flipped so that the canvas's bottom edge is the square's bottom edge.
+void paintMoonIcon(QPainter& painter, const QRectF& target,
+                   const std::vector<MoonIconRenderer::DrawingOperation>& operations);
+
+}  // namespace selenar
