@@ -1,5 +1,7 @@
 #include "platform/ClockChangeWatcher.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
@@ -7,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <ctime>
 #include <system_error>
 
@@ -51,7 +54,32 @@ ClockSetSource::Reading TimerFdClockSetSource::read() {
   return errno == ECANCELED ? Reading::clockWasSet : Reading::nothing;
 }
 
-ClockChangeWatcher::ClockChangeWatcher(QObject* parent) : ClockChangeWatcher(std::make_unique<TimerFdClockSetSource>(), parent) {}
+FifoClockSetSource::FifoClockSetSource(const std::filesystem::path& fifo)
+    // Opened for writing too, so that the pipe never reads as closed when a writer goes.
+    : fd_(::open(fifo.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC)) {
+  if (fd_ < 0) throwSystemError(std::error_code(errno, std::generic_category()), fifo);
+  struct stat info {};
+  if (::fstat(fd_, &info) != 0 || !S_ISFIFO(info.st_mode)) {
+    ::close(fd_);
+    throw SystemError("Not a named pipe: " + fifo.string());
+  }
+}
+
+FifoClockSetSource::~FifoClockSetSource() { ::close(fd_); }
+
+ClockSetSource::Reading FifoClockSetSource::read() {
+  char buffer[64];
+  bool any = false;
+  while (::read(fd_, buffer, sizeof buffer) > 0) any = true;
+  return any ? Reading::clockWasSet : Reading::nothing;
+}
+
+std::unique_ptr<ClockSetSource> makeClockSetSource() {
+  if (const char* fifo = std::getenv("SELENAR_CLOCK_SET_FIFO"); fifo && *fifo) return std::make_unique<FifoClockSetSource>(fifo);
+  return std::make_unique<TimerFdClockSetSource>();
+}
+
+ClockChangeWatcher::ClockChangeWatcher(QObject* parent) : ClockChangeWatcher(makeClockSetSource(), parent) {}
 
 ClockChangeWatcher::ClockChangeWatcher(std::unique_ptr<ClockSetSource> source, QObject* parent)
     : QObject(parent), source_(std::move(source)), notifier_(std::make_unique<QSocketNotifier>(source_->fd(), QSocketNotifier::Read)) {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <filesystem>
 #include <memory>
 
 class QSocketNotifier;
@@ -35,11 +36,28 @@ class TimerFdClockSetSource final : public ClockSetSource {
   int fd_;
 };
 
+// A named pipe in place of the kernel's report, for tests of the whole application, which must
+// never set the machine's clock: every write to it reads as one set of the clock.
+class FifoClockSetSource final : public ClockSetSource {
+ public:
+  explicit FifoClockSetSource(const std::filesystem::path& fifo);  // throws SystemError
+  ~FifoClockSetSource() override;
+  int fd() const override { return fd_; }
+  void arm() override {}
+  Reading read() override;
+
+ private:
+  int fd_;
+};
+
+// The timerfd, or the named pipe that SELENAR_CLOCK_SET_FIFO names. Throws SystemError.
+std::unique_ptr<ClockSetSource> makeClockSetSource();
+
 // Emits clockChanged each time the system clock is set, after arming the source again.
 class ClockChangeWatcher final : public QObject {
   Q_OBJECT
  public:
-  explicit ClockChangeWatcher(QObject* parent = nullptr);  // the real timerfd; throws SystemError
+  explicit ClockChangeWatcher(QObject* parent = nullptr);  // makeClockSetSource(); throws SystemError
   explicit ClockChangeWatcher(std::unique_ptr<ClockSetSource> source, QObject* parent = nullptr);
   ~ClockChangeWatcher() override;
 

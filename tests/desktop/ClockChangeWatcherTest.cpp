@@ -4,9 +4,16 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <fstream>
 
 #include "platform/ClockChangeWatcher.h"
+#include "platform/SystemError.h"
 
 // The kernel only reports a set of CLOCK_REALTIME when the machine's clock really is set, which
 // a test must not do. So the watcher's handling is driven through a stand-in source whose fd a
@@ -82,6 +89,29 @@ TEST(TimerFdClockSetSource, IsArmedFarAheadOnTheWallClockAndQuietUntilTheClockIs
   source.arm();
   EXPECT_FALSE(readable(source.fd()));
   EXPECT_NO_THROW(ClockChangeWatcher{});
+}
+
+TEST(FifoClockSetSource, EachWriteToThePipeReadsAsASetClock) {
+  QTemporaryDir temp;
+  const auto fifo = std::filesystem::path(temp.path().toStdString()) / "clock-set";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ::setenv("SELENAR_CLOCK_SET_FIFO", fifo.c_str(), 1);
+  ClockChangeWatcher watcher;
+  ::unsetenv("SELENAR_CLOCK_SET_FIFO");
+  QSignalSpy changes(&watcher, &ClockChangeWatcher::clockChanged);
+  for (int expected = 1; expected <= 2; ++expected) {
+    const int writer = ::open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::write(writer, "set\n", 4), 4);
+    ::close(writer);  // a writer going away must not read as endless input
+    ASSERT_TRUE(changes.wait(5000));
+    EXPECT_EQ(changes.count(), expected);
+  }
+
+  const auto plainFile = std::filesystem::path(temp.path().toStdString()) / "plain";
+  std::ofstream(plainFile) << "not a pipe";
+  EXPECT_THROW(FifoClockSetSource{plainFile}, SystemError);
+  EXPECT_THROW(FifoClockSetSource{fifo.parent_path() / "missing"}, SystemError);
 }
 
 }  // namespace
