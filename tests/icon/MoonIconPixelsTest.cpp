@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -181,6 +182,26 @@ TEST(MoonIconPixels, EverySizeAndPixelRatioIsDrawnAtItsOwnResolution) {
   QImage doubled = icon.pixmap(QSize(22, 22), 2.0).toImage();
   doubled.setDevicePixelRatio(1.0);
   EXPECT_EQ(doubled, icon.pixmap(QSize(44, 44), 1.0).toImage());
+}
+
+// A status area that names no ratio gets the application's: on a screen scaled by two the
+// 22 px icon comes as 44 device pixels drawn at that resolution. Run once more with
+// QT_SCALE_FACTOR=2 (see CMakeLists.txt).
+TEST(MoonIconPixels, FollowsTheApplicationsPixelRatioWhenNoneIsGiven) {
+  const qreal dpr = qApp->devicePixelRatio();
+  if (qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2")) {
+    ASSERT_EQ(dpr, 2.0);
+  }
+  const QIcon icon = MoonIconRenderer::image(0.62, false, true, false);
+  for (const int size : {16, 22}) {
+    const QPixmap pixmap = icon.pixmap(QSize(size, size));
+    const int pixels = static_cast<int>(std::lround(size * dpr));
+    EXPECT_EQ(pixmap.size(), QSize(pixels, pixels));
+    EXPECT_EQ(pixmap.devicePixelRatio(), dpr);
+    QImage image = pixmap.toImage();
+    image.setDevicePixelRatio(1.0);
+    EXPECT_EQ(image, icon.pixmap(QSize(pixels, pixels), 1.0).toImage());
+  }
 }
 
 TEST(MoonIconPixels, PaintingOnAScaledDeviceMatchesThePixmapOfThatManyPixels) {

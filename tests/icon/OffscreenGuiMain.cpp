@@ -13,7 +13,6 @@ int main(int argc, char** argv) {
     qputenv(name, home.path().toLocal8Bit());
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  qunsetenv("QT_SCALE_FACTOR");
   QGuiApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }
