@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QSslCertificate>
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace selenar {
+
+// The outcome of a GET. The HTTP status is not judged: an error page is a body like any other.
+struct HttpBody {
+  std::optional<QByteArray> body;  // the whole body, when the transfer completed
+  std::optional<QString> error;    // the client's own description of a transport failure
+};
+
+// The outcome of a download to a file.
+struct HttpDownload {
+  std::optional<std::filesystem::path> file;  // the destination, once the body is in place
+  std::optional<QString> error;               // the client's own description of a transport failure
+};
+// Neither a file nor an error: the body arrived but could not be put in place.
+
+// Plain GET requests. Completions are called later on the main thread, never from inside the
+// call that started the request; a request whose client is destroyed first is not completed.
+class Http {
+ public:
+  virtual ~Http() = default;
+
+  // Reads the body. One longer than `maxBodyBytes` is abandoned and completes with neither
+  // body nor error.
+  virtual void get(const QUrl& url, std::size_t maxBodyBytes, std::function<void(HttpBody)> completion) = 0;
+
+  // Streams the body to a new file beside `destination` and then renames it over
+  // `destination`, which replaces whatever is there (a planted link included) instead of
+  // writing through it. An earlier item at `destination` that rename cannot replace (a
+  // folder) is removed first when possible.
+  virtual void download(const QUrl& url, const std::filesystem::path& destination,
+                        std::function<void(HttpDownload)> completion) = 0;
+};
+
+// QNetworkAccessManager: redirects followed unless they lead from HTTPS to HTTP, TLS verified
+// against the system's CA store (plus `extraCaCertificates`, for a private CA), and a transfer
+// that moves no byte for `idleTimeout` ends as a transport error.
+class NetworkHttp final : public Http {
+ public:
+  static constexpr std::chrono::milliseconds defaultIdleTimeout{60'000};
+
+  explicit NetworkHttp(std::chrono::milliseconds idleTimeout = defaultIdleTimeout,
+                       QList<QSslCertificate> extraCaCertificates = {});
+  ~NetworkHttp() override;
+
+  void get(const QUrl& url, std::size_t maxBodyBytes, std::function<void(HttpBody)> completion) override;
+  void download(const QUrl& url, const std::filesystem::path& destination,
+                std::function<void(HttpDownload)> completion) override;
+
+ private:
+  QNetworkReply* start(const QUrl& url);
+
+  std::chrono::milliseconds idleTimeout_;
+  QList<QSslCertificate> extraCaCertificates_;
+  std::unique_ptr<QNetworkAccessManager> manager_;
+};
+
+}  // namespace selenar

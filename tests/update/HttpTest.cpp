@@ -1,0 +1,235 @@
+#include "platform/Http.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <filesystem>
+
+#include "tests/update/TestServer.h"
+#include "tests/update/TestSupport.h"
+
+namespace selenar {
+namespace {
+
+using test::CannedResponse;
+using test::TestServer;
+using namespace std::chrono_literals;
+
+HttpBody fetch(Http& http, const QUrl& url, std::size_t maxBodyBytes = 1 << 20) {
+  std::optional<HttpBody> result;
+  http.get(url, maxBodyBytes, [&](HttpBody body) { result = std::move(body); });
+  EXPECT_FALSE(result.has_value()) << "completed inside get";
+  EXPECT_TRUE(test::waitUntil([&] { return result.has_value(); }));
+  return result.value_or(HttpBody{});
+}
+
+HttpDownload fetchTo(Http& http, const QUrl& url, const std::filesystem::path& destination) {
+  std::optional<HttpDownload> result;
+  http.download(url, destination, [&](HttpDownload download) { result = std::move(download); });
+  EXPECT_FALSE(result.has_value()) << "completed inside download";
+  EXPECT_TRUE(test::waitUntil([&] { return result.has_value(); }));
+  return result.value_or(HttpDownload{});
+}
+
+std::vector<std::string> folderEntries(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class HttpTest : public ::testing::Test {
+ protected:
+  test::ThrowawayHome home;
+  TestServer server;
+  NetworkHttp http;
+};
+
+struct BodyCase {
+  const char* name;
+  CannedResponse response;
+};
+void PrintTo(const BodyCase& c, std::ostream* out) { *out << c.name; }
+
+class HttpAnswers : public HttpTest, public ::testing::WithParamInterface<BodyCase> {};
+
+// The status is not judged: whatever the server answered is the body.
+TEST_P(HttpAnswers, GiveTheBodyWhateverTheStatus) {
+  server.serve("/doc", GetParam().response);
+  const auto result = fetch(http, server.url("/doc"));
+  EXPECT_FALSE(result.error.has_value()) << result.error->toStdString();
+  ASSERT_TRUE(result.body.has_value());
+  EXPECT_EQ(*result.body, GetParam().response.body);
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, HttpAnswers,
+                         ::testing::Values(BodyCase{"ok", {200, R"({"version":"1"})"}},
+                                           BodyCase{"empty", {200, ""}},
+                                           BodyCase{"notFound", {404, test::htmlPage(404), "text/html"}},
+                                           BodyCase{"serverError", {500, R"({"version":"2"})"}},
+                                           BodyCase{"unavailable", {503, "busy"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HttpTest, SendsAPlainGet) {
+  server.serve("/doc", {200, "x"});
+  fetch(http, server.url("/doc"));
+  ASSERT_EQ(server.requests().size(), 1u);
+  EXPECT_EQ(server.requests()[0].method, "GET");
+  EXPECT_EQ(server.requests()[0].path, "/doc");
+  EXPECT_FALSE(server.requests()[0].head.toLower().contains("content-length")) << server.requests()[0].head.toStdString();
+}
+
+TEST_F(HttpTest, FollowsRedirects) {
+  server.serve("/old", {302, "", "text/html", server.url("/new").toEncoded()});
+  server.serve("/new", {200, "moved here"});
+  const auto result = fetch(http, server.url("/old"));
+  ASSERT_TRUE(result.body.has_value());
+  EXPECT_EQ(*result.body, "moved here");
+}
+
+TEST_F(HttpTest, RefusedConnectionIsTheClientsError) {
+  const auto result = fetch(http, QUrl(QString("http://127.0.0.1:%1/doc").arg(test::closedPort())));
+  EXPECT_FALSE(result.body.has_value());
+  EXPECT_EQ(result.error, QString("Connection refused"));
+}
+
+TEST_F(HttpTest, ASilentServerTimesOutAfterTheIdleTime) {
+  NetworkHttp impatient(300ms);
+  server.serve("/doc", {200, "never sent", "text/plain", "", CannedResponse::Kind::silent});
+  const auto result = fetch(impatient, server.url("/doc"));
+  EXPECT_FALSE(result.body.has_value());
+  EXPECT_EQ(result.error, QString("The request timed out."));
+}
+
+TEST_F(HttpTest, AStalledDownloadTimesOutAndLeavesNothingBehind) {
+  NetworkHttp impatient(300ms);
+  server.serve("/a.zip", {200, "never sent", "application/zip", "", CannedResponse::Kind::silent});
+  std::optional<HttpDownload> result;
+  impatient.download(server.url("/a.zip"), home.runtimeFolder() / "Selenar-update.zip",
+                     [&](HttpDownload download) { result = std::move(download); });
+  ASSERT_TRUE(test::waitUntil([&] { return result.has_value(); }));
+  EXPECT_FALSE(result->file.has_value());
+  EXPECT_EQ(result->error, QString("The request timed out."));
+  EXPECT_TRUE(std::filesystem::is_empty(home.runtimeFolder()));
+}
+
+TEST_F(HttpTest, ABodyOverTheLimitIsDropped) {
+  server.serve("/exact", {200, QByteArray(1000, 'a')});
+  server.serve("/over", {200, QByteArray(1001, 'a')});
+  server.serve("/huge", {200, QByteArray(3 << 20, 'a')});
+  EXPECT_EQ(fetch(http, server.url("/exact"), 1000).body, QByteArray(1000, 'a'));
+  for (const char* path : {"/over", "/huge"}) {
+    const auto result = fetch(http, server.url(path), 1000);
+    EXPECT_FALSE(result.body.has_value()) << path;
+    EXPECT_FALSE(result.error.has_value()) << path;
+  }
+}
+
+class HttpsTest : public HttpTest {
+ protected:
+  QTemporaryDir certificateFolder;
+  test::TestCertificates certificates = test::makeTestCertificates(certificateFolder.path());
+  TestServer secureServer{certificates.server};
+};
+
+TEST_F(HttpsTest, TrustsACertificateAuthorityItWasGiven) {
+  NetworkHttp trusting(NetworkHttp::defaultIdleTimeout, {certificates.authority});
+  secureServer.serve("/doc", {200, "secret"});
+  const auto result = fetch(trusting, secureServer.url("/doc"));
+  EXPECT_FALSE(result.error.has_value()) << result.error->toStdString();
+  EXPECT_EQ(result.body, QByteArray("secret"));
+}
+
+TEST_F(HttpsTest, RejectsACertificateTheSystemDoesNotTrust) {
+  secureServer.serve("/doc", {200, "secret"});
+  const auto result = fetch(http, secureServer.url("/doc"));
+  EXPECT_FALSE(result.body.has_value());
+  ASSERT_TRUE(result.error.has_value());
+  EXPECT_TRUE(result.error->startsWith("SSL handshake failed")) << result.error->toStdString();
+}
+
+TEST_F(HttpsTest, DoesNotFollowARedirectFromHttpsToHttp) {
+  NetworkHttp trusting(NetworkHttp::defaultIdleTimeout, {certificates.authority});
+  server.serve("/plain", {200, "downgraded"});
+  secureServer.serve("/doc", {302, "", "text/html", server.url("/plain").toEncoded()});
+  const auto result = fetch(trusting, secureServer.url("/doc"));
+  EXPECT_FALSE(result.body.has_value());
+  EXPECT_TRUE(result.error.has_value());
+  EXPECT_EQ(server.requestsFor("/plain"), 0);
+}
+
+class HttpDownloadTest : public HttpTest {
+ protected:
+  std::filesystem::path folder = home.runtimeFolder();
+  std::filesystem::path destination = folder / "Selenar-update.zip";
+  QByteArray archive = QByteArray("PK\x03\x04", 4) + QByteArray(700'000, 'z');
+};
+
+TEST_F(HttpDownloadTest, StreamsTheBodyToTheDestination) {
+  server.serve("/a.zip", {200, archive, "application/zip"});
+  const auto result = fetchTo(http, server.url("/a.zip"), destination);
+  EXPECT_FALSE(result.error.has_value());
+  EXPECT_EQ(result.file, destination);
+  EXPECT_EQ(test::readText(destination), archive.toStdString());
+  EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"Selenar-update.zip"}) << "no temporary file left";
+}
+
+TEST_F(HttpDownloadTest, ReplacesWhatIsAtTheDestination) {
+  test::writeText(destination, "an older archive that is longer than the new one");
+  server.serve("/a.zip", {200, "new"});
+  EXPECT_EQ(fetchTo(http, server.url("/a.zip"), destination).file, destination);
+  EXPECT_EQ(test::readText(destination), "new");
+}
+
+TEST_F(HttpDownloadTest, ReplacesAFolderAtTheDestination) {
+  std::filesystem::create_directories(destination / "inside");
+  server.serve("/a.zip", {200, "new"});
+  EXPECT_EQ(fetchTo(http, server.url("/a.zip"), destination).file, destination);
+  EXPECT_EQ(test::readText(destination), "new");
+}
+
+TEST_F(HttpDownloadTest, ReplacesAPlantedLinkInsteadOfWritingThroughIt) {
+  const auto victim = home.root() / "home" / "precious";
+  test::writeText(victim, "keep me");
+  std::filesystem::create_symlink(victim, destination);
+  server.serve("/a.zip", {200, "new"});
+  EXPECT_EQ(fetchTo(http, server.url("/a.zip"), destination).file, destination);
+  EXPECT_FALSE(std::filesystem::is_symlink(destination));
+  EXPECT_EQ(test::readText(destination), "new");
+  EXPECT_EQ(test::readText(victim), "keep me");
+}
+
+TEST_F(HttpDownloadTest, SavesAnErrorPageLikeAnyBody) {
+  const auto result = fetchTo(http, server.url("/missing.zip"), destination);
+  EXPECT_EQ(result.file, destination);
+  EXPECT_EQ(test::readText(destination), test::htmlPage(404).toStdString());
+}
+
+TEST_F(HttpDownloadTest, ACutOffTransferLeavesNothingBehind) {
+  test::writeText(destination, "previous");
+  server.serve("/a.zip", {200, archive, "application/zip", "", CannedResponse::Kind::cutHalfway});
+  const auto result = fetchTo(http, server.url("/a.zip"), destination);
+  EXPECT_FALSE(result.file.has_value());
+  ASSERT_TRUE(result.error.has_value());
+  EXPECT_FALSE(result.error->isEmpty());
+  EXPECT_EQ(test::readText(destination), "previous");
+  EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"Selenar-update.zip"}) << "no temporary file left";
+}
+
+TEST_F(HttpDownloadTest, AFolderThatIsNotThereGivesNeitherFileNorError) {
+  server.serve("/a.zip", {200, "new"});
+  const auto result = fetchTo(http, server.url("/a.zip"), folder / "gone" / "Selenar-update.zip");
+  EXPECT_FALSE(result.file.has_value());
+  EXPECT_FALSE(result.error.has_value());
+}
+
+TEST_F(HttpDownloadTest, RefusedConnectionIsTheClientsError) {
+  const auto result = fetchTo(http, QUrl(QString("http://127.0.0.1:%1/a.zip").arg(test::closedPort())), destination);
+  EXPECT_FALSE(result.file.has_value());
+  EXPECT_EQ(result.error, QString("Connection refused"));
+  EXPECT_FALSE(std::filesystem::exists(destination));
+}
+
+}  // namespace
+}  // namespace selenar

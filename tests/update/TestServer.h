@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace selenar::test {
+
+// A canned answer for one path.
+struct CannedResponse {
+  enum class Kind {
+    whole,       // status line, headers and the whole body, then close
+    silent,      // read the request and never answer
+    cutHalfway,  // promise the whole body, send half of it, close
+  };
+
+  CannedResponse(int status = 200, QByteArray body = {}, QByteArray contentType = "application/json",
+                 QByteArray location = {}, Kind kind = Kind::whole)
+      : status(status), body(std::move(body)), contentType(std::move(contentType)), location(std::move(location)),
+        kind(kind) {}
+
+  int status;
+  QByteArray body;
+  QByteArray contentType;
+  QByteArray location;  // a Location header, for redirects
+  Kind kind;
+};
+
+struct RecordedRequest {
+  QByteArray method;
+  QByteArray path;
+  QByteArray head;  // the request line and headers as sent
+};
+
+// A tiny HTTP/1.1 server on 127.0.0.1 (any free port), HTTPS when given a certificate.
+// Unknown paths answer 404 with an HTML page.
+class TestServer final : public QObject {
+ public:
+  struct Tls {
+    QSslCertificate certificate;
+    QSslKey key;
+  };
+
+  explicit TestServer(std::optional<Tls> tls = std::nullopt);
+  ~TestServer() override;
+
+  void serve(const QByteArray& path, CannedResponse response);
+  QUrl url(const QByteArray& path) const;
+  const std::vector<RecordedRequest>& requests() const { return requests_; }
+  int requestsFor(const QByteArray& path) const;
+
+ private:
+  void accept(QTcpSocket* socket);
+  void answer(QTcpSocket* socket, const QByteArray& head);
+
+  bool tls_;
+  std::unique_ptr<QTcpServer> server_;
+  QMap<QByteArray, CannedResponse> routes_;
+  std::vector<RecordedRequest> requests_;
+};
+
+// A certificate authority made for one test, and a server certificate for 127.0.0.1 it signed.
+struct TestCertificates {
+  QSslCertificate authority;
+  TestServer::Tls server;
+};
+TestCertificates makeTestCertificates(const QString& folder);
+
+// An HTML error page of the usual kind.
+QByteArray htmlPage(int status);
+
+// A port on 127.0.0.1 where nothing listens.
+quint16 closedPort();
+
+}  // namespace selenar::test

@@ -1,0 +1,11 @@
+#include "update/PendingInstaller.h"
+
+#include "update/UpdateError.h"
+
+namespace selenar {
+
+void PendingInstaller::install(const std::filesystem::path&) {
+  throw UpdateError("This version of Selenar cannot install updates yet. Please download the new version from the Selenar website.");
+}
+
+}  // namespace selenar

@@ -1,0 +1,142 @@
+#include "update/UpdateChecker.h"
+
+#include <QPointer>
+
+#include <exception>
+#include <filesystem>
+
+#include "platform/Alerts.h"
+#include "platform/Http.h"
+#include "platform/Settings.h"
+#include "platform/SystemError.h"
+#include "platform/TempFolder.h"
+#include "platform/Timers.h"
+#include "update/Installer.h"
+#include "update/Version.h"
+
+namespace selenar {
+
+namespace {
+
+constexpr const char* builtInManifestURL = "https://" SELENAR_MANIFEST_HOST "/selenar/appcast.json";
+constexpr const char* archiveName = "Selenar-update.zip";
+
+QUrl parsedURL(const QString& text) { return QUrl(text, QUrl::StrictMode); }
+
+}  // namespace
+
+UpdateChecker::UpdateChecker(Alerts& alerts, const Settings& settings, VersionSource shortVersion, Http& http,
+                             Timers& timers, Installer& installer, QObject* parent)
+    : QObject(parent),
+      alerts_(alerts),
+      settings_(settings),
+      shortVersion_(std::move(shortVersion)),
+      http_(http),
+      timers_(timers),
+      installer_(installer) {}
+
+UpdateChecker::~UpdateChecker() = default;
+
+UpdateChecker::VersionSource UpdateChecker::versionOf(std::optional<BundleInfo> bundle) {
+  return [bundle = std::move(bundle)]() -> std::optional<std::string> {
+    if (!bundle) return std::nullopt;
+    return bundle->shortVersion;
+  };
+}
+
+QUrl UpdateChecker::manifestURL() const {
+  if (const auto setting = settings_.stringValue("UpdateManifestURL")) {
+    const QUrl url = parsedURL(QString::fromStdString(*setting));
+    if (url.isValid()) return url;
+  }
+  return parsedURL(QString::fromLatin1(builtInManifestURL));
+}
+
+std::string UpdateChecker::currentVersion() const {
+  if (shortVersion_) {
+    if (auto version = shortVersion_()) return *version;
+  }
+  return "0";
+}
+
+void UpdateChecker::start() {
+  const QPointer<UpdateChecker> self(this);
+  const auto scheduledCheck = [self] {
+    if (self) self->check(false);
+  };
+  timers_.once(firstCheckDelay, scheduledCheck);
+  timer_ = timers_.repeating(checkInterval, checkTolerance, scheduledCheck);
+}
+
+void UpdateChecker::check(bool interactive) {
+  if (checking_) return;  // one request at a time; this one is dropped
+  checking_ = true;
+  const QPointer<UpdateChecker> self(this);
+  http_.get(manifestURL(), maxManifestBytes, [self, interactive](HttpBody response) {
+    if (!self) return;
+    self->checking_ = false;
+    self->manifestArrived(response, interactive);
+  });
+}
+
+void UpdateChecker::manifestArrived(const HttpBody& response, bool interactive) {
+  if (response.body) {
+    if (const auto manifest = decodeManifest(*response.body)) {
+      if (isNewer(manifest->version, currentVersion())) {
+        offer(*manifest);
+      } else if (interactive) {
+        showAlert("Selenar is up to date", "Version " + currentVersion() + " is the latest.");
+      }
+      return;
+    }
+  }
+  if (!interactive) return;
+  showAlert("Could not check for updates",
+            response.error ? response.error->toStdString() : "The update information was unreadable.");
+}
+
+void UpdateChecker::offer(const Manifest& manifest) {
+  Alert alert;
+  alert.message = "Selenar " + manifest.version + " is available";
+  alert.informative = "You have " + currentVersion() + ".";
+  if (manifest.notes && !manifest.notes->empty()) alert.informative += "\n\n" + *manifest.notes;
+  alert.buttons = {"Install and Relaunch", "Later"};
+  if (alerts_.runModal(alert) == firstButtonResponse) download(manifest);
+}
+
+void UpdateChecker::download(const Manifest& manifest) {
+  const QPointer<UpdateChecker> self(this);
+  auto finished = [self](HttpDownload result) {
+    if (self) self->downloadFinished(result);
+  };
+  std::filesystem::path destination;
+  try {
+    destination = privateTempFolder() / archiveName;
+  } catch (const SystemError&) {
+    // Nowhere private to put the archive: the same outcome as a move that failed.
+    QMetaObject::invokeMethod(this, [finished] { finished(HttpDownload{}); }, Qt::QueuedConnection);
+    return;
+  }
+  http_.download(manifest.url, destination, finished);
+}
+
+void UpdateChecker::downloadFinished(const HttpDownload& result) {
+  if (!result.file) {
+    showAlert("Update failed", result.error ? result.error->toStdString() : "Could not download the update.");
+    return;
+  }
+  try {
+    installer_.install(*result.file);
+  } catch (const std::exception& error) {
+    showAlert("Update failed", error.what());
+  }
+}
+
+void UpdateChecker::showAlert(const std::string& message, const std::string& informative) {
+  Alert alert;
+  alert.message = message;
+  alert.informative = informative;
+  alerts_.runModal(alert);
+}
+
+}  // namespace selenar

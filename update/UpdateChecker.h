@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/Bundle.h"
+#include "update/Manifest.h"
+#include "update/Updater.h"
+
+namespace selenar {
+
+class Alerts;
+class Http;
+class Installer;
+class RepeatingTimer;
+class Settings;
+class Timers;
+struct HttpBody;
+struct HttpDownload;
+
+// Looks for a newer version shortly after launch, daily, and when the user asks; offers it,
+// downloads its archive and hands that to the installer. Everything runs on the main thread;
+// callbacks hold the checker weakly and do nothing once it is gone.
+class UpdateChecker final : public QObject, public Updater {
+  Q_OBJECT
+
+ public:
+  // The running bundle's short version text, if it has one.
+  using VersionSource = std::function<std::optional<std::string>()>;
+
+  static constexpr std::chrono::seconds firstCheckDelay{30};
+  static constexpr std::chrono::seconds checkInterval{86'400};
+  static constexpr std::chrono::seconds checkTolerance{3'600};
+
+  UpdateChecker(Alerts& alerts, const Settings& settings, VersionSource shortVersion, Http& http, Timers& timers,
+                Installer& installer, QObject* parent = nullptr);
+  ~UpdateChecker() override;
+
+  // The short version of `bundle` (none without a bundle).
+  static VersionSource versionOf(std::optional<BundleInfo> bundle);
+
+  void start() override;
+  void check(bool interactive) override;
+
+  // Asks whether to install `manifest`'s version; on yes, downloads it.
+  void offer(const Manifest& manifest);
+  // Saves the archive as "Selenar-update.zip" in the private temporary folder and installs it.
+  void download(const Manifest& manifest);
+
+  // The "UpdateManifestURL" setting when it parses as a URL, else the built-in address.
+  QUrl manifestURL() const;
+  // The running short version, "0" without one.
+  std::string currentVersion() const;
+  // True while a manifest request is in flight.
+  bool checking() const { return checking_; }
+
+ private:
+  void manifestArrived(const HttpBody& response, bool interactive);
+  void downloadFinished(const HttpDownload& result);
+  void showAlert(const std::string& message, const std::string& informative);
+
+  Alerts& alerts_;
+  const Settings& settings_;
+  VersionSource shortVersion_;
+  Http& http_;
+  Timers& timers_;
+  Installer& installer_;
+  std::unique_ptr<RepeatingTimer> timer_;
+  bool checking_ = false;
+};
+
+}  // namespace selenar
