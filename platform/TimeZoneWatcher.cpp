@@ -6,8 +6,10 @@
 #include <unicode/unistr.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
+#include <string_view>
+
+#include "platform/UserLocale.h"
 
 namespace selenar {
 
@@ -17,22 +19,16 @@ QString qtPath(const std::filesystem::path& path) { return QString::fromStdStrin
 
 }  // namespace
 
-std::string zoneIdFromLocaltime(const std::filesystem::path& localtime) {
-  if (const char* tz = std::getenv("TZ"); tz == nullptr || *tz == '\0') {
-    std::error_code error;
-    const auto target = std::filesystem::read_symlink(localtime, error).string();
-    const auto marker = target.rfind("zoneinfo/");
-    if (!error && marker != std::string::npos) {
-      const auto id = target.substr(marker + 9);
-      std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(id)));
-      if (*zone != icu::TimeZone::getUnknown()) return id;
-    }
+std::unique_ptr<icu::TimeZone> zoneFromLocaltime(const std::filesystem::path& localtime) {
+  if (std::getenv("TZ") != nullptr) return systemTimeZone();
+  std::error_code error;
+  const auto target = std::filesystem::read_symlink(localtime, error).string();
+  constexpr std::string_view zoneinfo = "zoneinfo/";
+  if (const auto at = target.rfind(zoneinfo); !error && at != std::string::npos) {
+    std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(target.substr(at + zoneinfo.size()))));
+    if (*zone != icu::TimeZone::getUnknown()) return zone;
   }
-  std::unique_ptr<icu::TimeZone> host(icu::TimeZone::detectHostTimeZone());
-  icu::UnicodeString id;
-  std::string text;
-  host->getID(id).toUTF8String(text);
-  return text;
+  return std::unique_ptr<icu::TimeZone>(icu::TimeZone::detectHostTimeZone());
 }
 
 std::filesystem::path TimeZoneWatcher::defaultPath() {
@@ -67,8 +63,7 @@ void TimeZoneWatcher::onPathChanged() {
   auto now = fingerprint();
   if (now == fingerprint_) return;
   fingerprint_ = std::move(now);
-  const auto id = zoneIdFromLocaltime(path_);
-  icu::TimeZone::adoptDefault(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(id)));
+  icu::TimeZone::adoptDefault(zoneFromLocaltime(path_).release());
   emit zoneChanged();
 }
 

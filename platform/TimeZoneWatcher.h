@@ -3,15 +3,16 @@
 #include <QFileSystemWatcher>
 #include <QObject>
 
+#include <unicode/timezone.h>
+
 #include <filesystem>
-#include <string>
+#include <memory>
 
 namespace selenar {
 
-// The zone a localtime file names: its symlink's target below a "zoneinfo/" folder, else
-// whatever the host says (the TZ variable, then /etc/localtime). A set TZ always wins, as it
-// does for the C library.
-std::string zoneIdFromLocaltime(const std::filesystem::path& localtime);
+// The system time zone when `localtime` is the file that sets it: a set TZ wins, as it does for
+// the C library; else the zone the link names below a "zoneinfo/" folder; else what ICU detects.
+std::unique_ptr<icu::TimeZone> zoneFromLocaltime(const std::filesystem::path& localtime);
 
 // Watches the file that sets the system time zone. timedatectl replaces /etc/localtime by
 // renaming a new symlink over it, so the folder is watched as well as the file. On a change

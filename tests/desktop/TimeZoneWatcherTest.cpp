@@ -16,13 +16,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string defaultZoneId() {
-  std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createDefault());
+std::string idOf(const icu::TimeZone& zone) {
   icu::UnicodeString id;
   std::string text;
-  zone->getID(id).toUTF8String(text);
+  zone.getID(id).toUTF8String(text);
   return text;
 }
+
+std::string defaultZoneId() { return idOf(*std::unique_ptr<icu::TimeZone>(icu::TimeZone::createDefault())); }
 
 class TimeZoneWatcherTest : public ::testing::Test {
  protected:
@@ -60,11 +61,22 @@ TEST_F(TimeZoneWatcherTest, ReplacingTheLinkSetsTheNewZoneEveryTime) {
 }
 
 TEST_F(TimeZoneWatcherTest, TheZoneIsTheLinksTargetUnlessTZSaysOtherwise) {
-  EXPECT_EQ(zoneIdFromLocaltime(localtime), "Asia/Tokyo");
+  EXPECT_EQ(idOf(*zoneFromLocaltime(localtime)), "Asia/Tokyo");
   fs::create_symlink("../../usr/share/zoneinfo/America/Argentina/Buenos_Aires", root / "relative");
-  EXPECT_EQ(zoneIdFromLocaltime(root / "relative"), "America/Argentina/Buenos_Aires");
+  EXPECT_EQ(idOf(*zoneFromLocaltime(root / "relative")), "America/Argentina/Buenos_Aires");
   ::setenv("TZ", "Australia/Perth", 1);
-  EXPECT_EQ(zoneIdFromLocaltime(localtime), "Australia/Perth");
+  EXPECT_EQ(idOf(*zoneFromLocaltime(localtime)), "Australia/Perth");
+  ::unsetenv("TZ");
+}
+
+// With TZ set the file does not decide the zone, and a change of it leaves TZ's zone in place.
+TEST_F(TimeZoneWatcherTest, WithTZSetAChangeKeepsTZsZone) {
+  ::setenv("TZ", "Australia/Perth", 1);
+  TimeZoneWatcher watcher(localtime);
+  QSignalSpy changes(&watcher, &TimeZoneWatcher::zoneChanged);
+  switchTo("America/New_York");
+  ASSERT_TRUE(changes.wait(5000));
+  EXPECT_EQ(defaultZoneId(), "Australia/Perth");
   ::unsetenv("TZ");
 }
 
