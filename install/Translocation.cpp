@@ -1,8 +1,158 @@
 #include "install/Translocation.h"
 
+#include <optional>
+#include <system_error>
+
+#include "platform/Alerts.h"
+#include "platform/ApplicationControl.h"
+#include "platform/DownloadOrigin.h"
+#include "platform/FileOps.h"
+#include "platform/HomeFolder.h"
+#include "platform/Relaunch.h"
+#include "platform/Settings.h"
+#include "platform/SystemError.h"
+
+namespace fs = std::filesystem;
+
 namespace selenar::Translocation {
 
-// Placeholders until the relocation offers land: nothing to offer, the launch goes on.
+namespace {
+
+bool isTranslocated(const fs::path& bundle) { return bundle.native().find(translocationMarker) != std::string::npos; }
+
+// The same folder by name, or by identity when one of the paths goes through a symlink (a
+// home folder under a linked /home): a bundle already in an Applications folder must never
+// be offered a move onto itself.
+bool sameFolder(const fs::path& a, const fs::path& b) {
+  if (a == b) return true;
+  std::error_code ignored;
+  return fs::equivalent(a, b, ignored);
+}
+
+bool isInApplicationsFolder(const Environment& env) {
+  const fs::path folder = env.bundle.parent_path();
+  for (const auto& candidate : env.candidates) {
+    if (sameFolder(folder, candidate)) return true;
+  }
+  return false;
+}
+
+// The copy made earlier must not replace the running bundle itself.
+void refuseToReplaceRunningBundle(const fs::path& destination, const fs::path& bundle) {
+  std::error_code ignored;
+  if (fs::equivalent(destination, bundle, ignored)) {
+    throw SystemError("Selenar is already running from " + destination.string());
+  }
+}
+
+std::string withReason(const std::string& sentence, const std::string& reason) {
+  return sentence + "\n\n(" + reason + ")";
+}
+
+}  // namespace
+
+std::vector<fs::path> applicationsFolders(const fs::path& home) { return {"/Applications", home / "Applications"}; }
+
+Environment environmentFor(const fs::path& bundle, Settings& settings, Alerts& alerts, ApplicationControl& app) {
+  const fs::path home = homeFolder();
+  return Environment{bundle, home, applicationsFolders(home), settings, alerts, app, selenar::relaunch};
+}
+
+fs::path relocate(const Environment& env) {
+  std::optional<SystemError> lastFailure;
+  for (const auto& folder : env.candidates) {
+    const fs::path destination = folder / installedBundleName;
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);  // a folder that cannot be made fails below
+    try {
+      refuseToReplaceRunningBundle(destination, env.bundle);
+      FileOps::removeAll(destination);  // a symlink goes itself, never what it points to
+      FileOps::copyTree(env.bundle, destination);
+    } catch (const SystemError& error) {
+      lastFailure = error;
+      continue;
+    }
+    clearDownloadOrigin(destination);
+    return destination;
+  }
+  if (lastFailure) throw *lastFailure;
+  throw SystemError("There is no Applications folder to move Selenar to.");
+}
+
+void relaunch(const Environment& env, const fs::path& at) {
+  if (env.startCopy) env.startCopy(at);
+}
+
+std::string displayLocation(const fs::path& bundle, const fs::path& home) {
+  const std::string folder = bundle.parent_path().string();
+  const std::string homeText = home.string();
+  if (folder == homeText) return "~";
+  if (folder.size() > homeText.size() && folder.compare(0, homeText.size(), homeText) == 0 &&
+      folder[homeText.size()] == '/') {
+    return "~" + folder.substr(homeText.size());
+  }
+  return folder;
+}
+
+void trash(const fs::path& path) { (void)FileOps::moveToTrash(path); }
+
+bool offerToRelocate(const Environment& env) {
+  if (!isTranslocated(env.bundle)) return false;
+
+  const Alert offer{
+      "Move Selenar to the Applications folder",
+      "macOS is running Selenar from a temporary location, which stops Launch at Login and automatic updates "
+      "from working. Selenar will move itself to the Applications folder and relaunch.",
+      {"Move and Relaunch", "Quit"},
+      AlertStyle::warning};
+  if (env.alerts.runModal(offer) == firstButtonResponse) {
+    try {
+      relaunch(env, relocate(env));
+    } catch (const std::exception& error) {
+      env.alerts.runModal(Alert{
+          "Could not move Selenar",
+          withReason("Drag Selenar.app into the Applications folder in Finder, then open it again.", error.what()),
+          {},
+          AlertStyle::critical});
+    }
+  }
+  env.app.terminate();
+  return true;
+}
+
+bool offerUserInstall(const Environment& env) {
+  if (isTranslocated(env.bundle)) return false;
+  if (isInApplicationsFolder(env)) return false;
+  if (env.settings.boolValue(skipUserApplicationsInstallKey).value_or(false)) return false;
+
+  const Alert offer{"Move Selenar to your Applications folder?",
+                    "Selenar is running from " + displayLocation(env.bundle, env.home) +
+                        ". It will move itself to your Applications folder and reopen. That needs no administrator "
+                        "password, and the copy you downloaded goes to the Trash.",
+                    {"Move and Reopen", "Not Now"},
+                    AlertStyle::warning};
+  if (env.alerts.runModal(offer) != firstButtonResponse) {
+    env.settings.setBool(skipUserApplicationsInstallKey, true);
+    return false;
+  }
+
+  fs::path installed;
+  try {
+    installed = relocate(env);
+  } catch (const std::exception& error) {
+    env.alerts.runModal(Alert{
+        "Could not move Selenar",
+        withReason("Drag Selenar.app into your Applications folder in Finder, then open it again.", error.what()),
+        {},
+        AlertStyle::warning});
+    return false;
+  }
+  trash(env.bundle);
+  relaunch(env, installed);
+  env.app.terminate();
+  return true;
+}
+
 bool offerToRelocate() { return false; }
 bool offerUserInstall() { return false; }
 

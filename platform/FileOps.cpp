@@ -1,6 +1,7 @@
 #include "platform/FileOps.h"
 
 #include <QFile>
+#include <QStandardPaths>
 #include <QString>
 
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/SystemError.h"
@@ -99,6 +101,7 @@ fs::path hiddenSibling(const fs::path& path, const char* purpose) {
 }  // namespace
 
 void removeAll(const fs::path& path) {
+  if (!somethingAt(path)) return;  // also a path below a regular file
   std::error_code error;
   fs::remove_all(path, error);
   if (error) throwSystemError(error, path);
@@ -143,6 +146,18 @@ void move(const fs::path& from, const fs::path& to) {
   removeQuietly(leaving);
 }
 
-bool moveToTrash(const fs::path& path) { return QFile::moveToTrash(QFile::decodeName(path.c_str())); }
+bool moveToTrash(const fs::path& path) {
+  // When Qt cannot make the home Trash it goes on with an empty trash path and "trashes" the
+  // item into files/ of the working folder. Refuse instead.
+  const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (dataHome.isEmpty()) return false;
+  const fs::path homeTrash = fs::path(QFile::encodeName(dataHome).toStdString()) / "Trash";
+  std::error_code error;
+  if (!fs::is_directory(homeTrash, error)) {
+    fs::create_directories(homeTrash, error);
+    if (error || ::chmod(homeTrash.c_str(), 0700) != 0 || !fs::is_directory(homeTrash, error)) return false;
+  }
+  return QFile::moveToTrash(QFile::decodeName(path.c_str()));
+}
 
 }  // namespace selenar::FileOps

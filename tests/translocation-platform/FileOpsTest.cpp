@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -132,6 +133,8 @@ TEST_F(FileOpsTest, RemoveAllRemovesATreeWithReadOnlyFoldersAndIgnoresNothing) {
   EXPECT_TRUE(nothingAt(scratch / "Selenar.app"));
   EXPECT_NO_THROW(FileOps::removeAll(scratch / "Selenar.app"));
   EXPECT_NO_THROW(FileOps::removeAll(scratch / "no" / "such" / "folder"));
+  writeFile(scratch / "file", "", static_cast<fs::perms>(0644));
+  EXPECT_NO_THROW(FileOps::removeAll(scratch / "file" / "Selenar.app"));
 }
 
 TEST_F(FileOpsTest, MoveWithinOneFileSystem) {
@@ -233,6 +236,18 @@ TEST_F(TrashTest, MovesAFolderToTheTrashWithItsInfo) {
   EXPECT_THAT(info, HasSubstr("[Trash Info]"));
   EXPECT_THAT(info, HasSubstr("Path=" + bundle.string()));
   EXPECT_THAT(info, HasSubstr("DeletionDate="));
+}
+
+TEST_F(TrashTest, AHomeTrashThatCannotBeMadeRefusesAndLeavesTheItemWhereItIs) {
+  writeFile(scratch / "home" / ".local" / "share" / "Trash", "", static_cast<fs::perms>(0644));
+  const auto bundle = scratch / "home" / "Selenar.app";
+  makeSampleBundle(bundle);
+  fs::create_directory(scratch / "cwd");
+  ASSERT_EQ(::chdir((scratch / "cwd").c_str()), 0);
+
+  EXPECT_FALSE(FileOps::moveToTrash(bundle));
+  EXPECT_TRUE(fs::is_directory(bundle));
+  EXPECT_TRUE(fs::is_empty(scratch / "cwd")) << "nothing lands in the working folder";
 }
 
 TEST_F(TrashTest, FailsForNothing) { EXPECT_FALSE(FileOps::moveToTrash(scratch / "home" / "Missing.app")); }

@@ -97,20 +97,31 @@ TEST_F(RelaunchTest, TheNewCopyStartsWithNoBlockedSignalsAndNoInheritedDescripto
   sigemptyset(&blocked);
   sigaddset(&blocked, SIGTERM);
   ASSERT_EQ(::pthread_sigmask(SIG_BLOCK, &blocked, nullptr), 0);
+  std::signal(SIGUSR1, SIG_IGN);
 
   const auto record = scratch / "record";
   makeRecordingBundle(scratch / "Selenar.app", record,
-                      "  grep '^SigBlk' /proc/$$/status\n"
+                      // Read with builtins only: while dash starts a child it blocks every signal.
+                      "  while read -r key value; do case $key in SigBlk:|SigIgn:) echo \"$key $value\";; esac; done"
+                      " < /proc/$$/status\n"
                       "  if [ -e /proc/$$/fd/200 ]; then echo inherited; else echo closed; fi\n");
   relaunch(scratch / "Selenar.app");
   ASSERT_TRUE(waitUntil([&] { return fs::exists(record); }));
   ::pthread_sigmask(SIG_UNBLOCK, &blocked, nullptr);
+  std::signal(SIGUSR1, SIG_DFL);
   ::close(leaked);
 
   const auto recorded = lines(readFile(record));
-  ASSERT_EQ(recorded.size(), 5u);
-  EXPECT_EQ(recorded[3], "SigBlk:\t0000000000000000");
-  EXPECT_EQ(recorded[4], "closed");
+  ASSERT_EQ(recorded.size(), 6u);
+  // Signals 1-31; glibc keeps two real-time signals of its own above them.
+  auto standardSignals = [](const std::string& line) {
+    return std::stoull(line.substr(line.find(' ') + 1), nullptr, 16) & 0x7fffffffull;
+  };
+  EXPECT_THAT(recorded[3], ::testing::StartsWith("SigBlk: "));
+  EXPECT_EQ(standardSignals(recorded[3]), 0u) << recorded[3];
+  EXPECT_THAT(recorded[4], ::testing::StartsWith("SigIgn: "));
+  EXPECT_EQ(standardSignals(recorded[4]), 0u) << recorded[4];
+  EXPECT_EQ(recorded[5], "closed");
 }
 
 TEST_F(RelaunchTest, AMissingBundleIsNoErrorHere) { EXPECT_NO_THROW(relaunch(scratch / "Missing.app")); }
