@@ -1,7 +1,64 @@
 #include "app/MenuBarApp.h"
 
+#include <QApplication>
+#include <QTimer>
+
+#include "app/AppDelegate.h"
+#include "app/NullUpdater.h"
+#include "platform/AboutPanel.h"
+#include "platform/Appearance.h"
+#include "platform/Bundle.h"
+#include "platform/Clock.h"
+#include "platform/LoginItem.h"
+#include "platform/QtApplicationControl.h"
+#include "platform/Settings.h"
+#include "platform/SystemLog.h"
+#include "platform/TerminationSignals.h"
+#include "platform/TrayStatusItem.h"
+#include "platform/UserLocale.h"
+
 namespace selenar {
 
-int runMenuBarApp(int, char**) { return 0; }
+int runMenuBarApp(int argc, char** argv) {
+  QApplication app(argc, argv);
+  // No window keeps the application alive: it lives in the status area until it is told to quit.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  const std::optional<BundleInfo> bundle = mainBundle();
+  QApplication::setApplicationName(QString::fromStdString(bundle && bundle->name ? *bundle->name : "Selenar"));
+  if (bundle && bundle->shortVersion) QApplication::setApplicationVersion(QString::fromStdString(*bundle->shortVersion));
+
+  QtApplicationControl application;
+  // SIGTERM and SIGINT end the process the way Quit does.
+  TerminationSignals terminationSignals;
+  QObject::connect(&terminationSignals, &TerminationSignals::received, &application,
+                   [&application](int) { application.terminate(); });
+
+  const SystemClock clock;
+  IniSettings settings;
+  XdgAutostartLoginItem loginItem(XdgAutostartLoginItem::defaultFolder(),
+                                  bundle && bundle->identifier ? *bundle->identifier : std::string(),
+                                  bundle ? std::optional(bundle->executable) : std::nullopt);
+  DesktopAppearance appearance;
+  AboutDialog about(application, bundle);
+
+  AppDelegate delegate(
+      AppServices{
+          .clock = clock,
+          .settings = settings,
+          .loginItem = loginItem,
+          .appearance = appearance,
+          .aboutPanel = about,
+          .application = application,
+          .makeStatusItem = [] { return std::make_unique<TrayStatusItem>(); },
+          .logLaunchAtLoginFailure = [](std::string_view reason) { logLaunchAtLoginFailure(reason); },
+      },
+      std::make_unique<NullUpdater>(), EventFormatter{userTimeLocale(), systemTimeZone()});
+
+  QObject::connect(&application, &QtApplicationControl::willTerminate, &delegate, &AppDelegate::applicationWillTerminate);
+  // Launch completes once the event loop runs.
+  QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
+  return QApplication::exec();
+}
 
 }  // namespace selenar

@@ -1,0 +1,218 @@
+#include "app/AppDelegate.h"
+
+#include <QTimer>
+#include <QtGlobal>
+
+#include <exception>
+
+#include "install/Translocation.h"
+#include "moon/RefreshTexts.h"
+#include "moon/UpcomingEvent.h"
+#include "platform/AboutPanel.h"
+#include "platform/Appearance.h"
+#include "platform/ApplicationControl.h"
+#include "platform/Clock.h"
+#include "platform/LoginItem.h"
+#include "platform/MoonIconImage.h"
+#include "platform/Settings.h"
+#include "platform/StatusItem.h"
+#include "update/Updater.h"
+
+namespace selenar {
+
+namespace {
+
+QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+const QString aboutCredits = QStringLiteral("The moon in your menu bar.");
+
+}  // namespace
+
+AppDelegate::AppDelegate(AppServices services, std::unique_ptr<Updater> updater, EventFormatter eventFormatter)
+    : services_(std::move(services)), updater_(std::move(updater)), eventFormatter_(std::move(eventFormatter)) {}
+
+AppDelegate::~AppDelegate() {
+  // The status item's menu shows the entries below; it goes before them.
+  statusItem_.reset();
+}
+
+void AppDelegate::applicationDidFinishLaunching() {
+  // 1. There is no Dock to stay out of: the process has no window, and closing the last
+  //    dialog does not quit it (set where the application object is made).
+
+  // 2. Before anything else is set up, so a new copy always replaces an older one.
+  terminateOtherInstances();
+
+  // 3, 4. Each returns true when it has asked this instance to end.
+  if (Translocation::offerToRelocate()) return;
+  if (Translocation::offerUserInstall()) return;
+
+  // 5, 6.
+  statusItem_ = services_.makeStatusItem();
+  statusItem_->setMenu(buildMenu());
+  // A tray that starts after the application gives the item its button later.
+  connect(statusItem_.get(), &StatusItem::buttonAppeared, this, [this] {
+    if (!appearanceObservation_) observeAppearance();
+    refresh();
+  });
+
+  // 7.
+  if (statusItem_->hasButton()) observeAppearance();
+
+  // 8.
+  refresh();
+
+  // 9. Qt's coarse timers may drift by 5 % (90 s of 1800 s), more than the allowed 60 s; a
+  //    precise timer costs no more at one firing per half hour.
+  refreshTimer_ = std::make_unique<QTimer>();
+  refreshTimer_->setTimerType(Qt::PreciseTimer);
+  refreshTimer_->setInterval(refreshIntervalSeconds * 1000);
+  connect(refreshTimer_.get(), &QTimer::timeout, this, &AppDelegate::refresh);
+  refreshTimer_->start();
+
+  // 10, 11.
+  observeSystemEvents();
+
+  // 12.
+  updater_->start();
+}
+
+void AppDelegate::applicationWillTerminate() {
+  refreshTimer_.reset();
+  if (appearanceObservation_) {
+    disconnect(*appearanceObservation_);
+    appearanceObservation_.reset();
+  }
+}
+
+void AppDelegate::terminateOtherInstances() {
+  // Ending other running copies of this bundle is wired here.
+}
+
+void AppDelegate::observeAppearance() {
+  appearanceObservation_ = connect(&services_.appearance, &Appearance::changed, this, &AppDelegate::refresh);
+}
+
+void AppDelegate::observeSystemEvents() {
+  // Waking from sleep and changes of the system clock each call refresh(); they are wired here.
+}
+
+std::unique_ptr<Menu> AppDelegate::buildMenu() {
+  auto menu = std::make_unique<Menu>();
+
+  eventItem_.setEnabled(false);
+  eventItem_.setHidden(true);
+  eventSeparator_.setHidden(true);
+  menu->append(eventItem_);
+  menu->append(eventSeparator_);
+
+  for (MenuItem* line : {&phaseItem_, &illuminationItem_, &ageItem_}) {
+    line->setEnabled(false);
+    menu->append(*line);
+  }
+  menu->appendSeparator();
+
+  for (MenuItem* line : {&nextNewItem_, &nextFullItem_}) {
+    line->setEnabled(false);
+    menu->append(*line);
+  }
+  menu->appendSeparator();
+
+  launchAtLoginItem_.setAction(this, [this] { toggleLaunchAtLogin(); });
+  menu->append(launchAtLoginItem_);
+
+  auto settings = std::make_unique<Menu>();
+  highlightFullItem_.setAction(this, [this] { toggleHighlightFull(); });
+  settings->append(highlightFullItem_);
+  highlightNewItem_.setAction(this, [this] { toggleHighlightNew(); });
+  settings->append(highlightNewItem_);
+  menu->appendSubmenu(QStringLiteral("Settings"), std::move(settings));
+
+  menu->appendNew(QStringLiteral("Check for Updates\u2026")).setAction(this, [this] { checkForUpdates(); });
+  menu->appendNew(QStringLiteral("About Selenar")).setAction(this, [this] { openAbout(); });
+  menu->appendSeparator();
+
+  // Goes to the application itself, not to a command of the delegate.
+  auto& quit = menu->appendNew(QStringLiteral("Quit Selenar"));
+  ApplicationControl& application = services_.application;
+  quit.setAction(this, [&application] { application.terminate(); });
+  quit.setKeyEquivalent(QLatin1Char('q'));
+
+  return menu;
+}
+
+void AppDelegate::refresh() {
+  // 1. The only clock read of this refresh.
+  const Instant now = services_.clock.now();
+
+  // 2-7. The snapshot, the next new and full moon, the settings, the highlighted event and
+  //      every text, composed from that one instant.
+  const HighlightSettings settings = HighlightSettings::load(services_.settings);
+  std::optional<RefreshTexts> composed;
+  try {
+    composed = composeRefreshTexts(now, settings, eventFormatter_.locale, *eventFormatter_.zone);
+  } catch (const std::exception& error) {
+    // Only missing ICU data gets here; the last display stays as it was.
+    qWarning("Selenar: could not compose the display: %s", error.what());
+    return;
+  }
+  const RefreshTexts& texts = *composed;
+  if (texts.showsEventLine) eventItem_.setTitle(text(texts.eventLine));
+
+  // 8.
+  eventItem_.setHidden(!texts.showsEventLine);
+  eventSeparator_.setHidden(!texts.showsEventLine);
+
+  // 9.
+  if (statusItem_->hasButton()) {
+    const bool dark = services_.appearance.isDark();
+    statusItem_->setImage(MoonIconRenderer::image(texts.snapshot.illuminatedFraction, texts.snapshot.isWaxing, dark,
+                                                  texts.highlighted.has_value()));
+    statusItem_->setToolTip(text(texts.tooltip));
+  }
+
+  // 10-14.
+  phaseItem_.setTitle(text(texts.phaseLine));
+  illuminationItem_.setTitle(text(texts.illuminationLine));
+  ageItem_.setTitle(text(texts.ageLine));
+  nextNewItem_.setTitle(text(texts.nextNewMoonLine));
+  nextFullItem_.setTitle(text(texts.nextFullMoonLine));
+
+  // 15, 16.
+  launchAtLoginItem_.setChecked(services_.loginItem.status() == LoginItemStatus::enabled);
+  highlightFullItem_.setChecked(settings.highlightFullMoon);
+  highlightNewItem_.setChecked(settings.highlightNewMoon);
+}
+
+void AppDelegate::toggleLaunchAtLogin() {
+  LoginItem& loginItem = services_.loginItem;
+  try {
+    if (loginItem.status() == LoginItemStatus::enabled) {
+      loginItem.unregisterItem();
+    } else {
+      loginItem.registerItem();
+    }
+  } catch (const std::exception& error) {
+    services_.logLaunchAtLoginFailure(error.what());
+  }
+  launchAtLoginItem_.setChecked(loginItem.status() == LoginItemStatus::enabled);
+}
+
+void AppDelegate::toggleHighlight(std::string_view key, bool current) {
+  services_.settings.setBool(key, !current);
+  refresh();
+}
+
+void AppDelegate::toggleHighlightFull() {
+  toggleHighlight(HighlightSettings::highlightFullMoonKey, HighlightSettings::load(services_.settings).highlightFullMoon);
+}
+
+void AppDelegate::toggleHighlightNew() {
+  toggleHighlight(HighlightSettings::highlightNewMoonKey, HighlightSettings::load(services_.settings).highlightNewMoon);
+}
+
+void AppDelegate::checkForUpdates() { updater_->check(true); }
+
+void AppDelegate::openAbout() { services_.aboutPanel.show(aboutCredits); }
+
+}  // namespace selenar

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QMetaObject>
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include <unicode/locid.h>
+#include <unicode/timezone.h>
+
+#include "platform/Menu.h"
+
+class QTimer;
+
+namespace selenar {
+
+class AboutPanel;
+class Appearance;
+class ApplicationControl;
+class Clock;
+class LoginItem;
+class Settings;
+class StatusItem;
+class Updater;
+
+// Everything outside the process that the delegate reaches, each replaceable in tests.
+struct AppServices {
+  const Clock& clock;
+  Settings& settings;
+  LoginItem& loginItem;
+  Appearance& appearance;
+  AboutPanel& aboutPanel;
+  ApplicationControl& application;
+  // Makes the status item at launch.
+  std::function<std::unique_ptr<StatusItem>()> makeStatusItem;
+  // Records that Launch at Login could not be changed, with the failure's description.
+  std::function<void(std::string_view reason)> logLaunchAtLoginFailure;
+};
+
+// How dates in the menu are written: the user's locale and time zone.
+struct EventFormatter {
+  icu::Locale locale;
+  std::unique_ptr<icu::TimeZone> zone;
+};
+
+// The application: owns the status item, its menu's long-lived entries, the refresh timer, the
+// appearance observation and the updater; runs the launch sequence and every refresh.
+class AppDelegate final : public QObject {
+  Q_OBJECT
+
+ public:
+  // The interval of the periodic refresh, and how late a firing may come at most.
+  static constexpr int refreshIntervalSeconds = 1800;
+  static constexpr int refreshToleranceSeconds = 60;
+
+  AppDelegate(AppServices services, std::unique_ptr<Updater> updater, EventFormatter eventFormatter);
+  ~AppDelegate() override;
+
+  // What tests look at.
+  StatusItem* statusItem() const { return statusItem_.get(); }
+  const QTimer* refreshTimer() const { return refreshTimer_.get(); }
+  bool observesAppearance() const { return appearanceObservation_.has_value(); }
+
+ public slots:
+  void applicationDidFinishLaunching();
+  void applicationWillTerminate();
+  void refresh();
+  void toggleLaunchAtLogin();
+  void toggleHighlightFull();
+  void toggleHighlightNew();
+  void checkForUpdates();
+  void openAbout();
+
+ private:
+  std::unique_ptr<Menu> buildMenu();
+  void terminateOtherInstances();
+  void observeAppearance();
+  void observeSystemEvents();
+  void toggleHighlight(std::string_view key, bool current);
+
+  AppServices services_;
+
+  std::unique_ptr<StatusItem> statusItem_;
+  std::unique_ptr<QTimer> refreshTimer_;
+  std::optional<QMetaObject::Connection> appearanceObservation_;
+  MenuItem eventItem_;
+  MenuItem eventSeparator_ = MenuItem::separator();
+  MenuItem phaseItem_;
+  MenuItem illuminationItem_;
+  MenuItem ageItem_;
+  MenuItem nextNewItem_;
+  MenuItem nextFullItem_;
+  MenuItem launchAtLoginItem_{QStringLiteral("Launch at Login")};
+  MenuItem highlightFullItem_{QStringLiteral("Highlight Upcoming Full Moon")};
+  MenuItem highlightNewItem_{QStringLiteral("Highlight Upcoming New Moon")};
+  std::unique_ptr<Updater> updater_;
+  EventFormatter eventFormatter_;
+};
+
+}  // namespace selenar

@@ -1,0 +1,407 @@
+// The delegate with a fixed clock: the menu it builds, what each refresh writes, the toggles,
+// the commands and the launch and termination steps.
+#include <QAction>
+#include <QDateTime>
+#include <QImage>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <unicode/timezone.h>
+
+#include "app/AppDelegate.h"
+#include "moon/RefreshTexts.h"
+#include "platform/MoonIconImage.h"
+#include "platform/Settings.h"
+#include "tests/app/Fakes.h"
+
+namespace selenar::testing {
+namespace {
+
+// 21 h before the full moon of 2023-11-27 09:16 UTC.
+const char* const beforeFullMoon = "2023-11-26 12:00:00";
+// Nothing due within a day.
+const char* const waxingGibbous = "2023-11-22 12:00:00";
+// Under a day before the new moon of 2023-12-12 23:32 UTC.
+const char* const beforeNewMoon = "2023-12-12 06:00:00";
+
+Instant at(const char* utc) {
+  auto time = QDateTime::fromString(QString::fromLatin1(utc), "yyyy-MM-dd HH:mm:ss");
+  time.setTimeZone(QTimeZone::utc());
+  return fromUnixTime(static_cast<double>(time.toSecsSinceEpoch()));
+}
+
+const icu::Locale testLocale("en_US");
+
+std::unique_ptr<icu::TimeZone> utc() { return std::unique_ptr<icu::TimeZone>(icu::TimeZone::createTimeZone("UTC")); }
+
+RefreshTexts expectedAt(Instant now, HighlightSettings settings = {}) {
+  return composeRefreshTexts(now, settings, testLocale, *utc());
+}
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+QImage render(const QIcon& icon) { return icon.pixmap(QSize(36, 36), 1.0).toImage().convertToFormat(QImage::Format_ARGB32); }
+
+class Delegate : public ::testing::Test {
+ protected:
+  Delegate() : pending_(std::make_unique<FakeStatusItem>(true)), item_(pending_.get()) {
+    auto updater = std::make_unique<RecordingUpdater>();
+    updater_ = updater.get();
+    delegate = std::make_unique<AppDelegate>(
+        AppServices{
+            .clock = clock,
+            .settings = settings,
+            .loginItem = loginItem,
+            .appearance = appearance,
+            .aboutPanel = about,
+            .application = application,
+            .makeStatusItem = [this] { return std::unique_ptr<StatusItem>(std::move(pending_)); },
+            .logLaunchAtLoginFailure = [this](std::string_view reason) { logged.emplace_back(reason); },
+        },
+        std::move(updater), EventFormatter{testLocale, utc()});
+  }
+
+  void launch() { delegate->applicationDidFinishLaunching(); }
+  FakeStatusItem& item() { return *item_; }
+  QMenu& menu() { return *item_->menu->qMenu(); }
+  QList<QAction*> entries() { return menu().actions(); }
+  QAction* entry(int index) { return entries().at(index); }
+  QAction* settingsEntry(int index) { return entry(10)->menu()->actions().at(index); }
+
+  QTemporaryDir folder;
+  IniSettings settings{folder.filePath("Selenar.conf").toStdString()};
+  FixedClock clock{at(waxingGibbous)};
+  ScriptedLoginItem loginItem;
+  FakeAppearance appearance;
+  RecordingAboutPanel about;
+  RecordingApplication application;
+  std::vector<std::string> logged;
+  std::unique_ptr<AppDelegate> delegate;
+  RecordingUpdater* updater_;
+
+ private:
+  std::unique_ptr<FakeStatusItem> pending_;  // until the launch makes the status item
+  FakeStatusItem* item_;
+};
+
+// buildMenu, as the launch installs it (before any event is due).
+TEST_F(Delegate, MenuIsTheStatusMenuTable) {
+  launch();
+  ASSERT_NE(item().menu, nullptr);
+  struct Row {
+    QString title;  // empty: an information line, checked below, or a separator
+    bool separator;
+    bool enabled;
+    bool hidden;
+  };
+  const std::vector<Row> table = {
+      {{}, false, false, true},  {{}, true, true, true},   {{}, false, false, false},
+      {{}, false, false, false}, {{}, false, false, false}, {{}, true, true, false},
+      {{}, false, false, false}, {{}, false, false, false}, {{}, true, true, false},
+      {"Launch at Login", false, true, false},   {"Settings", false, true, false},
+      {"Check for Updates\u2026", false, true, false}, {"About Selenar", false, true, false},
+      {{}, true, true, false},   {"Quit Selenar", false, true, false},
+  };
+  ASSERT_EQ(entries().size(), static_cast<qsizetype>(table.size()));
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    SCOPED_TRACE("entry " + std::to_string(i + 1));
+    const auto* action = entry(static_cast<int>(i));
+    EXPECT_EQ(action->isSeparator(), table[i].separator);
+    if (!table[i].title.isEmpty()) {
+      EXPECT_EQ(action->text(), table[i].title);
+    }
+    if (!table[i].separator) {
+      EXPECT_EQ(action->isEnabled(), table[i].enabled);
+    }
+    EXPECT_EQ(!action->isVisible(), table[i].hidden);
+    EXPECT_EQ(action->shortcut().isEmpty(), i != 14);
+    EXPECT_EQ(action->menu() != nullptr, i == 10);
+  }
+  EXPECT_EQ(entry(14)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  EXPECT_EQ(QString::fromUtf8("Check for Updates\u2026").size(), 18) << "one ellipsis character";
+
+  const auto submenu = entry(10)->menu()->actions();
+  ASSERT_EQ(submenu.size(), 2);
+  EXPECT_EQ(submenu[0]->text(), "Highlight Upcoming Full Moon");
+  EXPECT_EQ(submenu[1]->text(), "Highlight Upcoming New Moon");
+  for (auto* toggle : submenu) {
+    EXPECT_TRUE(toggle->isCheckable());
+    EXPECT_TRUE(toggle->isChecked()) << "a fresh store counts as on";
+  }
+  EXPECT_TRUE(entry(9)->isCheckable());
+  EXPECT_FALSE(entry(9)->isChecked());
+}
+
+TEST_F(Delegate, ChoosingAnInformationLineDoesNothing) {
+  launch();
+  const QString before = entry(2)->text();
+  for (int index : {2, 3, 4, 6, 7}) entry(index)->trigger();
+  EXPECT_EQ(entry(2)->text(), before);
+  EXPECT_EQ(application.terminations, 0);
+  EXPECT_TRUE(about.shown.empty());
+  EXPECT_TRUE(loginItem.requests.empty());
+}
+
+struct RefreshCase {
+  const char* name;
+  const char* instant;
+  bool dark;
+  std::optional<const char*> eventStartsWith;
+};
+
+class Refresh : public Delegate, public ::testing::WithParamInterface<RefreshCase> {};
+
+TEST_P(Refresh, WritesEveryLineTheTooltipAndTheIconFromOneClockRead) {
+  const auto& param = GetParam();
+  clock.at = at(param.instant);
+  appearance.dark = param.dark;
+  launch();
+  const auto expected = expectedAt(clock.at);
+  ASSERT_EQ(expected.showsEventLine, param.eventStartsWith.has_value());
+  EXPECT_EQ(clock.reads, 1) << "one clock read per refresh";
+
+  EXPECT_EQ(entry(0)->isVisible(), expected.showsEventLine);
+  EXPECT_EQ(entry(1)->isVisible(), expected.showsEventLine);
+  if (param.eventStartsWith) {
+    EXPECT_EQ(entry(0)->text(), q(expected.eventLine));
+    EXPECT_TRUE(entry(0)->text().startsWith(QString::fromUtf8(*param.eventStartsWith))) << entry(0)->text().toStdString();
+    EXPECT_EQ(item().toolTip, q(expected.tooltip));
+    EXPECT_TRUE(item().toolTip.endsWith(QString::fromUtf8(" \u2014 ") + q(expected.eventTitle)));
+  } else {
+    EXPECT_EQ(item().toolTip.count(QString::fromUtf8(" \u2014 ")), 1);
+  }
+  EXPECT_EQ(item().toolTip, q(expected.tooltip));
+  EXPECT_EQ(entry(2)->text(), q(expected.phaseLine));
+  EXPECT_EQ(entry(3)->text(), q(expected.illuminationLine));
+  EXPECT_EQ(entry(4)->text(), q(expected.ageLine));
+  EXPECT_EQ(entry(6)->text(), q(expected.nextNewMoonLine));
+  EXPECT_EQ(entry(7)->text(), q(expected.nextFullMoonLine));
+
+  const QIcon wanted = MoonIconRenderer::image(expected.snapshot.illuminatedFraction, expected.snapshot.isWaxing,
+                                               param.dark, expected.highlighted.has_value());
+  EXPECT_EQ(render(item().image), render(wanted)) << "the icon is drawn for this snapshot, background and halo";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Instants, Refresh,
+    ::testing::Values(RefreshCase{"NothingDueLight", waxingGibbous, false, std::nullopt},
+                      RefreshCase{"FullMoonDueDark", beforeFullMoon, true, "\u25CF Full Moon tomorrow at "},
+                      RefreshCase{"NewMoonDueLight", beforeNewMoon, false, "\u25CF New Moon today at "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Delegate, EventLineAppearsAndGoesWithTheClock) {
+  launch();
+  EXPECT_FALSE(entry(0)->isVisible());
+
+  clock.at = at(beforeFullMoon);
+  delegate->refresh();
+  EXPECT_TRUE(entry(0)->isVisible());
+  EXPECT_TRUE(entry(1)->isVisible());
+  const QString shown = entry(0)->text();
+
+  clock.at = at("2023-11-27 10:00:00");  // the full moon has passed
+  delegate->refresh();
+  EXPECT_FALSE(entry(0)->isVisible());
+  EXPECT_FALSE(entry(1)->isVisible());
+  EXPECT_EQ(entry(0)->text(), shown) << "a hidden line keeps its last title";
+  EXPECT_EQ(clock.reads, 3);
+}
+
+TEST_F(Delegate, WithoutAButtonTheMenuIsStillRefreshed) {
+  // A status item without a button: no tray is there at all.
+  item().button = false;
+  launch();
+  EXPECT_EQ(item().imagesSet, 0);
+  EXPECT_TRUE(item().toolTip.isEmpty());
+  EXPECT_FALSE(delegate->observesAppearance());
+  EXPECT_EQ(entry(2)->text(), q(expectedAt(clock.at).phaseLine));
+
+  clock.at = at(beforeFullMoon);
+  delegate->refresh();
+  EXPECT_EQ(entry(2)->text(), q(expectedAt(clock.at).phaseLine));
+  EXPECT_TRUE(entry(0)->isVisible());
+  EXPECT_EQ(item().imagesSet, 0);
+
+  // A tray starts: the item gets its image and tooltip at once, and follows the appearance.
+  item().appear();
+  EXPECT_EQ(item().imagesSet, 1);
+  EXPECT_EQ(item().toolTip, q(expectedAt(clock.at).tooltip));
+  EXPECT_TRUE(delegate->observesAppearance());
+  appearance.switchTo(true);
+  EXPECT_EQ(item().imagesSet, 2);
+}
+
+TEST_F(Delegate, AppearanceChangeRedrawsAtOnce) {
+  launch();
+  ASSERT_TRUE(delegate->observesAppearance());
+  const auto expected = expectedAt(clock.at);
+  const auto light = render(item().image);
+  appearance.switchTo(true);
+  EXPECT_EQ(clock.reads, 2);
+  const auto dark = render(item().image);
+  EXPECT_NE(light, dark);
+  EXPECT_EQ(dark, render(MoonIconRenderer::image(expected.snapshot.illuminatedFraction, expected.snapshot.isWaxing,
+                                                 true, false)));
+}
+
+TEST_F(Delegate, LaunchRefreshesBeforeTheTimerAndTheUpdater) {
+  int imagesAtUpdaterStart = -1;
+  bool timerRunningAtUpdaterStart = false;
+  updater_->onStart = [&] {
+    imagesAtUpdaterStart = item().imagesSet;
+    timerRunningAtUpdaterStart = delegate->refreshTimer() && delegate->refreshTimer()->isActive();
+  };
+  launch();
+  EXPECT_EQ(updater_->starts, 1);
+  EXPECT_EQ(imagesAtUpdaterStart, 1) << "the first refresh comes before the updater starts";
+  EXPECT_TRUE(timerRunningAtUpdaterStart);
+  EXPECT_EQ(clock.reads, 1) << "the timer has not fired yet";
+}
+
+TEST_F(Delegate, TimerRepeatsEveryHalfHourAtMostAMinuteLate) {
+  EXPECT_EQ(delegate->refreshTimer(), nullptr);
+  launch();
+  const QTimer* timer = delegate->refreshTimer();
+  ASSERT_NE(timer, nullptr);
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_FALSE(timer->isSingleShot());
+  EXPECT_EQ(timer->interval(), 1800 * 1000);
+  // Coarse timers may be 5 % (90 s) late; only a precise one keeps within the minute.
+  EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
+}
+
+TEST_F(Delegate, TerminationStopsTheTimerAndTheObservation) {
+  launch();
+  delegate->applicationWillTerminate();
+  EXPECT_EQ(delegate->refreshTimer(), nullptr);
+  EXPECT_FALSE(delegate->observesAppearance());
+  const int reads = clock.reads;
+  appearance.switchTo(true);
+  EXPECT_EQ(clock.reads, reads) << "no refresh after termination began";
+}
+
+struct HighlightToggleCase {
+  const char* name;
+  int submenuIndex;
+  const char* key;
+  const char* dueInstant;
+};
+
+class HighlightToggle : public Delegate, public ::testing::WithParamInterface<HighlightToggleCase> {};
+
+TEST_P(HighlightToggle, StoresTheNegationAndRefreshes) {
+  const auto& param = GetParam();
+  clock.at = at(param.dueInstant);
+  launch();
+  ASSERT_TRUE(entry(0)->isVisible());
+  EXPECT_FALSE(settings.boolValue(param.key).has_value());
+
+  settingsEntry(param.submenuIndex)->trigger();
+  EXPECT_EQ(settings.boolValue(param.key), false) << "the effective true becomes a stored false";
+  EXPECT_FALSE(settingsEntry(param.submenuIndex)->isChecked());
+  EXPECT_TRUE(settingsEntry(1 - param.submenuIndex)->isChecked());
+  EXPECT_FALSE(entry(0)->isVisible()) << "the event is no longer announced";
+  EXPECT_FALSE(entry(1)->isVisible());
+  EXPECT_EQ(item().toolTip.count(QString::fromUtf8(" \u2014 ")), 1);
+
+  settingsEntry(param.submenuIndex)->trigger();
+  EXPECT_EQ(settings.boolValue(param.key), true) << "twice: back to on, now stored";
+  EXPECT_TRUE(settingsEntry(param.submenuIndex)->isChecked());
+  EXPECT_TRUE(entry(0)->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Toggles, HighlightToggle,
+                         ::testing::Values(HighlightToggleCase{"FullMoon", 0, "highlightFullMoon", beforeFullMoon},
+                                           HighlightToggleCase{"NewMoon", 1, "highlightNewMoon", beforeNewMoon}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Delegate, FlagChangedOutsideIsSeenAtTheNextRefresh) {
+  clock.at = at(beforeFullMoon);
+  launch();
+  ASSERT_TRUE(entry(0)->isVisible());
+  IniSettings other(folder.filePath("Selenar.conf").toStdString());
+  other.setBool("highlightFullMoon", false);
+  EXPECT_TRUE(entry(0)->isVisible()) << "not before the next refresh";
+  delegate->refresh();
+  EXPECT_FALSE(entry(0)->isVisible());
+  EXPECT_FALSE(settingsEntry(0)->isChecked());
+}
+
+struct LoginCase {
+  const char* name;
+  LoginItemStatus before;
+  LoginItemStatus afterRegister;
+  std::optional<std::string> failure;
+  const char* request;
+  bool checkedAfter;
+  bool logs;
+};
+
+class LaunchAtLogin : public Delegate, public ::testing::WithParamInterface<LoginCase> {};
+
+TEST_P(LaunchAtLogin, FlipsTheRegistrationAndShowsWhatTheSystemReports) {
+  const auto& param = GetParam();
+  loginItem.current = param.before;
+  loginItem.afterRegister = param.afterRegister;
+  launch();
+  EXPECT_EQ(entry(9)->isChecked(), param.before == LoginItemStatus::enabled);
+  loginItem.failure = param.failure;
+  const int reads = clock.reads;
+
+  entry(9)->trigger();
+  ASSERT_EQ(loginItem.requests.size(), 1u);
+  EXPECT_EQ(loginItem.requests[0], param.request);
+  EXPECT_EQ(entry(9)->isChecked(), param.checkedAfter);
+  EXPECT_EQ(clock.reads, reads) << "nothing else is refreshed";
+  if (param.logs) {
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0], *param.failure);
+  } else {
+    EXPECT_TRUE(logged.empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, LaunchAtLogin,
+    ::testing::Values(
+        LoginCase{"NotRegisteredRegisters", LoginItemStatus::notRegistered, LoginItemStatus::enabled, std::nullopt,
+                  "register", true, false},
+        LoginCase{"EnabledUnregisters", LoginItemStatus::enabled, LoginItemStatus::enabled, std::nullopt, "unregister",
+                  false, false},
+        LoginCase{"RequiresApprovalRegistersAgain", LoginItemStatus::requiresApproval,
+                  LoginItemStatus::requiresApproval, std::nullopt, "register", false, false},
+        LoginCase{"NotFoundRegisters", LoginItemStatus::notFound, LoginItemStatus::notFound, std::nullopt, "register",
+                  false, false},
+        LoginCase{"FailureIsLoggedWithPercentSigns", LoginItemStatus::notRegistered, LoginItemStatus::enabled,
+                  "Permission denied: /home/user/.config/autostart/%s%n.desktop", "register", false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Delegate, LoginStatusChangedOutsideShowsAtTheNextRefresh) {
+  launch();
+  EXPECT_FALSE(entry(9)->isChecked());
+  loginItem.current = LoginItemStatus::enabled;
+  EXPECT_FALSE(entry(9)->isChecked());
+  delegate->refresh();
+  EXPECT_TRUE(entry(9)->isChecked());
+}
+
+TEST_F(Delegate, CommandsReachTheUpdaterTheAboutPanelAndTheApplication) {
+  launch();
+  entry(11)->trigger();
+  EXPECT_EQ(updater_->checks, std::vector<bool>{true});
+
+  entry(12)->trigger();
+  ASSERT_EQ(about.shown.size(), 1u);
+  EXPECT_EQ(about.shown[0], "The moon in your menu bar.");
+
+  EXPECT_EQ(application.terminations, 0);
+  entry(14)->trigger();
+  EXPECT_EQ(application.terminations, 1);
+}
+
+}  // namespace
+}  // namespace selenar::testing

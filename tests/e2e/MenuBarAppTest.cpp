@@ -1,0 +1,325 @@
+// The menu-bar application end to end: the real Selenar process on a private bus and X server,
+// seen only through the bus, as a panel sees it.
+#include <signal.h>
+
+#include <QDateTime>
+#include <QSettings>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <unicode/timezone.h>
+
+#include "moon/RefreshTexts.h"
+#include "platform/UserLocale.h"
+#include "tests/e2e/harness/AppProcess.h"
+#include "tests/e2e/harness/StatusItemReader.h"
+#include "tests/e2e/harness/TestPortal.h"
+#include "tests/e2e/harness/TestSession.h"
+#include "tests/e2e/harness/TestTrayHost.h"
+#include "tests/e2e/harness/Wait.h"
+
+namespace selenar::e2e {
+namespace {
+
+// 21 h before the full moon of 2023-11-27 09:16 UTC: the full moon is announced.
+const QString beforeFullMoon = "2023-11-26 12:00:00";
+// Two days after first quarter, nothing due within a day.
+const QString waxingGibbous = "2023-11-22 12:00:00";
+// A waning crescent, nothing due within a day.
+const QString waningCrescent = "2023-12-08 12:00:00";
+
+Instant instantOf(const QString& utc) {
+  auto time = QDateTime::fromString(utc, "yyyy-MM-dd HH:mm:ss");
+  time.setTimeZone(QTimeZone::utc());
+  return fromUnixTime(static_cast<double>(time.toSecsSinceEpoch()));
+}
+
+// What the process shows at `utc` in the session's locale and zone (C.UTF-8, UTC).
+RefreshTexts expectedAt(const QString& utc, HighlightSettings settings = {}) {
+  std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone("UTC"));
+  return composeRefreshTexts(instantOf(utc), settings, icuLocaleForPosixName("C.UTF-8"), *zone);
+}
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+class MenuBarApp : public ::testing::Test {
+ protected:
+  std::unique_ptr<AppProcess> launch(const QString& frozenTime) {
+    AppOptions options;
+    options.frozenTime = frozenTime;
+    return std::make_unique<AppProcess>(session, SELENAR_EXECUTABLE, options);
+  }
+
+  // Starts the tray host and the program; the item it registered.
+  StatusItemReader launchWithTray(const QString& frozenTime) {
+    host.start();
+    app = launch(frozenTime);
+    const auto item = host.waitForItem(10s);
+    if (!item) throw std::runtime_error("the status item did not register");
+    return StatusItemReader(bus, item->service, item->path);
+  }
+
+  static std::optional<MenuNode> menuWhen(const StatusItemReader& item, const std::function<bool(const MenuNode&)>& test) {
+    std::optional<MenuNode> menu;
+    waitUntil([&] {
+      menu = item.menu();
+      return menu && test(*menu);
+    });
+    return menu;
+  }
+
+  TestSession session;
+  TestTrayHost host{session};
+  QDBusConnection bus = session.connect("test");
+  std::unique_ptr<AppProcess> app;
+};
+
+TEST_F(MenuBarApp, RegistersWithTheComposedTooltip) {
+  const auto item = launchWithTray(waxingGibbous);
+  const auto expected = expectedAt(waxingGibbous);
+  std::optional<ToolTip> tip;
+  ASSERT_TRUE(waitUntil([&] {
+    tip = item.toolTip();
+    return tip && !tip->title.isEmpty();
+  }));
+  EXPECT_EQ(tip->title, q(expected.tooltip));
+  EXPECT_EQ(item.property("Status").toString(), "Active");
+}
+
+struct MenuCase {
+  const char* name;
+  QString instant;
+  bool eventShown;
+};
+
+class StatusMenu : public MenuBarApp, public ::testing::WithParamInterface<MenuCase> {};
+
+TEST_P(StatusMenu, IsTheTableWithTheEventLineOnlyWhenDue) {
+  const auto& param = GetParam();
+  const auto item = launchWithTray(param.instant);
+  const auto expected = expectedAt(param.instant);
+  ASSERT_EQ(expected.showsEventLine, param.eventShown) << "the instant does not fit the case";
+
+  const auto menu = menuWhen(item, [&](const MenuNode& m) {
+    return m.children.size() > 2 && m.children[2].label() == q(expected.phaseLine);
+  });
+  ASSERT_TRUE(menu);
+  const auto& entries = menu->children;
+
+  struct Row {
+    QString label;  // empty: a separator
+    bool enabled;
+    bool visible;
+  };
+  const QList<Row> rows = {
+      {q(param.eventShown ? expected.eventLine : std::string()), false, param.eventShown},
+      {{}, true, param.eventShown},
+      {q(expected.phaseLine), false, true},
+      {q(expected.illuminationLine), false, true},
+      {q(expected.ageLine), false, true},
+      {{}, true, true},
+      {q(expected.nextNewMoonLine), false, true},
+      {q(expected.nextFullMoonLine), false, true},
+      {{}, true, true},
+      {"Launch at Login", true, true},
+      {"Settings", true, true},
+      {"Check for Updates\u2026", true, true},
+      {"About Selenar", true, true},
+      {{}, true, true},
+      {"Quit Selenar", true, true},
+  };
+  ASSERT_EQ(entries.size(), rows.size());
+  for (qsizetype i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE("entry " + std::to_string(i + 1));
+    const auto& row = rows[i];
+    const auto& entry = entries[i];
+    EXPECT_EQ(entry.isSeparator(), row.label.isEmpty() && i != 0);
+    if (!entry.isSeparator() && (i != 0 || param.eventShown)) {
+      EXPECT_EQ(entry.label(), row.label);
+    }
+    if (!entry.isSeparator()) {
+      EXPECT_EQ(entry.isEnabled(), row.enabled);
+    }
+    EXPECT_EQ(entry.isVisible(), row.visible);
+  }
+  if (param.eventShown) {
+    EXPECT_TRUE(entries[0].label().startsWith(QString::fromUtf8("\u25CF Full Moon ")));
+  }
+
+  EXPECT_EQ(entries[9].toggleType(), "checkmark");
+  EXPECT_EQ(entries[9].toggleState(), 0) << "nothing registers Launch at Login on a fresh HOME";
+
+  const auto& settings = entries[10];
+  EXPECT_EQ(settings.properties.value("children-display").toString(), "submenu");
+  ASSERT_EQ(settings.children.size(), 2);
+  EXPECT_EQ(settings.children[0].label(), "Highlight Upcoming Full Moon");
+  EXPECT_EQ(settings.children[1].label(), "Highlight Upcoming New Moon");
+  for (const auto& toggle : settings.children) {
+    EXPECT_EQ(toggle.toggleType(), "checkmark");
+    EXPECT_EQ(toggle.toggleState(), 1) << "both highlights are on in a fresh store";
+    EXPECT_TRUE(toggle.isEnabled());
+  }
+
+  EXPECT_EQ(entries[14].shortcut(), (QList<QStringList>{{"Control", "Q"}}));
+  for (qsizetype i = 0; i < 14; ++i) EXPECT_TRUE(entries[i].shortcut().isEmpty()) << "entry " << i + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Instants, StatusMenu,
+                         ::testing::Values(MenuCase{"FullMoonDue", beforeFullMoon, true},
+                                           MenuCase{"NothingDue", waxingGibbous, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenuBarApp, HighlightToggleOverTheMenuStoresAndRefreshes) {
+  const auto item = launchWithTray(beforeFullMoon);
+  auto menu = menuWhen(item, [](const MenuNode& m) { return !m.children.isEmpty() && m.children[0].isVisible(); });
+  ASSERT_TRUE(menu) << "the full moon is announced first";
+  const int fullToggle = menu->children[10].children[0].id;
+
+  ASSERT_TRUE(item.click(fullToggle));
+  menu = menuWhen(item, [](const MenuNode& m) {
+    return !m.children[0].isVisible() && !m.children[1].isVisible() && m.children[10].children[0].toggleState() == 0;
+  });
+  ASSERT_TRUE(menu) << "turning full moons off hides the line at once";
+  EXPECT_EQ(menu->children[10].children[1].toggleState(), 1);
+  QSettings stored(session.configHome() + "/Selenar/Selenar.conf", QSettings::IniFormat);
+  EXPECT_EQ(stored.value("highlightFullMoon"), QVariant(false));
+  EXPECT_FALSE(stored.contains("highlightNewMoon"));
+  const auto expected = expectedAt(beforeFullMoon, HighlightSettings{.highlightFullMoon = false});
+  EXPECT_EQ(item.toolTip()->title, q(expected.tooltip));
+
+  ASSERT_TRUE(item.click(fullToggle));
+  ASSERT_TRUE(menuWhen(item, [](const MenuNode& m) {
+    return m.children[0].isVisible() && m.children[10].children[0].toggleState() == 1;
+  }));
+  stored.sync();
+  EXPECT_EQ(stored.value("highlightFullMoon"), QVariant(true));
+}
+
+// The ink of the drawn Moon: share of the disk and side, white on dark, black on light.
+TEST_F(MenuBarApp, IconInkFollowsTheFractionTheSideAndTheColorScheme) {
+  TestPortal portal(session, 1);
+  const auto item = launchWithTray(waxingGibbous);
+  const auto expected = expectedAt(waxingGibbous);
+  const double lit = expected.snapshot.illuminatedFraction;
+  ASSERT_TRUE(expected.snapshot.isWaxing);
+  constexpr double diskRadius = 8.0 / 18.0;
+
+  InkMeasure ink;
+  ASSERT_TRUE(waitUntil([&] {
+    ink = measureInk(item.largestIcon(), diskRadius);
+    return ink.inkedPixels > 0;
+  }));
+  const QImage dark = item.largestIcon();
+  EXPECT_GE(dark.width(), 16);
+  EXPECT_EQ(dark.width(), dark.height());
+  EXPECT_GT(ink.meanColor.lightnessF(), 0.9) << "white ink on a dark panel";
+  EXPECT_NEAR(ink.inkedShare, lit, 0.08);
+  EXPECT_GT(ink.centroidX, 0.1) << "a waxing Moon is lit on the right";
+  EXPECT_GE(portal.reads(), 1);
+
+  portal.setColorScheme(2);
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        ink = measureInk(item.largestIcon(), diskRadius);
+        return ink.inkedPixels > 0 && ink.meanColor.lightnessF() < 0.1;
+      },
+      3s))
+      << "switching to light redraws in black at once";
+  EXPECT_NEAR(ink.inkedShare, 1.0 - lit, 0.08) << "on a light panel the dark part is inked";
+  EXPECT_LT(ink.centroidX, -0.1);
+}
+
+TEST_F(MenuBarApp, WaningMoonIsLitOnTheLeft) {
+  TestPortal portal(session, 1);
+  const auto item = launchWithTray(waningCrescent);
+  const auto expected = expectedAt(waningCrescent);
+  ASSERT_FALSE(expected.snapshot.isWaxing);
+  InkMeasure ink;
+  ASSERT_TRUE(waitUntil([&] {
+    ink = measureInk(item.largestIcon(), 8.0 / 18.0);
+    return ink.inkedPixels > 0;
+  }));
+  EXPECT_NEAR(ink.inkedShare, expected.snapshot.illuminatedFraction, 0.08);
+  EXPECT_LT(ink.centroidX, -0.1);
+}
+
+TEST_F(MenuBarApp, HighlightedEventShowsTheHalo) {
+  TestPortal portal(session, 1);
+  const auto item = launchWithTray(beforeFullMoon);
+  InkMeasure ring;
+  // The ring lies at radius 7.5 of 18, outside the shrunken 5.6 disk.
+  ASSERT_TRUE(waitUntil([&] {
+    const QImage icon = item.largestIcon();
+    const auto inner = measureInk(icon, 6.2 / 18.0);
+    const auto outer = measureInk(icon, 8.0 / 18.0);
+    ring.inkedPixels = outer.inkedPixels - inner.inkedPixels;
+    return outer.inkedPixels > 0;
+  }));
+  EXPECT_GT(ring.inkedPixels, 20) << "the halo ring is drawn";
+}
+
+TEST_F(MenuBarApp, QuitEndsTheProcessWithStatusZero) {
+  const auto item = launchWithTray(waxingGibbous);
+  const auto menu = menuWhen(item, [](const MenuNode& m) { return m.children.size() == 15; });
+  ASSERT_TRUE(menu);
+  ASSERT_EQ(menu->children[14].label(), "Quit Selenar");
+  item.click(menu->children[14].id);
+  const auto exit = app->waitForExit(10s);
+  ASSERT_TRUE(exit) << "Quit did not end the process";
+  EXPECT_EQ(exit->status, QProcess::NormalExit);
+  EXPECT_EQ(exit->code, 0);
+  EXPECT_TRUE(waitUntil([&] { return host.items().isEmpty() && !host.departedItems().isEmpty(); }));
+}
+
+class TerminationSignal : public MenuBarApp, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TerminationSignal, EndsTheProcessWithStatusZero) {
+  launchWithTray(waxingGibbous);
+  app->sendSignal(GetParam());
+  const auto exit = app->waitForExit(10s);
+  ASSERT_TRUE(exit);
+  // Killed by the signal, the status would be CrashExit: exiting 0 means the quit path ran.
+  EXPECT_EQ(exit->status, QProcess::NormalExit);
+  EXPECT_EQ(exit->code, 0);
+  EXPECT_TRUE(waitUntil([&] { return host.items().isEmpty() && host.departedItems().size() == 1; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignal, ::testing::Values(SIGTERM, SIGINT),
+                         [](const auto& info) { return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT"); });
+
+TEST_F(MenuBarApp, TrayHostStartingTwoSecondsLaterStillGetsTheItem) {
+  app = launch(waxingGibbous);
+  ASSERT_TRUE(app->waitForBusName(10s)) << "the process never reached the bus";
+  letTimePass(2s);
+  ASSERT_TRUE(app->isRunning());
+  host.start();
+  const auto registered = host.waitForItem(10s);
+  ASSERT_TRUE(registered) << "the item did not register with the late tray host";
+  StatusItemReader item(bus, registered->service, registered->path);
+  std::optional<ToolTip> tip;
+  ASSERT_TRUE(waitUntil([&] {
+    tip = item.toolTip();
+    return tip && !tip->title.isEmpty();
+  }));
+  EXPECT_EQ(tip->title, q(expectedAt(waxingGibbous).tooltip));
+  EXPECT_FALSE(item.largestIcon().isNull());
+  const auto menu = menuWhen(item, [](const MenuNode& m) { return m.children.size() == 15; });
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->children[2].label(), q(expectedAt(waxingGibbous).phaseLine));
+}
+
+TEST_F(MenuBarApp, WithoutAnyTrayHostTheProcessKeepsRunning) {
+  app = launch(waxingGibbous);
+  ASSERT_TRUE(app->waitForBusName(10s));
+  letTimePass(3s);
+  EXPECT_TRUE(app->isRunning());
+  app->sendSignal(SIGTERM);
+  const auto exit = app->waitForExit(10s);
+  ASSERT_TRUE(exit);
+  EXPECT_EQ(exit->status, QProcess::NormalExit);
+  EXPECT_EQ(exit->code, 0);
+}
+
+}  // namespace
+}  // namespace selenar::e2e

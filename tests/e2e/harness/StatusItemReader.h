@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+namespace selenar::e2e {
+
+// One entry of an exported menu (com.canonical.dbusmenu), with its submenu.
+struct MenuNode {
+  int id = 0;
+  QVariantMap properties;
+  QList<MenuNode> children;
+
+  QString label() const { return properties.value("label").toString(); }
+  bool isSeparator() const { return properties.value("type").toString() == "separator"; }
+  // The protocol's defaults apply to properties an exporter leaves out.
+  bool isEnabled() const { return properties.value("enabled", true).toBool(); }
+  bool isVisible() const { return properties.value("visible", true).toBool(); }
+  QString toggleType() const { return properties.value("toggle-type").toString(); }
+  int toggleState() const { return properties.value("toggle-state", -1).toInt(); }
+  // [["Control", "Q"]] as {{"Control", "Q"}}.
+  QList<QStringList> shortcut() const;
+
+  // The direct child labelled `label`, if any.
+  const MenuNode* child(const QString& label) const;
+};
+
+// The ToolTip property of an item: (icon name, icon pixmaps, title, description).
+struct ToolTip {
+  QString iconName;
+  QString title;
+  QString description;
+};
+
+// Reads a StatusNotifierItem and its menu over the bus, as a panel does, and clicks entries.
+class StatusItemReader {
+ public:
+  StatusItemReader(QDBusConnection connection, QString service, QString path = "/StatusNotifierItem");
+
+  std::optional<ToolTip> toolTip() const;
+  // IconPixmap, each image converted from ARGB32 in network byte order.
+  QList<QImage> iconPixmaps() const;
+  // The largest of iconPixmaps(); a null image when there is none.
+  QImage largestIcon() const;
+  std::optional<QString> menuPath() const;
+  // The whole menu tree; the root's children are the top-level entries.
+  std::optional<MenuNode> menu() const;
+  // Sends the "clicked" event for the entry, as a panel does when the user chooses it.
+  bool click(int id) const;
+
+  // Any property of org.kde.StatusNotifierItem.
+  QVariant property(const QString& name) const;
+
+ private:
+  QDBusConnection connection_;
+  QString service_;
+  QString path_;
+};
+
+// The share of inked pixels (alpha ≥ 0.6, so the faint outline does not count) inside the
+// disk of `radius` (in pixels) around the centre, and the horizontal centre of the ink in units
+// of the radius (-1 left edge, +1 right edge), and the ink's mean colour.
+struct InkMeasure {
+  double inkedShare = 0;
+  double centroidX = 0;
+  QColor meanColor;
+  int inkedPixels = 0;
+};
+InkMeasure measureInk(const QImage& image, double radiusFraction);
+
+}  // namespace selenar::e2e

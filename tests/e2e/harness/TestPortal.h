@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusVariant>
+#include <QObject>
+
+#include <optional>
+
+namespace selenar::e2e {
+
+class TestSession;
+
+// The desktop portal's Settings interface with one setting, org.freedesktop.appearance
+// color-scheme (0 no preference, 1 dark, 2 light). Changing it emits SettingChanged, as the
+// portal does when the user switches the desktop's style.
+class TestPortal final : public QObject, protected QDBusContext {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+  Q_PROPERTY(uint version READ version)
+
+ public:
+  TestPortal(const TestSession& session, uint colorScheme);
+  ~TestPortal() override;
+
+  void setColorScheme(uint colorScheme);
+  uint version() const { return 2; }
+  int reads() const { return reads_; }
+
+ public slots:
+  QDBusVariant ReadOne(const QString& nameSpace, const QString& key);
+  QDBusVariant Read(const QString& nameSpace, const QString& key);
+
+ signals:
+  void SettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);
+
+ private:
+  bool knows(const QString& nameSpace, const QString& key) const;
+
+  const TestSession& session_;
+  std::optional<QDBusConnection> connection_;
+  uint colorScheme_;
+  int reads_ = 0;
+};
+
+}  // namespace selenar::e2e
