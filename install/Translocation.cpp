@@ -1,6 +1,7 @@
 #include "install/Translocation.h"
 
 #include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "platform/Alerts.h"
@@ -41,7 +42,9 @@ bool isInApplicationsFolder(const Environment& env) {
 void refuseToReplaceRunningBundle(const fs::path& destination, const fs::path& bundle) {
   std::error_code ignored;
   if (fs::equivalent(destination, bundle, ignored)) {
-    throw SystemError("Selenar is already running from " + destination.string());
+    std::string message = "Selenar is already running from ";
+    message += destination.string();
+    throw SystemError(message);
   }
 }
 
@@ -89,7 +92,9 @@ std::string displayLocation(const fs::path& bundle, const fs::path& home) {
   if (folder == homeText) return "~";
   if (folder.size() > homeText.size() && folder.compare(0, homeText.size(), homeText) == 0 &&
       folder[homeText.size()] == '/') {
-    return "~" + folder.substr(homeText.size());
+    std::string shown = "~";
+    shown += std::string_view(folder).substr(homeText.size());
+    return shown;
   }
   return folder;
 }

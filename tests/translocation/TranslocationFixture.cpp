@@ -24,8 +24,9 @@ Translocation::Environment TranslocationTest::environment(const fs::path& bundle
 
 Translocation::Environment TranslocationTest::environment(const fs::path& bundle, Settings& otherSettings) {
   auto record = [this, bundle](const fs::path& at) {
-    relaunches.push_back(RelaunchRecord{at, fs::exists(fs::symlink_status(bundle)),
-                                        fs::exists(trashFiles() / bundle.filename()), app.terminations});
+    const auto name = bundle.filename().string();
+    const bool trashed = fs::exists(trashFiles() / name) && fs::exists(trashInfo() / (name + ".trashinfo"));
+    relaunches.push_back(RelaunchRecord{at, fs::exists(fs::symlink_status(bundle)), trashed, app.terminations});
   };
   return Translocation::Environment{bundle, home, candidates, otherSettings, alerts, app, record};
 }

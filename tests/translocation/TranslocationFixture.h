@@ -27,7 +27,7 @@ class RecordingApplication final : public ApplicationControl {
 struct RelaunchRecord {
   std::filesystem::path at;
   bool downloadedCopyStillThere = false;
-  bool downloadedCopyInTrash = false;
+  bool downloadedCopyInTrash = false;  // the item and its .trashinfo
   int terminationsBefore = 0;
 };
 
