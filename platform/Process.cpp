@@ -1,0 +1,144 @@
+#include "platform/Process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+#include "platform/SystemError.h"
+
+extern char** environ;
+
+namespace selenar {
+
+namespace {
+
+std::error_code lastError() { return std::error_code(errno, std::generic_category()); }
+
+// A file descriptor closed when it goes.
+class Descriptor {
+ public:
+  Descriptor() = default;
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  Descriptor(Descriptor&& other) noexcept : fd_(other.release()) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    reset(other.release());
+    return *this;
+  }
+  ~Descriptor() { reset(); }
+
+  int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
+  void reset(int fd = -1) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+struct Pipe {
+  Descriptor read;
+  Descriptor write;
+};
+
+Pipe makePipe() {
+  std::array<int, 2> fds{};
+  if (::pipe2(fds.data(), O_CLOEXEC) != 0) throwSystemError(lastError(), {});
+  return Pipe{Descriptor(fds[0]), Descriptor(fds[1])};
+}
+
+class FileActions {
+ public:
+  FileActions() { posix_spawn_file_actions_init(&actions_); }
+  ~FileActions() { posix_spawn_file_actions_destroy(&actions_); }
+  FileActions(const FileActions&) = delete;
+  FileActions& operator=(const FileActions&) = delete;
+  posix_spawn_file_actions_t* get() { return &actions_; }
+
+ private:
+  posix_spawn_file_actions_t actions_{};
+};
+
+// Reads every captured stream to its end; returns once the child has closed all of them. Should
+// polling itself fail, the pipes are dropped so the child sees them closed instead of blocking.
+void drain(std::vector<std::pair<Descriptor*, std::string*>> streams) {
+  std::array<char, 65536> buffer{};
+  while (!streams.empty()) {
+    std::vector<pollfd> polls;
+    for (const auto& stream : streams) polls.push_back(pollfd{stream.first->get(), POLLIN, 0});
+    if (::poll(polls.data(), polls.size(), -1) < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    for (std::size_t i = polls.size(); i-- > 0;) {
+      if (polls[i].revents == 0) continue;
+      const auto count = ::read(polls[i].fd, buffer.data(), buffer.size());
+      if (count > 0) {
+        streams[i].second->append(buffer.data(), static_cast<std::size_t>(count));
+      } else if (count == 0 || errno != EINTR) {
+        streams.erase(streams.begin() + static_cast<std::ptrdiff_t>(i));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+ProcessResult runProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                         ChildStream output, ChildStream error) {
+  std::vector<std::string> argvStrings;
+  argvStrings.reserve(arguments.size() + 1);
+  argvStrings.push_back(program.string());
+  argvStrings.insert(argvStrings.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (auto& argument : argvStrings) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+
+  FileActions actions;
+  Pipe outputPipe, errorPipe;
+  const std::array<std::pair<ChildStream, Pipe*>, 2> streams{{{output, &outputPipe}, {error, &errorPipe}}};
+  for (int target = 1; target <= 2; ++target) {
+    const auto [mode, pipe] = streams[static_cast<std::size_t>(target - 1)];
+    if (mode == ChildStream::Discard) {
+      posix_spawn_file_actions_addopen(actions.get(), target, "/dev/null", O_WRONLY, 0);
+    } else if (mode == ChildStream::Capture) {
+      *pipe = makePipe();
+      posix_spawn_file_actions_adddup2(actions.get(), pipe->write.get(), target);
+    }
+  }
+  // The child gets the three standard streams and nothing else of this process.
+  posix_spawn_file_actions_addclosefrom_np(actions.get(), 3);
+
+  pid_t pid = 0;
+  if (const int status = ::posix_spawn(&pid, program.c_str(), actions.get(), nullptr, argv.data(), environ); status != 0) {
+    throwSystemError(std::error_code(status, std::generic_category()), program);
+  }
+  outputPipe.write.reset();
+  errorPipe.write.reset();
+
+  ProcessResult result;
+  std::vector<std::pair<Descriptor*, std::string*>> captured;
+  if (output == ChildStream::Capture) captured.emplace_back(&outputPipe.read, &result.output);
+  if (error == ChildStream::Capture) captured.emplace_back(&errorPipe.read, &result.error);
+  drain(std::move(captured));
+
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) throwSystemError(lastError(), program);
+  }
+  result.exited = WIFEXITED(status);
+  result.status = result.exited ? WEXITSTATUS(status) : WTERMSIG(status);
+  return result;
+}
+
+}  // namespace selenar

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QCoreApplication>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/ApplicationControl.h"
+#include "platform/Bundle.h"
+#include "platform/FileOps.h"
+#include "platform/TempFolder.h"
+#include "update/Installer.h"
+
+namespace selenar {
+
+// The file operations the swap uses; tests wrap them to make one of them fail.
+struct InstallerFiles {
+  std::function<void(const std::filesystem::path&)> removeAll = FileOps::removeAll;
+  std::function<void(const std::filesystem::path&, const std::filesystem::path&)> copyTree = FileOps::copyTree;
+  std::function<void(const std::filesystem::path&, const std::filesystem::path&)> move = FileOps::move;
+};
+
+// Everything the installer takes from the process it runs in. The defaults are this process's.
+struct InstallerSetup {
+  std::optional<BundleInfo> running = mainBundle();  // the installed bundle, which the update replaces
+  std::function<std::filesystem::path()> temporaryFolder = privateTempFolder;
+  std::filesystem::path codesignTool;  // empty: the running bundle's own tool
+  std::filesystem::path archiveTool = "/usr/bin/bsdtar";
+  std::string expectedTeam = SELENAR_TEAM_IDENTIFIER;
+  std::string downloadHost = SELENAR_DOWNLOAD_HOST;
+  qint64 processId = QCoreApplication::applicationPid();
+  InstallerFiles files;
+};
+
+// Installs a downloaded update archive in place of the running bundle, relaunches the new copy
+// and asks the application to terminate.
+class BundleInstaller : public Installer {
+ public:
+  BundleInstaller(InstallerSetup setup, ApplicationControl& application);
+
+  void install(const std::filesystem::path& zip) override;
+
+  // "Selenar-update-<pid>" in the temporary folder.
+  std::filesystem::path workingFolder() const;
+
+ private:
+  // Puts `update` where `installed` is and leaves the old bundle at `old`.
+  void swap(const std::filesystem::path& update, const std::filesystem::path& installed, const std::filesystem::path& old);
+  std::string cannotWriteMessage(const std::filesystem::path& folder, const std::string& reason) const;
+
+  InstallerSetup setup_;
+  ApplicationControl& application_;
+};
+
+}  // namespace selenar
