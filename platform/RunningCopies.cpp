@@ -112,6 +112,7 @@ std::optional<QString> instanceBusName(std::string_view bundleIdentifier) {
 RunningCopies::RunningCopies(QDBusConnection bus, QString name) : bus_(std::move(bus)), name_(std::move(name)) {}
 
 bool RunningCopies::claim() {
+  if (!bus_.isConnected()) return false;
   const auto reply = bus_.interface()->registerService(name_, QDBusConnectionInterface::QueueService,
                                                        QDBusConnectionInterface::DontAllowReplacement);
   return reply.isValid() && (reply.value() == QDBusConnectionInterface::ServiceRegistered ||
@@ -120,6 +121,10 @@ bool RunningCopies::claim() {
 
 EndCopiesOutcome RunningCopies::endOlderCopies(const EndCopiesOptions& options) {
   EndCopiesOutcome outcome;
+  if (!bus_.isConnected()) {
+    outcome.skipped = true;
+    return outcome;
+  }
   auto call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
                                              QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListQueuedOwners"));
   call << name_;
