@@ -89,7 +89,8 @@ TEST_F(HttpTest, FollowsRedirects) {
 }
 
 TEST_F(HttpTest, RefusedConnectionIsTheClientsError) {
-  const auto result = fetch(http, QUrl(QString("http://127.0.0.1:%1/doc").arg(test::closedPort())));
+  const test::RefusingPort refusing;
+  const auto result = fetch(http, refusing.url("/doc"));
   EXPECT_FALSE(result.body.has_value());
   EXPECT_EQ(result.error, QString("Connection refused"));
 }
@@ -111,6 +112,24 @@ TEST_F(HttpTest, AStalledDownloadTimesOutAndLeavesNothingBehind) {
   ASSERT_TRUE(test::waitUntil([&] { return result.has_value(); }));
   EXPECT_FALSE(result->file.has_value());
   EXPECT_EQ(result->error, QString("The request timed out."));
+  EXPECT_TRUE(std::filesystem::is_empty(home.runtimeFolder()));
+}
+
+TEST_F(HttpTest, AClientDestroyedMidRequestCompletesNothing) {
+  server.serve("/doc", {200, "never sent", "text/plain", "", CannedResponse::Kind::silent});
+  server.serve("/a.zip", {200, "never sent", "application/zip", "", CannedResponse::Kind::silent});
+  int completions = 0;
+  {
+    NetworkHttp shortLived;
+    shortLived.get(server.url("/doc"), 1000, [&](HttpBody) { ++completions; });
+    shortLived.download(server.url("/a.zip"), home.runtimeFolder() / "Selenar-update.zip",
+                        [&](HttpDownload) { ++completions; });
+    ASSERT_TRUE(test::waitUntil([&] { return server.requests().size() == 2; }));
+  }
+  // A request that does get through afterwards shows the event loop has moved on.
+  server.serve("/after", {200, "x"});
+  EXPECT_EQ(fetch(http, server.url("/after")).body, QByteArray("x"));
+  EXPECT_EQ(completions, 0);
   EXPECT_TRUE(std::filesystem::is_empty(home.runtimeFolder()));
 }
 
@@ -225,7 +244,8 @@ TEST_F(HttpDownloadTest, AFolderThatIsNotThereGivesNeitherFileNorError) {
 }
 
 TEST_F(HttpDownloadTest, RefusedConnectionIsTheClientsError) {
-  const auto result = fetchTo(http, QUrl(QString("http://127.0.0.1:%1/a.zip").arg(test::closedPort())), destination);
+  const test::RefusingPort refusing;
+  const auto result = fetchTo(http, refusing.url("/a.zip"), destination);
   EXPECT_FALSE(result.file.has_value());
   EXPECT_EQ(result.error, QString("Connection refused"));
   EXPECT_FALSE(std::filesystem::exists(destination));

@@ -8,6 +8,11 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <stdexcept>
 
 namespace selenar::test {
@@ -110,8 +115,25 @@ void TestServer::answer(QTcpSocket* socket, const QByteArray& head) {
   CannedResponse response{404, htmlPage(404), "text/html"};
   if (auto route = routes_.find(request.path); route != routes_.end()) response = *route;
 
+  if (response.kind == CannedResponse::Kind::held) {
+    held_.emplace_back(socket, response);
+  } else {
+    send(socket, response);
+  }
+}
+
+void TestServer::release() {
+  for (auto& [socket, response] : held_) {
+    response.kind = CannedResponse::Kind::whole;
+    if (socket) send(socket, response);
+  }
+  held_.clear();
+}
+
+void TestServer::send(QTcpSocket* socket, const CannedResponse& response) {
   switch (response.kind) {
     case CannedResponse::Kind::silent:
+    case CannedResponse::Kind::held:
       return;
     case CannedResponse::Kind::whole:
       socket->write(responseHead(response) + response.body);
@@ -154,10 +176,22 @@ QByteArray htmlPage(int status) {
          "</title></head>\n<body><h1>" + reason(status) + "</h1><p>The page could not be shown.</p></body></html>\n";
 }
 
-quint16 closedPort() {
-  QTcpServer server;
-  if (!server.listen(QHostAddress::LocalHost, 0)) throw std::runtime_error("cannot find a free port");
-  return server.serverPort();  // closed again when `server` goes
+RefusingPort::RefusingPort() : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    throw std::runtime_error("cannot reserve a port");
+  }
+  port_ = ntohs(address.sin_port);
+}
+
+RefusingPort::~RefusingPort() { ::close(socket_); }
+
+QUrl RefusingPort::url(const QByteArray& path) const {
+  return QUrl(QString("http://127.0.0.1:%1%2").arg(port_).arg(QString::fromLatin1(path)));
 }
 
 }  // namespace selenar::test

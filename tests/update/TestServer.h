@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QString>
@@ -11,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QTcpServer;
@@ -24,6 +26,7 @@ struct CannedResponse {
     whole,       // status line, headers and the whole body, then close
     silent,      // read the request and never answer
     cutHalfway,  // promise the whole body, send half of it, close
+    held,        // answered in whole when the test calls release()
   };
 
   CannedResponse(int status = 200, QByteArray body = {}, QByteArray contentType = "application/json",
@@ -60,15 +63,19 @@ class TestServer final : public QObject {
   QUrl url(const QByteArray& path) const;
   const std::vector<RecordedRequest>& requests() const { return requests_; }
   int requestsFor(const QByteArray& path) const;
+  // Sends the answers held back so far.
+  void release();
 
  private:
   void accept(QTcpSocket* socket);
   void answer(QTcpSocket* socket, const QByteArray& head);
+  static void send(QTcpSocket* socket, const CannedResponse& response);
 
   bool tls_;
   std::unique_ptr<QTcpServer> server_;
   QMap<QByteArray, CannedResponse> routes_;
   std::vector<RecordedRequest> requests_;
+  std::vector<std::pair<QPointer<QTcpSocket>, CannedResponse>> held_;
 };
 
 // A certificate authority made for one test, and a server certificate for 127.0.0.1 it signed.
@@ -81,7 +88,19 @@ TestCertificates makeTestCertificates(const QString& folder);
 // An HTML error page of the usual kind.
 QByteArray htmlPage(int status);
 
-// A port on 127.0.0.1 where nothing listens.
-quint16 closedPort();
+// A port on 127.0.0.1 that refuses connections: bound but not listening, so no other test can
+// take it while this lives.
+class RefusingPort {
+ public:
+  RefusingPort();
+  ~RefusingPort();
+  RefusingPort(const RefusingPort&) = delete;
+  RefusingPort& operator=(const RefusingPort&) = delete;
+  QUrl url(const QByteArray& path) const;
+
+ private:
+  int socket_ = -1;
+  quint16 port_ = 0;
+};
 
 }  // namespace selenar::test

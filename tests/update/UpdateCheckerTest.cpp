@@ -61,6 +61,7 @@ class UpdateCheckerTest : public ::testing::Test {
   std::optional<std::string> bundleVersion = "1.2";
   test::ManualTimers timers;
   test::RecordingInstaller installer;
+  test::RefusingPort refusing;
   std::unique_ptr<UpdateChecker> checker = makeChecker(http);
 
   std::filesystem::path archivePath() const { return home.runtimeFolder() / "Selenar-update.zip"; }
@@ -86,7 +87,7 @@ class UpdateCheckerTest : public ::testing::Test {
     serveManifest({200, manifestJSON("1.3", server.url("/Selenar-1.3.zip"), notesJSON)});
   }
 
-  void pointAtClosedPort() { setManifestURL(QString("http://127.0.0.1:%1/appcast.json").arg(test::closedPort())); }
+  void pointAtClosedPort() { setManifestURL(refusing.url("/appcast.json").toString()); }
 
   // Runs one check to its end (the alerts answer at once).
   void runCheck(bool interactive) {
@@ -453,7 +454,7 @@ TEST_F(UpdateCheckerTest, AFailedDownloadShowsTheClientsDescription) {
 }
 
 TEST_F(UpdateCheckerTest, ADownloadWithoutNetworkShowsTheClientsDescription) {
-  serveManifest({200, manifestJSON("1.3", QUrl(QString("http://127.0.0.1:%1/Selenar-1.3.zip").arg(test::closedPort())))});
+  serveManifest({200, manifestJSON("1.3", refusing.url("/Selenar-1.3.zip"))});
   acceptAndWait();
   EXPECT_TRUE(installer.calls.empty());
   ASSERT_EQ(alerts.shown().size(), 2u);
@@ -477,10 +478,13 @@ TEST_F(UpdateCheckerTest, NoPrivateFolderForTheArchiveIsCouldNotDownload) {
 
 TEST_F(UpdateCheckerTest, ADownloadThatEndsAfterTheCheckerIsGoneInstallsNothing) {
   serveNewer();
+  server.serve("/Selenar-1.3.zip", {200, archive, "application/zip", "", CannedResponse::Kind::held});
   alerts.script.answers = {"Install and Relaunch"};
   runCheck(false);
   ASSERT_EQ(http.downloads, 1);
+  ASSERT_TRUE(test::waitUntil([&] { return server.requestsFor("/Selenar-1.3.zip") == 1; }));
   checker.reset();
+  server.release();
   ASSERT_TRUE(test::waitUntil([&] { return http.completions == 2; }));
   EXPECT_TRUE(installer.calls.empty());
   EXPECT_EQ(alerts.shown().size(), 1u);
