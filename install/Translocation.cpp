@@ -38,10 +38,11 @@ bool isInApplicationsFolder(const Environment& env) {
   return false;
 }
 
-// The copy made earlier must not replace the running bundle itself.
+// Clearing the destination must never remove the running bundle, reached there through a
+// linked folder. A destination that is itself a link is harmless: only the link goes.
 void refuseToReplaceRunningBundle(const fs::path& destination, const fs::path& bundle) {
   std::error_code ignored;
-  if (fs::equivalent(destination, bundle, ignored)) {
+  if (!fs::is_symlink(destination, ignored) && fs::equivalent(destination, bundle, ignored)) {
     std::string message = "Selenar is already running from ";
     message += destination.string();
     throw SystemError(message);

@@ -142,6 +142,16 @@ TEST_F(UserInstallOfferTest, ATrashThatFailsStillRelaunches) {
   EXPECT_EQ(app.terminations, 1);
 }
 
+TEST_F(UserInstallOfferTest, ALinkToTheRunningBundleAtTheDestinationIsReplacedByARealCopy) {
+  const auto before = snapshot(downloaded);
+  fs::create_directories(systemApplications);
+  fs::create_symlink(downloaded, systemApplications / "Selenar.app");
+  EXPECT_TRUE(Translocation::offerUserInstall(environment(downloaded)));
+  EXPECT_FALSE(fs::is_symlink(systemApplications / "Selenar.app"));
+  EXPECT_EQ(snapshot(systemApplications / "Selenar.app"), before);
+  EXPECT_EQ(snapshot(trashFiles() / "Selenar.app"), before);
+}
+
 // A home folder reached through a link (a linked /home) names the same Applications folder
 // by another path: the bundle there must not be offered a move onto itself.
 TEST_F(UserInstallOfferTest, TheHomeApplicationsFolderThroughALinkCountsAsItself) {
