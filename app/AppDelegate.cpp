@@ -44,8 +44,12 @@ void AppDelegate::applicationDidFinishLaunching() {
   terminateOtherInstances();
 
   // 3, 4. Each returns true when it has asked this instance to end.
-  if (Translocation::offerToRelocate()) return;
-  if (Translocation::offerUserInstall()) return;
+  if (services_.bundle) {
+    const auto environment = Translocation::environmentFor(*services_.bundle, services_.settings, services_.alerts,
+                                                           services_.application);
+    if (Translocation::offerToRelocate(environment)) return;
+    if (Translocation::offerUserInstall(environment)) return;
+  }
 
   // 5, 6.
   statusItem_ = services_.makeStatusItem();

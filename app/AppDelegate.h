@@ -3,6 +3,7 @@
 #include <QMetaObject>
 #include <QObject>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@ class QTimer;
 namespace selenar {
 
 class AboutPanel;
+class Alerts;
 class Appearance;
 class ApplicationControl;
 class Clock;
@@ -33,7 +35,11 @@ struct AppServices {
   LoginItem& loginItem;
   Appearance& appearance;
   AboutPanel& aboutPanel;
+  Alerts& alerts;
   ApplicationControl& application;
+  // The bundle this process runs from; none when it runs from a build tree, which has
+  // nothing to relocate or install.
+  std::optional<std::filesystem::path> bundle;
   // Makes the status item at launch.
   std::function<std::unique_ptr<StatusItem>()> makeStatusItem;
   // Records that Launch at Login could not be changed, with the failure's description.

@@ -6,6 +6,7 @@
 #include "app/AppDelegate.h"
 #include "app/NullUpdater.h"
 #include "platform/AboutPanel.h"
+#include "platform/Alerts.h"
 #include "platform/Appearance.h"
 #include "platform/Bundle.h"
 #include "platform/Clock.h"
@@ -41,6 +42,13 @@ int runMenuBarApp(int argc, char** argv) {
                                   bundle ? std::optional(bundle->executable) : std::nullopt);
   DesktopAppearance appearance;
   AboutDialog about(application, bundle);
+  // Tests that drive the real program answer alerts through files instead of a person.
+  std::unique_ptr<Alerts> alerts;
+  if (const QByteArray script = qgetenv("SELENAR_ALERT_SCRIPT"); !script.isEmpty()) {
+    alerts = std::make_unique<ScriptFileAlerts>(std::filesystem::path(script.toStdString()));
+  } else {
+    alerts = std::make_unique<DialogAlerts>(application);
+  }
 
   AppDelegate delegate(
       AppServices{
@@ -49,7 +57,9 @@ int runMenuBarApp(int argc, char** argv) {
           .loginItem = loginItem,
           .appearance = appearance,
           .aboutPanel = about,
+          .alerts = *alerts,
           .application = application,
+          .bundle = bundle ? std::optional(bundle->path) : std::nullopt,
           .makeStatusItem = [] { return std::make_unique<TrayStatusItem>(); },
           .logLaunchAtLoginFailure = [](std::string_view reason) { logLaunchAtLoginFailure(reason); },
       },

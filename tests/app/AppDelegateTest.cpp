@@ -14,6 +14,7 @@
 
 #include "app/AppDelegate.h"
 #include "moon/RefreshTexts.h"
+#include "platform/Alerts.h"
 #include "platform/MoonIconImage.h"
 #include "platform/Settings.h"
 #include "tests/app/Fakes.h"
@@ -58,7 +59,9 @@ class Delegate : public ::testing::Test {
             .loginItem = loginItem,
             .appearance = appearance,
             .aboutPanel = about,
+            .alerts = alerts,
             .application = application,
+            .bundle = std::nullopt,
             .makeStatusItem = [this] { return std::unique_ptr<StatusItem>(std::move(pending_)); },
             .logLaunchAtLoginFailure = [this](std::string_view reason) { logged.emplace_back(reason); },
         },
@@ -78,6 +81,7 @@ class Delegate : public ::testing::Test {
   ScriptedLoginItem loginItem;
   FakeAppearance appearance;
   RecordingAboutPanel about;
+  ScriptedAlerts alerts;
   RecordingApplication application;
   std::vector<std::string> logged;
   std::unique_ptr<AppDelegate> delegate;

@@ -17,6 +17,7 @@
 #include "tests/e2e/harness/TestPortal.h"
 #include "tests/e2e/harness/TestSession.h"
 #include "tests/e2e/harness/TestTrayHost.h"
+#include "tests/e2e/harness/TestXEmbedTray.h"
 #include "tests/e2e/harness/Wait.h"
 
 namespace selenar::e2e {
@@ -320,6 +321,35 @@ TEST_F(MenuBarApp, WithoutAnyTrayHostTheProcessKeepsRunning) {
   EXPECT_EQ(exit->status, QProcess::NormalExit);
   EXPECT_EQ(exit->code, 0);
 }
+
+// A desktop with only an X11 system tray (XEmbed) gets the icon docked, also when the tray
+// starts after the application.
+struct XEmbedCase {
+  const char* name;
+  bool trayFirst;
+};
+
+class XEmbedTray : public MenuBarApp, public ::testing::WithParamInterface<XEmbedCase> {};
+
+TEST_P(XEmbedTray, DocksTheIcon) {
+  std::unique_ptr<TestXEmbedTray> tray;
+  if (GetParam().trayFirst) tray = std::make_unique<TestXEmbedTray>(session.display());
+  app = launch(waxingGibbous);
+  ASSERT_TRUE(app->waitForBusName(10s));
+  if (!tray) {
+    letTimePass(1s);
+    tray = std::make_unique<TestXEmbedTray>(session.display());
+  }
+  EXPECT_TRUE(waitUntil([&] { return !tray->dockRequests().empty(); }))
+      << "no window asked the X11 tray to dock";
+  EXPECT_TRUE(app->isRunning());
+  EXPECT_TRUE(host.items().isEmpty()) << "no StatusNotifierItem without a watcher";
+}
+
+INSTANTIATE_TEST_SUITE_P(Order, XEmbedTray,
+                         ::testing::Values(XEmbedCase{"TrayBeforeTheApplication", true},
+                                           XEmbedCase{"TrayAfterTheApplication", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace selenar::e2e

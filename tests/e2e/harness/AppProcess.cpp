@@ -30,6 +30,8 @@ AppProcess::AppProcess(const TestSession& session, const QString& executable, co
     environment.insert("FAKETIME", *options.frozenTime);
     environment.insert("FAKETIME_DONT_FAKE_MONOTONIC", "1");
     environment.insert("FAKETIME_DONT_RESET", "1");
+    // A sanitizer build wants its runtime first; the preloaded clock comes before it.
+    environment.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
   }
   for (const auto& key : options.extraEnvironment.keys()) environment.insert(key, options.extraEnvironment.value(key));
   process_ = startChild(executable, options.arguments, environment);

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QIcon>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "app/AppDelegate.h"
+#include "app/NullUpdater.h"
+#include "platform/AboutPanel.h"
+#include "platform/Alerts.h"
+#include "platform/Appearance.h"
+#include "platform/ApplicationControl.h"
+#include "platform/Clock.h"
+#include "platform/LoginItem.h"
+#include "platform/Settings.h"
+#include "platform/StatusItem.h"
+
+namespace selenar::bench {
+
+// Offscreen Qt, a throwaway HOME, and a bus address that leads nowhere.
+void prepareEnvironment();
+
+// The real delegate with real settings and login item in a temporary folder; only the clock
+// (advanced by the caller) and the status item (which draws each image it gets, as the tray
+// does) stand in for the desktop.
+class BenchDelegate {
+ public:
+  BenchDelegate();
+  ~BenchDelegate();
+
+  AppDelegate& delegate() { return *delegate_; }
+  void advanceClock(double seconds);
+
+ private:
+  class SteppedClock final : public Clock {
+   public:
+    Instant now() const override { return at; }
+    Instant at = fromUnixTime(1700000000.0);
+  };
+  class DrawingStatusItem final : public StatusItem {
+   public:
+    bool hasButton() const override { return true; }
+    void setMenu(std::unique_ptr<Menu> menu) override { menu_ = std::move(menu); }
+    void setImage(const QIcon& image) override;
+    void setToolTip(const QString& toolTip) override { toolTip_ = toolTip; }
+
+   private:
+    std::unique_ptr<Menu> menu_;
+    QString toolTip_;
+  };
+  class IdleApplication final : public ApplicationControl {
+   public:
+    void activate() override {}
+    void terminate() override {}
+  };
+  class NoAbout final : public AboutPanel {
+   public:
+    void show(const QString&) override {}
+  };
+
+  QTemporaryDir folder_;
+  SteppedClock clock_;
+  std::unique_ptr<IniSettings> settings_;
+  std::unique_ptr<XdgAutostartLoginItem> loginItem_;
+  DesktopAppearance appearance_;
+  NoAbout about_;
+  ScriptedAlerts alerts_;
+  IdleApplication application_;
+  std::unique_ptr<AppDelegate> delegate_;
+};
+
+}  // namespace selenar::bench
