@@ -81,16 +81,18 @@ int ScriptFileAlerts::runModal(const Alert& alert) {
     std::ofstream log(folder_ / "alerts.jsonl", std::ios::app);
     log << QJsonDocument(record).toJson(QJsonDocument::Compact).toStdString() << '\n';
   }
-  std::string answer;
   std::ifstream answers(folder_ / "answers");
+  std::string answer;
+  bool answered = true;
   for (int line = 0; line <= count_; ++line) {
     if (!std::getline(answers, answer)) {
-      answer.clear();
+      answered = false;
       break;
     }
   }
   ++count_;
-  return responseForTitle(alert, answer);
+  if (answered && !answer.empty()) return responseForTitle(alert, answer);
+  return firstButtonResponse + (alert.buttons.empty() ? 0 : static_cast<int>(alert.buttons.size()) - 1);
 }
 
 }  // namespace selenar

@@ -50,8 +50,9 @@ class ScriptedAlerts final : public Alerts {
 };
 
 // For tests that drive the real program: appends each alert as one JSON line to
-// DIR/alerts.jsonl and answers the n-th alert with line n of DIR/answers (a button title;
-// missing or empty: the first button). Chosen by SELENAR_ALERT_SCRIPT=DIR.
+// DIR/alerts.jsonl and answers the n-th alert with line n of DIR/answers (a button title).
+// An alert the script does not answer gets its last button, the one that declines, so an
+// unscripted offer can never move or replace anything. Chosen by SELENAR_ALERT_SCRIPT=DIR.
 class ScriptFileAlerts final : public Alerts {
  public:
   explicit ScriptFileAlerts(std::filesystem::path folder) : folder_(std::move(folder)) {}
