@@ -49,6 +49,22 @@ std::optional<QString> transportError(const QNetworkReply& reply) {
   return reply.errorString();
 }
 
+// Renames the finished file over `destination`: rename(2) replaces a file or a planted link
+// there instead of writing through it. A folder it cannot replace is removed first.
+std::optional<std::filesystem::path> putInPlace(QTemporaryFile& file, const std::filesystem::path& destination) {
+  if (!file.flush()) return std::nullopt;
+  file.close();
+  std::error_code ignored;
+  if (std::filesystem::is_directory(std::filesystem::symlink_status(destination, ignored))) {
+    std::filesystem::remove_all(destination, ignored);
+  }
+  std::error_code error;
+  std::filesystem::rename(file.fileName().toStdString(), destination, error);
+  if (error) return std::nullopt;
+  file.setAutoRemove(false);
+  return destination;
+}
+
 // Hands a result to its completion from the event loop, outside the reply's own signals.
 template <typename Result>
 void complete(QObject* context, std::function<void(Result)> completion, Result result) {
@@ -145,20 +161,7 @@ void NetworkHttp::download(const QUrl& url, const std::filesystem::path& destina
                      if (!*writeFailed) result.error = transportError(*reply);
                      if (!*writeFailed && !result.error) {
                        drain();
-                       if (!*writeFailed && file->flush()) {
-                         file->close();
-                         std::error_code ignored;
-                         // rename replaces a file or a link but not a folder.
-                         if (std::filesystem::is_directory(std::filesystem::symlink_status(destination, ignored))) {
-                           std::filesystem::remove_all(destination, ignored);
-                         }
-                         std::error_code renameError;
-                         std::filesystem::rename(file->fileName().toStdString(), destination, renameError);
-                         if (!renameError) {
-                           file->setAutoRemove(false);
-                           result.file = destination;
-                         }
-                       }
+                       if (!*writeFailed) result.file = putInPlace(*file, destination);
                      }
                      if (!result.file) file->remove();  // now, not whenever the reply is deleted
                      complete(manager_.get(), std::move(completion), std::move(result));
