@@ -44,6 +44,8 @@ std::optional<std::string> IniSettings::stringValue(std::string_view key) const 
   settings_->sync();
   const QVariant value = settings_->value(qKey(key));
   if (!value.isValid()) return std::nullopt;
+  // An unquoted comma in a hand-edited INI value makes QSettings read a list.
+  if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(u',').toStdString();
   return value.toString().toStdString();
 }
 
