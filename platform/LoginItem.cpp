@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
@@ -32,6 +33,15 @@ bool startsExactly(const DesktopEntry::Group& entry, const std::filesystem::path
   return arguments && !arguments->empty() && arguments->front() == executable.string();
 }
 
+// The identifier becomes a file name inside the autostart folder: only the characters of a
+// desktop-file id, so that no identifier reaches outside the folder.
+bool isUsableIdentifier(const std::string& identifier) {
+  if (identifier.empty() || identifier.front() == '.') return false;
+  return std::all_of(identifier.begin(), identifier.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
+  });
+}
+
 }  // namespace
 
 XdgAutostartLoginItem::XdgAutostartLoginItem(std::filesystem::path autostartFolder, std::string bundleIdentifier,
@@ -48,7 +58,9 @@ std::filesystem::path XdgAutostartLoginItem::entryPath() const { return folder_ 
 
 LoginItemStatus XdgAutostartLoginItem::status() const {
   std::error_code error;
-  if (!executable_ || identifier_.empty() || !std::filesystem::is_regular_file(*executable_, error)) return LoginItemStatus::notFound;
+  if (!executable_ || !isUsableIdentifier(identifier_) || !std::filesystem::is_regular_file(*executable_, error)) {
+    return LoginItemStatus::notFound;
+  }
   const auto entry = entryPath();
   if (!std::filesystem::exists(std::filesystem::symlink_status(entry, error))) return LoginItemStatus::notRegistered;
   DesktopEntry::Group group;
@@ -68,7 +80,8 @@ LoginItemStatus XdgAutostartLoginItem::status() const {
 }
 
 void XdgAutostartLoginItem::registerItem() {
-  if (!executable_ || identifier_.empty()) throw SystemError("There is no application bundle to start at login.");
+  if (!executable_) throw SystemError("There is no application bundle to start at login.");
+  if (!isUsableIdentifier(identifier_)) throw SystemError("The bundle identifier cannot name an autostart entry: " + identifier_);
   const auto exec = DesktopEntry::execLine({executable_->string()});
   if (!exec) throw SystemError("The application's path cannot be written in an autostart entry: " + executable_->string());
 
@@ -88,6 +101,7 @@ void XdgAutostartLoginItem::registerItem() {
 }
 
 void XdgAutostartLoginItem::unregisterItem() {
+  if (!isUsableIdentifier(identifier_)) throw SystemError("The bundle identifier cannot name an autostart entry: " + identifier_);
   const auto entry = entryPath();
   std::error_code error;
   std::filesystem::remove(entry, error);

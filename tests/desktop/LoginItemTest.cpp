@@ -61,6 +61,18 @@ TEST_F(LoginItemTest, WithoutAnExecutableNothingCanBeFound) {
   EXPECT_FALSE(fs::exists(folder()));
 }
 
+TEST_F(LoginItemTest, AnIdentifierThatIsNoFileNameIsRefused) {
+  const auto executable = bundleExecutable();
+  for (const std::string identifier : {"", "../../escape", "org/selenar", ".hidden", "org.selenar.Sel enar"}) {
+    SCOPED_TRACE(identifier);
+    XdgAutostartLoginItem login(folder(), identifier, executable);
+    EXPECT_EQ(login.status(), LoginItemStatus::notFound);
+    EXPECT_THROW(login.registerItem(), SystemError);
+    EXPECT_THROW(login.unregisterItem(), SystemError);
+  }
+  EXPECT_FALSE(fs::exists(root() / "config"));
+}
+
 TEST_F(LoginItemTest, RegisterWritesAnEntryInForceAndUnregisterRemovesIt) {
   auto login = item(bundleExecutable());
   EXPECT_EQ(login.status(), LoginItemStatus::notRegistered);
