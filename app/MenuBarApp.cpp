@@ -4,19 +4,22 @@
 #include <QTimer>
 
 #include "app/AppDelegate.h"
-#include "app/NullUpdater.h"
 #include "platform/AboutPanel.h"
 #include "platform/Alerts.h"
 #include "platform/Appearance.h"
 #include "platform/Bundle.h"
 #include "platform/Clock.h"
+#include "app/LazyHttp.h"
 #include "platform/LoginItem.h"
 #include "platform/QtApplicationControl.h"
 #include "platform/Settings.h"
 #include "platform/SystemLog.h"
 #include "platform/TerminationSignals.h"
+#include "platform/Timers.h"
 #include "platform/TrayStatusItem.h"
 #include "platform/UserLocale.h"
+#include "update/BundleInstaller.h"
+#include "update/UpdateChecker.h"
 
 namespace selenar {
 
@@ -50,6 +53,12 @@ int runMenuBarApp(int argc, char** argv) {
     alerts = std::make_unique<DialogAlerts>(application);
   }
 
+  LazyHttp http;
+  QtTimers timers;
+  BundleInstaller installer(InstallerSetup{}, application);
+  auto updater = std::make_unique<UpdateChecker>(*alerts, settings, UpdateChecker::versionOf(bundle), http, timers,
+                                                 installer);
+
   AppDelegate delegate(
       AppServices{
           .clock = clock,
@@ -63,7 +72,7 @@ int runMenuBarApp(int argc, char** argv) {
           .makeStatusItem = [] { return std::make_unique<TrayStatusItem>(); },
           .logLaunchAtLoginFailure = [](std::string_view reason) { logLaunchAtLoginFailure(reason); },
       },
-      std::make_unique<NullUpdater>(), EventFormatter{userTimeLocale(), systemTimeZone()});
+      std::move(updater), EventFormatter{userTimeLocale(), systemTimeZone()});
 
   QObject::connect(&application, &QtApplicationControl::willTerminate, &delegate, &AppDelegate::applicationWillTerminate);
   // Launch completes once the event loop runs.

@@ -3,6 +3,10 @@
 #include <signal.h>
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSettings>
 #include <QTimeZone>
 
@@ -258,6 +262,30 @@ TEST_F(MenuBarApp, HighlightedEventShowsTheHalo) {
     return outer.inkedPixels > 0;
   }));
   EXPECT_GT(ring.inkedPixels, 20) << "the halo ring is drawn";
+}
+
+TEST_F(MenuBarApp, CheckForUpdatesAsksTheUpdaterWhichAnswersWithAnAlert) {
+  const QString answers = session.home() + "/alerts";
+  QDir().mkpath(answers);
+  host.start();
+  AppOptions options;
+  options.frozenTime = waxingGibbous;
+  options.extraEnvironment.insert("SELENAR_ALERT_SCRIPT", answers);
+  app = std::make_unique<AppProcess>(session, SELENAR_EXECUTABLE, options);
+  const auto registered = host.waitForItem(10s);
+  ASSERT_TRUE(registered);
+  StatusItemReader item(bus, registered->service, registered->path);
+  const auto menu = menuWhen(item, [](const MenuNode& m) { return m.children.size() == 15; });
+  ASSERT_TRUE(menu);
+  ASSERT_EQ(menu->children[11].label(), QString::fromUtf8("Check for Updates\u2026"));
+  ASSERT_TRUE(item.click(menu->children[11].id));
+  // The session's manifest address is a closed local port: the interactive check ends in an alert.
+  QFile alerts(answers + "/alerts.jsonl");
+  ASSERT_TRUE(waitUntil([&] { return alerts.exists() && alerts.size() > 0; }, 20s));
+  ASSERT_TRUE(alerts.open(QIODevice::ReadOnly));
+  const auto alert = QJsonDocument::fromJson(alerts.readLine()).object();
+  EXPECT_EQ(alert.value("message").toString(), "Could not check for updates");
+  EXPECT_TRUE(app->isRunning());
 }
 
 TEST_F(MenuBarApp, QuitEndsTheProcessWithStatusZero) {

@@ -88,6 +88,15 @@ TestSession::TestSession() : connectionPrefix_(QUuid::createUuid().toString(QUui
   makeFolder(home() + "/.cache", owner);
   makeFolder(home() + "/.local/share", owner);
   makeFolder(runtimeDir(), owner);
+  // The program's update checks go to a closed port on this machine, never to the real
+  // update server; a test of updates sets its own address.
+  makeFolder(configHome() + "/Selenar", owner);
+  QFile settings(configHome() + "/Selenar/Selenar.conf");
+  if (!settings.open(QIODevice::WriteOnly) ||
+      settings.write("[General]\nUpdateManifestURL=" + QByteArray(closedManifestURL) + "\n") < 0) {
+    throw std::runtime_error("could not write the settings file");
+  }
+  settings.close();
 
   const QString configFile = root_.filePath("bus.conf");
   QFile config(configFile);
@@ -108,6 +117,8 @@ TestSession::TestSession() : connectionPrefix_(QUuid::createUuid().toString(QUui
 }
 
 TestSession::~TestSession() {
+  // Closed here, while the bus still runs, rather than by Qt at the exit of the test program.
+  for (const auto& name : std::as_const(connectionNames_)) QDBusConnection::disconnectFromBus(name);
   if (xserver_) stopChild(*xserver_);
   if (bus_) stopChild(*bus_);
 }
@@ -134,7 +145,9 @@ QProcessEnvironment TestSession::environment() const {
 }
 
 QDBusConnection TestSession::connect(const QString& connectionName) const {
-  auto connection = QDBusConnection::connectToBus(busAddress_, connectionPrefix_ + connectionName);
+  const QString name = connectionPrefix_ + connectionName;
+  auto connection = QDBusConnection::connectToBus(busAddress_, name);
+  if (!connectionNames_.contains(name)) connectionNames_ << name;
   if (!connection.isConnected()) {
     throw std::runtime_error("could not connect to the test bus: " + connection.lastError().message().toStdString());
   }
@@ -142,7 +155,9 @@ QDBusConnection TestSession::connect(const QString& connectionName) const {
 }
 
 void TestSession::disconnect(const QString& connectionName) const {
-  QDBusConnection::disconnectFromBus(connectionPrefix_ + connectionName);
+  const QString name = connectionPrefix_ + connectionName;
+  QDBusConnection::disconnectFromBus(name);
+  connectionNames_.removeAll(name);
 }
 
 }  // namespace selenar::e2e

@@ -4,16 +4,21 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
 
 namespace selenar::e2e {
 
+// Nothing listens on the discard port: a manifest request there fails at once.
+inline constexpr const char* closedManifestURL = "http://127.0.0.1:9/selenar/appcast.json";
+
 // A throwaway desktop session for one test: a private HOME with its XDG folders, a private
 // session bus (its own dbus-daemon, no service activation) and an X server (Xvfb on a display
 // it picks itself). Everything is stopped and removed when the session is destroyed, also when
-// the test fails. Throws std::runtime_error when something cannot be started.
+// the test fails. Throws std::runtime_error when something cannot be started. The settings store
+// starts with UpdateManifestURL = closedManifestURL, so no update check leaves the machine.
 class TestSession {
  public:
   TestSession();
@@ -31,7 +36,9 @@ class TestSession {
   // the C.UTF-8 locale, UTC, and Qt on xcb. Nothing of the test's own environment but PATH.
   QProcessEnvironment environment() const;
 
-  // A new connection to the private bus; each name is one client, as a separate process would be.
+  // A connection to the private bus under `connectionName` (the same one again for the same
+  // name); each name is one client, as a separate process would be. All of them are closed
+  // when the session ends, before its bus stops.
   QDBusConnection connect(const QString& connectionName) const;
   void disconnect(const QString& connectionName) const;
 
@@ -42,6 +49,7 @@ class TestSession {
   QString busAddress_;
   QString display_;
   QString connectionPrefix_;
+  mutable QStringList connectionNames_;
 };
 
 // Starts `program` with `arguments` in `environment`; its output goes to the test's output.
