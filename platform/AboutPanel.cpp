@@ -43,8 +43,9 @@ QIcon AboutDialog::icon(const std::optional<BundleInfo>& bundle) {
     for (const char* name : {"Selenar.svg", "Selenar.png"}) {
       const QString file = QString::fromStdString((resources / name).string());
       if (QFile::exists(file)) {
+        // Without Qt's SVG support an SVG icon exists but draws nothing.
         QIcon fromBundle(file);
-        if (!fromBundle.isNull()) return fromBundle;
+        if (!fromBundle.pixmap(QSize(iconSide, iconSide)).isNull()) return fromBundle;
       }
     }
   }

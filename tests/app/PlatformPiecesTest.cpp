@@ -3,6 +3,9 @@
 // status item with no tray at all.
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
@@ -72,6 +75,23 @@ TEST(AboutDialogTest, ShowsNameVersionIconAndTheCreditInElevenPointSystemFont) {
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(application.activations, 2);
   EXPECT_EQ(dialog->findChildren<QLabel*>().size(), 4);
+}
+
+TEST(AboutDialogTest, IconComesFromTheBundlesResourcesElseTheDrawnMoon) {
+  QTemporaryDir folder;
+  auto info = bundle("1.0", "1");
+  info.path = folder.filePath("Selenar.app").toStdString();
+  const auto drawn = AboutDialog::icon(info).pixmap(QSize(32, 32)).toImage();
+  EXPECT_FALSE(drawn.isNull()) << "no icon in the bundle: the drawn Moon";
+
+  QDir().mkpath(folder.filePath("Selenar.app/Contents/Resources"));
+  QFile svg(folder.filePath("Selenar.app/Contents/Resources/Selenar.svg"));
+  ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+  svg.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32"><rect width="32" height="32" fill="#ff0000"/></svg>)");
+  svg.close();
+  const auto fromBundle = AboutDialog::icon(info).pixmap(QSize(32, 32)).toImage();
+  ASSERT_FALSE(fromBundle.isNull());
+  EXPECT_EQ(fromBundle.pixelColor(16, 16), QColor(Qt::red)) << "the bundle's own icon";
 }
 
 class TerminationSignalsTest : public ::testing::TestWithParam<int> {};
