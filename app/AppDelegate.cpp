@@ -16,6 +16,7 @@
 #include "platform/MoonIconImage.h"
 #include "platform/Settings.h"
 #include "platform/StatusItem.h"
+#include "platform/SystemEvents.h"
 #include "update/Updater.h"
 
 namespace selenar {
@@ -90,7 +91,7 @@ void AppDelegate::applicationWillTerminate() {
 }
 
 void AppDelegate::terminateOtherInstances() {
-  // Ending other running copies of this bundle is wired here.
+  if (services_.endOtherCopies) services_.endOtherCopies();
 }
 
 void AppDelegate::observeAppearance() {
@@ -98,7 +99,15 @@ void AppDelegate::observeAppearance() {
 }
 
 void AppDelegate::observeSystemEvents() {
-  // Waking from sleep and changes of the system clock each call refresh(); they are wired here.
+  SystemEvents* events = services_.systemEvents;
+  if (events == nullptr) return;
+  connect(events, &SystemEvents::didWake, this, &AppDelegate::refresh);
+  connect(events, &SystemEvents::clockChanged, this, &AppDelegate::refresh);
+  // The dates are written in the zone the formatter holds, so it takes the new one first.
+  connect(events, &SystemEvents::timeZoneChanged, this, [this] {
+    eventFormatter_.zone.reset(icu::TimeZone::createDefault());
+    refresh();
+  });
 }
 
 std::unique_ptr<Menu> AppDelegate::buildMenu() {

@@ -26,6 +26,7 @@ class Clock;
 class LoginItem;
 class Settings;
 class StatusItem;
+class SystemEvents;
 class Updater;
 
 // Everything outside the process that the delegate reaches, each replaceable in tests.
@@ -44,6 +45,11 @@ struct AppServices {
   std::function<std::unique_ptr<StatusItem>()> makeStatusItem;
   // Records that Launch at Login could not be changed, with the failure's description.
   std::function<void(std::string_view reason)> logLaunchAtLoginFailure;
+  // Ends every other running copy of this bundle (launch step 2); nothing to do when absent.
+  std::function<void()> endOtherCopies;
+  // Waking from sleep, sets of the system clock and changes of the time zone, each of which
+  // refreshes (steps 10 and 11); none when absent.
+  SystemEvents* systemEvents = nullptr;
 };
 
 // How dates in the menu are written: the user's locale and time zone.

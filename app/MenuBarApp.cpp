@@ -12,9 +12,12 @@
 #include "app/LazyHttp.h"
 #include "platform/LoginItem.h"
 #include "platform/QtApplicationControl.h"
+#include "platform/RunningCopies.h"
 #include "platform/Settings.h"
+#include "platform/SystemEvents.h"
 #include "platform/SystemLog.h"
 #include "platform/TerminationSignals.h"
+#include "platform/TimeZoneWatcher.h"
 #include "platform/Timers.h"
 #include "platform/TrayStatusItem.h"
 #include "platform/UserLocale.h"
@@ -59,6 +62,9 @@ int runMenuBarApp(int argc, char** argv) {
   auto updater = std::make_unique<UpdateChecker>(*alerts, settings, UpdateChecker::versionOf(bundle), http, timers,
                                                  installer);
 
+  DesktopSystemEvents systemEvents;
+  const std::optional<std::string> bundleIdentifier = bundle ? bundle->identifier : std::nullopt;
+
   AppDelegate delegate(
       AppServices{
           .clock = clock,
@@ -71,8 +77,12 @@ int runMenuBarApp(int argc, char** argv) {
           .bundle = bundle ? std::optional(bundle->path) : std::nullopt,
           .makeStatusItem = [] { return std::make_unique<TrayStatusItem>(); },
           .logLaunchAtLoginFailure = [](std::string_view reason) { logLaunchAtLoginFailure(reason); },
+          .endOtherCopies = [&bundleIdentifier] { terminateOtherInstances(bundleIdentifier); },
+          .systemEvents = &systemEvents,
       },
-      std::move(updater), EventFormatter{userTimeLocale(), systemTimeZone()});
+      // The zone as the watched zone file gives it, so that later changes of it are compared with
+      // what was shown.
+      std::move(updater), EventFormatter{userTimeLocale(), zoneFromLocaltime(TimeZoneWatcher::defaultPath())});
 
   QObject::connect(&application, &QtApplicationControl::willTerminate, &delegate, &AppDelegate::applicationWillTerminate);
   // Launch completes once the event loop runs.

@@ -40,6 +40,8 @@ BenchDelegate::BenchDelegate()
           .bundle = std::nullopt,
           .makeStatusItem = [] { return std::make_unique<DrawingStatusItem>(); },
           .logLaunchAtLoginFailure = [](std::string_view) {},
+          .endOtherCopies = {},
+          .systemEvents = nullptr,
       },
       std::make_unique<NullUpdater>(), EventFormatter{userTimeLocale(), systemTimeZone()});
   delegate_->applicationDidFinishLaunching();

@@ -17,6 +17,7 @@
 #include "platform/Alerts.h"
 #include "platform/MoonIconImage.h"
 #include "platform/Settings.h"
+#include "platform/SystemEvents.h"
 #include "tests/app/Fakes.h"
 
 namespace selenar::testing {
@@ -64,6 +65,8 @@ class Delegate : public ::testing::Test {
             .bundle = std::nullopt,
             .makeStatusItem = [this] { return std::unique_ptr<StatusItem>(std::move(pending_)); },
             .logLaunchAtLoginFailure = [this](std::string_view reason) { logged.emplace_back(reason); },
+            .endOtherCopies = [this] { otherCopiesEnded.push_back(pending_ == nullptr); },
+            .systemEvents = &systemEvents,
         },
         std::move(updater), EventFormatter{testLocale, utc()});
   }
@@ -84,6 +87,8 @@ class Delegate : public ::testing::Test {
   ScriptedAlerts alerts;
   RecordingApplication application;
   std::vector<std::string> logged;
+  std::vector<bool> otherCopiesEnded;  // each time: whether the status item existed already
+  SystemEvents systemEvents;
   std::unique_ptr<AppDelegate> delegate;
   RecordingUpdater* updater_;
 
@@ -405,6 +410,41 @@ TEST_F(Delegate, CommandsReachTheUpdaterTheAboutPanelAndTheApplication) {
   EXPECT_EQ(application.terminations, 0);
   entry(14)->trigger();
   EXPECT_EQ(application.terminations, 1);
+}
+
+TEST_F(Delegate, OtherCopiesAreEndedOnceBeforeAnythingIsSetUp) {
+  launch();
+  EXPECT_EQ(otherCopiesEnded, std::vector<bool>{false});
+}
+
+TEST_F(Delegate, WakeAndClockChangesRefreshOnlyOnceLaunched) {
+  emit systemEvents.didWake();
+  emit systemEvents.clockChanged();
+  EXPECT_EQ(clock.reads, 0) << "nothing to refresh before the status item exists";
+
+  launch();
+  clock.at = at(beforeFullMoon);
+  emit systemEvents.didWake();
+  EXPECT_EQ(clock.reads, 2);
+  EXPECT_EQ(item().toolTip, q(expectedAt(clock.at).tooltip));
+
+  clock.at = at(beforeNewMoon);
+  emit systemEvents.clockChanged();
+  EXPECT_EQ(clock.reads, 3);
+  EXPECT_EQ(entry(2)->text(), q(expectedAt(clock.at).phaseLine));
+}
+
+TEST_F(Delegate, ANewTimeZoneRewritesTheDatesInIt) {
+  launch();
+  std::unique_ptr<icu::TimeZone> before(icu::TimeZone::createDefault());
+  icu::TimeZone::adoptDefault(icu::TimeZone::createTimeZone("Asia/Tokyo"));
+  emit systemEvents.timeZoneChanged();
+  icu::TimeZone::adoptDefault(before.release());
+  std::unique_ptr<icu::TimeZone> tokyo(icu::TimeZone::createTimeZone("Asia/Tokyo"));
+  const auto inTokyo = composeRefreshTexts(clock.at, {}, testLocale, *tokyo);
+  ASSERT_NE(inTokyo.nextNewMoonLine, expectedAt(clock.at).nextNewMoonLine);
+  EXPECT_EQ(entry(6)->text(), q(inTokyo.nextNewMoonLine));
+  EXPECT_EQ(entry(7)->text(), q(inTokyo.nextFullMoonLine));
 }
 
 }  // namespace
