@@ -23,7 +23,10 @@ TEST(SystemLog, WritesTheLineVerbatimAsTheArgumentOfPercentS) {
     QTemporaryDir temp;
     const auto records = std::filesystem::path(temp.path().toStdString()) / "syslog";
     testing::ChildProcess child({SELENAR_FAKE_COPY, "log", reason},
-                                {{"LD_PRELOAD", SELENAR_SYSLOG_CAPTURE}, {"SELENAR_TEST_SYSLOG_FILE", records.string()}});
+                                {{"LD_PRELOAD", SELENAR_SYSLOG_CAPTURE},
+                                 {"SELENAR_TEST_SYSLOG_FILE", records.string()},
+                                 // In sanitizer builds the preloaded library comes before the runtime.
+                                 {"ASAN_OPTIONS", "verify_asan_link_order=0"}});
     const auto status = child.wait();
     ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
     const auto written = testing::readSyslogRecords(records);

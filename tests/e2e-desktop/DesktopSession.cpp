@@ -78,6 +78,8 @@ SelenarProcess DesktopSession::start(const fs::path& bundle, const QProcessEnvir
   environment.insert("FAKETIME_DONT_FAKE_MONOTONIC", "1");
   environment.insert("FAKETIME_DONT_RESET", "1");
   environment.insert("SELENAR_TEST_SYSLOG_FILE", QString::fromStdString(syslogFile().string()));
+  // In sanitizer builds the preloaded libraries come before the runtime.
+  environment.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
   for (const auto& key : extra.keys()) {
     if (extra.value(key) == "-") {
       environment.remove(key);
