@@ -38,13 +38,13 @@ AppDelegate::~AppDelegate() {
 }
 
 void AppDelegate::applicationDidFinishLaunching() {
-  // 1. There is no Dock to stay out of: the process has no window, and closing the last
-  //    dialog does not quit it (set where the application object is made).
+  // There is no Dock to stay out of: the process has no window, and closing the last dialog
+  // does not quit it (set where the application object is made).
 
-  // 2. Before anything else is set up, so a new copy always replaces an older one.
+  // Before anything else is set up, so a new copy always replaces an older one.
   terminateOtherInstances();
 
-  // 3, 4. Each returns true when it has asked this instance to end.
+  // Each offer returns true when it has asked this instance to end.
   if (services_.bundle) {
     const auto environment = Translocation::environmentFor(*services_.bundle, services_.settings, services_.alerts,
                                                            services_.application);
@@ -52,7 +52,6 @@ void AppDelegate::applicationDidFinishLaunching() {
     if (Translocation::offerUserInstall(environment)) return;
   }
 
-  // 5, 6.
   statusItem_ = services_.makeStatusItem();
   statusItem_->setMenu(buildMenu());
   // A tray that starts after the application gives the item its button later.
@@ -61,24 +60,22 @@ void AppDelegate::applicationDidFinishLaunching() {
     refresh();
   });
 
-  // 7.
   if (statusItem_->hasButton()) observeAppearance();
 
-  // 8.
+  // The first refresh comes before the first timer tick and before the update checker starts.
   refresh();
 
-  // 9. Qt's coarse timers may drift by 5 % (90 s of 1800 s), more than the allowed 60 s; a
-  //    precise timer costs no more at one firing per half hour.
+  // Qt's coarse timers may drift by 5 % (90 s of 1800 s), more than the allowed 60 s; a precise
+  // timer costs no more at one firing per half hour.
   refreshTimer_ = std::make_unique<QTimer>();
   refreshTimer_->setTimerType(Qt::PreciseTimer);
   refreshTimer_->setInterval(refreshIntervalSeconds * 1000);
   connect(refreshTimer_.get(), &QTimer::timeout, this, &AppDelegate::refresh);
   refreshTimer_->start();
 
-  // 10, 11.
+  // Wake from sleep, a set of the clock and a new time zone each refresh at once.
   observeSystemEvents();
 
-  // 12.
   updater_->start();
 }
 
@@ -155,11 +152,11 @@ std::unique_ptr<Menu> AppDelegate::buildMenu() {
 }
 
 void AppDelegate::refresh() {
-  // 1. The only clock read of this refresh.
+  // The only clock read of this refresh.
   const Instant now = services_.clock.now();
 
-  // 2-7. The snapshot, the next new and full moon, the settings, the highlighted event and
-  //      every text, composed from that one instant.
+  // The snapshot, the next new and full moon, the highlighted event and every text, composed
+  // from that one instant.
   const HighlightSettings settings = HighlightSettings::load(services_.settings);
   std::optional<RefreshTexts> composed;
   try {
@@ -172,11 +169,11 @@ void AppDelegate::refresh() {
   const RefreshTexts& texts = *composed;
   if (texts.showsEventLine) eventItem_.setTitle(text(texts.eventLine));
 
-  // 8.
+  // The event line and its separator show together, only while an event is highlighted.
   eventItem_.setHidden(!texts.showsEventLine);
   eventSeparator_.setHidden(!texts.showsEventLine);
 
-  // 9.
+  // Without a tray there is no button to draw on; the menu is still kept current.
   if (statusItem_->hasButton()) {
     const bool dark = services_.appearance.isDark();
     statusItem_->setImage(MoonIconRenderer::image(texts.snapshot.illuminatedFraction, texts.snapshot.isWaxing, dark,
@@ -184,14 +181,13 @@ void AppDelegate::refresh() {
     statusItem_->setToolTip(text(texts.tooltip));
   }
 
-  // 10-14.
   phaseItem_.setTitle(text(texts.phaseLine));
   illuminationItem_.setTitle(text(texts.illuminationLine));
   ageItem_.setTitle(text(texts.ageLine));
   nextNewItem_.setTitle(text(texts.nextNewMoonLine));
   nextFullItem_.setTitle(text(texts.nextFullMoonLine));
 
-  // 15, 16.
+  // The check marks follow the stored state, whoever changed it.
   launchAtLoginItem_.setChecked(services_.loginItem.status() == LoginItemStatus::enabled);
   highlightFullItem_.setChecked(settings.highlightFullMoon);
   highlightNewItem_.setChecked(settings.highlightNewMoon);
