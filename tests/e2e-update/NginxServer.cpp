@@ -4,8 +4,9 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSslCertificate>
+#include <QSslSocket>
 #include <QTcpServer>
-#include <QTcpSocket>
 
 #include <csignal>
 #include <fstream>
@@ -29,10 +30,13 @@ quint16 freePort() {
   return probe.serverPort();
 }
 
-bool accepts(quint16 port) {
-  QTcpSocket socket;
-  socket.connectToHost(QHostAddress::LocalHost, port);
-  return socket.waitForConnected(200);
+// True when this server answers on `port`: its own certificate, not just anyone's listening
+// socket (another test's server may hold a port this one failed to bind).
+bool answersWith(quint16 port, const QSslCertificate& certificate) {
+  QSslSocket socket;
+  socket.setPeerVerifyMode(QSslSocket::VerifyNone);
+  socket.connectToHostEncrypted("127.0.0.1", port);
+  return socket.waitForEncrypted(1000) && socket.peerCertificate() == certificate;
 }
 
 // Every path nginx would otherwise take from its build (logs, temporary folders, pid file)
@@ -97,7 +101,9 @@ bool NginxServer::startOn(quint16 port, qint64 throttledAfterBytes) {
                                  QString::fromStdString(config.string()), "-e",
                                  QString::fromStdString((folder_ / "error.log").string())});
   if (!process_->waitForStarted(10'000)) throw std::runtime_error("cannot start " + std::string(nginxProgram));
-  const bool up = waitUntil([&] { return !running() || accepts(port); }, 20s) && running();
+  const auto certificate = QSslCertificate::fromPath(QString::fromStdString(tls_.serverCertificate.string()));
+  if (certificate.isEmpty()) throw std::runtime_error("cannot read " + tls_.serverCertificate.string());
+  const bool up = waitUntil([&] { return !running() || answersWith(port, certificate.front()); }, 20s) && running();
   if (up) {
     port_ = port;
     return true;

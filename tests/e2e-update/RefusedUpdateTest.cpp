@@ -17,11 +17,14 @@ enum class Fault {
   readOnlyApplications,  // the Applications folder cannot be written to, not even by root
   serverStopped,         // nothing answers the manifest request
   manifestMissing,       // the server answers the manifest request with its 404 page
+  untrustedServer,       // the server's certificate is not from an authority Selenar trusts
   archiveMissing,        // the server answers the download with its 404 page
 };
 
 // Faults that end the check itself, before anything is offered.
-bool endsTheCheck(Fault fault) { return fault == Fault::serverStopped || fault == Fault::manifestMissing; }
+bool endsTheCheck(Fault fault) {
+  return fault == Fault::serverStopped || fault == Fault::manifestMissing || fault == Fault::untrustedServer;
+}
 
 struct RefusedUpdate {
   const char* name;
@@ -51,6 +54,9 @@ const RefusedUpdate refusedUpdates[] = {
      Fault::serverStopped, "Could not check for updates", "Connection refused"},
     {"ManifestMissing", "the server has no manifest (its 404 page)", "Selenar-" SELENAR_UPDATE_VERSION ".zip",
      Fault::manifestMissing, "Could not check for updates", "The update information was unreadable."},
+    {"UntrustedServer", "the server's certificate is from an authority Selenar does not trust",
+     "Selenar-" SELENAR_UPDATE_VERSION ".zip", Fault::untrustedServer, "Could not check for updates",
+     "SSL handshake failed: The issuer certificate of a locally looked up certificate could not be found"},
     {"ArchiveMissing", "the server has no archive (its 404 page)", "Selenar-" SELENAR_UPDATE_VERSION ".zip",
      Fault::archiveMissing, updateFailed, "The update archive could not be unpacked."},
 };
@@ -97,7 +103,10 @@ TEST_P(RefusedUpdateTest, LeavesTheRunningCopyAndItsBundleAsTheyWere) {
                                          "\u2014 or download the update from " SELENAR_DOWNLOAD_HOST "/selenar.\n\n(");
   }
 
-  auto a = s.start(refused.fault == Fault::readOnlyApplications ? std::optional(s.applications()) : std::nullopt);
+  UpdateSession::StartOptions options;
+  options.trustAuthority = refused.fault != Fault::untrustedServer;
+  if (refused.fault == Fault::readOnlyApplications) options.readOnlyFolder = s.applications();
+  auto a = s.start(options);
   const auto item = s.waitForItemOf(a.pid());
   ASSERT_TRUE(item) << "version A did not register its status item";
   if (refused.fault == Fault::serverStopped) s.server->stop();

@@ -102,14 +102,15 @@ void UpdateSession::publish(const std::string& archive, const QString& prefix) {
   writeAll(folder / "appcast.json", QJsonDocument(manifest).toJson());
 }
 
-SelenarCopy UpdateSession::start(const std::optional<fs::path>& readOnlyFolder) const {
+SelenarCopy UpdateSession::start(const StartOptions& options) const {
   auto process = std::make_unique<QProcess>();
   process->setProgram(q(installedProgram()));
   QProcessEnvironment environment = session.environment();
   environment.insert("SELENAR_ALERT_SCRIPT", q(alerts.folder()));
   process->setProcessEnvironment(environment);
   process->setProcessChannelMode(QProcess::ForwardedChannels);
-  process->setChildProcessModifier(privateMountsSetup({authority.trustFolder, readOnlyFolder}));
+  const fs::path trust = options.trustAuthority ? authority.trustFolder : fs::path(systemTrustFolder);
+  process->setChildProcessModifier(privateMountsSetup({trust, options.readOnlyFolder}));
   process->start();
   if (!process->waitForStarted(10'000)) throw std::runtime_error("cannot start " + installedProgram().string());
   return SelenarCopy(std::move(process));

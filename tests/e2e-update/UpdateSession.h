@@ -70,8 +70,13 @@ class UpdateSession {
   // release's own manifest, with its address on this server, below `prefix`.
   void publish(const std::string& archive, const QString& prefix = "/selenar/");
 
-  // Starts the installed program with the test authority trusted and `readOnlyFolder` read-only.
-  SelenarCopy start(const std::optional<std::filesystem::path>& readOnlyFolder = std::nullopt) const;
+  struct StartOptions {
+    bool trustAuthority = true;  // false: only the machine's own trusted certificates
+    std::optional<std::filesystem::path> readOnlyFolder;
+  };
+  // Starts the installed program, in its own view of the trusted certificates and folders.
+  SelenarCopy start(const StartOptions& options) const;
+  SelenarCopy start() const { return start(StartOptions{}); }
   // The status item of the process `pid` once it has registered with the tray host.
   std::optional<StatusItemReader> waitForItemOf(qint64 pid, std::chrono::milliseconds deadline = 20s);
   // The process, other than `other`, that runs the installed program and has registered its item.
