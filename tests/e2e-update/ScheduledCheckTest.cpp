@@ -26,7 +26,8 @@ TEST(UpdateEndToEnd, ScheduledCheckOffersTheNewVersionHalfAMinuteAfterLaunch) {
   const auto offer = s.alerts.waitForAlert(0, 90s);
   ASSERT_TRUE(offer) << "no offer within 90 s of launch";
   const auto waited = std::chrono::milliseconds(sinceLaunch.elapsed());
-  EXPECT_GE(waited, 30s) << "the first check came before 30 s";
+  // Qt runs a one-shot timer of 2 s or more as a coarse timer, which may fire up to 5 % early.
+  EXPECT_GE(waited, 28'500ms) << "the first check came well before 30 s";
   EXPECT_EQ(offer->message, "Selenar " SELENAR_UPDATE_VERSION " is available");
   EXPECT_EQ(offer->buttons, (QStringList{"Install and Relaunch", "Later"}));
   EXPECT_EQ(s.server->requestedPaths(), QStringList{"/selenar/appcast.json"});
@@ -39,7 +40,7 @@ TEST(UpdateEndToEnd, ScheduledCheckOffersTheNewVersionHalfAMinuteAfterLaunch) {
   EXPECT_TRUE(a.running());
   EXPECT_EQ(s.server->requestedPaths(), (QStringList{"/selenar/appcast.json", "/selenar/appcast.json"}));
   EXPECT_EQ(listTree(s.installedBundle()), s.installedListing);
-  line.outcome("offer of " SELENAR_UPDATE_VERSION " after " + std::to_string(waited.count() / 1000) +
+  line.outcome("offer of " SELENAR_UPDATE_VERSION " after " + QString::number(waited.count() / 1000.0, 'f', 1).toStdString() +
                " s without a click; Later downloads nothing, the next check offers it again, A unchanged");
 }
 
