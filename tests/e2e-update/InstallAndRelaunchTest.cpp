@@ -19,12 +19,6 @@ QByteArray bytesOf(const fs::path& file) {
   return input.open(QIODevice::ReadOnly) ? input.readAll() : QByteArray();
 }
 
-std::string listing(const fs::path& folder) {
-  std::string names;
-  for (const auto& entry : fs::directory_iterator(folder)) names += entry.path().filename().string() + " ";
-  return names;
-}
-
 TEST(UpdateEndToEnd, InstallAndRelaunchReplacesTheRunningCopy) {
   SKIP_WITHOUT_PRIVATE_MOUNTS();
   ScenarioLine line("interactive check, Install and Relaunch");
@@ -56,10 +50,10 @@ TEST(UpdateEndToEnd, InstallAndRelaunchReplacesTheRunningCopy) {
       << "the installed bundle is not the release";
   EXPECT_EQ(bytesOf(s.downloadedArchive()), bytesOf(archivesFolder() / release));
   const fs::path old = s.workingFolderOf(a.pid()) / "Selenar-old.app";
-  ASSERT_TRUE(fs::is_directory(old)) << "the private temporary folder holds: " << listing(s.session.runtimeDir().toStdString());
+  ASSERT_TRUE(fs::is_directory(old)) << "the private temporary folder holds: "
+                                     << ::testing::PrintToString(namesIn(s.session.runtimeDir().toStdString()));
   EXPECT_EQ(listTree(old), s.installedListing) << "the old bundle was not kept whole";
-  EXPECT_EQ(fs::directory_iterator(s.applications())->path().filename(), "Selenar.app");
-  EXPECT_EQ(std::distance(fs::directory_iterator(s.applications()), fs::directory_iterator()), 1)
+  EXPECT_EQ(namesIn(s.applications()), std::vector<std::string>{"Selenar.app"})
       << "something was left beside the installed bundle";
 
   // B asks the same server and knows itself as the latest version.

@@ -79,12 +79,6 @@ qint64 bytesBeingWritten(qint64 pid, const fs::path& folder) {
   return largest;
 }
 
-std::vector<std::string> namesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  return names;
-}
-
 TEST_P(RefusedUpdateTest, LeavesTheRunningCopyAndItsBundleAsTheyWere) {
   SKIP_WITHOUT_PRIVATE_MOUNTS();
   const RefusedUpdate& refused = GetParam();

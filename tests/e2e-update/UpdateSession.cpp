@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <stdexcept>
 
@@ -51,6 +52,13 @@ void copyBundle(const fs::path& from, const fs::path& to) {
 }  // namespace
 
 fs::path archivesFolder() { return SELENAR_UPDATE_ARCHIVES; }
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 SelenarCopy::~SelenarCopy() {
   if (process_) stopChild(*process_);

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "tests/e2e-update/AlertScript.h"
 #include "tests/e2e-update/NginxServer.h"
@@ -24,6 +26,8 @@ namespace selenar::e2e {
 
 // Where the build put release 1.1 and the archives made from it.
 std::filesystem::path archivesFolder();
+// The names of the items in `folder`, sorted.
+std::vector<std::string> namesIn(const std::filesystem::path& folder);
 // The label of the menu command.
 inline const QString checkForUpdates = QString::fromUtf8("Check for Updates\u2026");
 
