@@ -32,7 +32,8 @@ class QtRepeatingTimer final : public RepeatingTimer {
 }  // namespace
 
 void QtTimers::once(std::chrono::milliseconds delay, std::function<void()> action) {
-  QTimer::singleShot(delay, std::move(action));
+  // A coarse timer may fire up to 5 % early; "30 s after launch" means not before.
+  QTimer::singleShot(delay, Qt::PreciseTimer, std::move(action));
 }
 
 std::unique_ptr<RepeatingTimer> QtTimers::repeating(std::chrono::milliseconds interval,
