@@ -26,8 +26,8 @@ TEST(UpdateEndToEnd, ScheduledCheckOffersTheNewVersionHalfAMinuteAfterLaunch) {
   const auto offer = s.alerts.waitForAlert(0, 90s);
   ASSERT_TRUE(offer) << "no offer within 90 s of launch";
   const auto waited = std::chrono::milliseconds(sinceLaunch.elapsed());
-  // Qt runs a one-shot timer of 2 s or more as a coarse timer, which may fire up to 5 % early.
-  EXPECT_GE(waited, 28'500ms) << "the first check came well before 30 s";
+  // Launch comes after exec, so the check can only be later than 30 s from here, never earlier.
+  EXPECT_GE(waited, 30s) << "the first check came before 30 s";
   EXPECT_EQ(offer->message, "Selenar " SELENAR_UPDATE_VERSION " is available");
   EXPECT_EQ(offer->buttons, (QStringList{"Install and Relaunch", "Later"}));
   EXPECT_EQ(s.server->requestedPaths(), QStringList{"/selenar/appcast.json"});
