@@ -159,7 +159,4 @@ bool offerUserInstall(const Environment& env) {
   return true;
 }
 
-bool offerToRelocate() { return false; }
-bool offerUserInstall() { return false; }
-
 }  // namespace selenar::Translocation

@@ -65,8 +65,4 @@ std::string displayLocation(const std::filesystem::path& bundle, const std::file
 // Moves the item to the Trash; a failure is ignored.
 void trash(const std::filesystem::path& path);
 
-// Until the launch sequence passes its environment: nothing to offer, the launch goes on.
-bool offerToRelocate();
-bool offerUserInstall();
-
 }  // namespace selenar::Translocation
