@@ -13,6 +13,7 @@
 #include "platform/AboutPanel.h"
 #include "platform/Appearance.h"
 #include "platform/ApplicationControl.h"
+#include "tests/support/RecordingApplication.h"
 #include "platform/Clock.h"
 #include "platform/LoginItem.h"
 #include "platform/StatusItem.h"
@@ -89,14 +90,6 @@ class RecordingAboutPanel final : public AboutPanel {
  public:
   void show(const QString& credits) override { shown.push_back(credits); }
   std::vector<QString> shown;
-};
-
-class RecordingApplication final : public ApplicationControl {
- public:
-  void activate() override { ++activations; }
-  void terminate() override { ++terminations; }
-  int activations = 0;
-  int terminations = 0;
 };
 
 class RecordingUpdater final : public Updater {

@@ -21,6 +21,7 @@
 #include "tools/selenar-codesign/BundleTree.h"
 #include "update/BundleInstaller.h"
 #include "update/UpdateError.h"
+#include "tests/support/RecordingApplication.h"
 
 namespace selenar {
 namespace {
@@ -30,12 +31,6 @@ using namespace selenar::testing;
 using ::testing::ElementsAre;
 
 constexpr qint64 kProcessId = 4242;
-
-struct RecordingApplication : ApplicationControl {
-  int terminations = 0;
-  void activate() override {}
-  void terminate() override { ++terminations; }
-};
 
 std::set<std::string> namesIn(const fs::path& folder) {
   std::set<std::string> names;

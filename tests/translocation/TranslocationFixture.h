@@ -11,17 +11,10 @@
 #include "install/Translocation.h"
 #include "platform/Alerts.h"
 #include "platform/ApplicationControl.h"
+#include "tests/support/RecordingApplication.h"
 #include "platform/Settings.h"
 
 namespace selenar::testing {
-
-class RecordingApplication final : public ApplicationControl {
- public:
-  void activate() override { ++activations; }
-  void terminate() override { ++terminations; }
-  int activations = 0;
-  int terminations = 0;
-};
 
 // What the file system looked like when a relaunch was asked for.
 struct RelaunchRecord {
