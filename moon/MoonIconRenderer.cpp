@@ -58,12 +58,14 @@ Path inkedRegion(Point center, double radius, double illuminatedFraction, bool i
   return halfWithTerminator(center, radius, k, rightHalf);
 }
 
+bool isLitOnRight(bool isWaxing, View view) { return isWaxing == (view == View::northern); }
+
 Color inkColor(bool isDarkBackground) {
   return isDarkBackground ? Color{1.0, 1.0, 1.0, 1.0} : Color{0.0, 0.0, 0.0, 1.0};
 }
 
 std::vector<DrawingOperation> drawingOperations(double illuminatedFraction, bool isWaxing, bool isDarkBackground,
-                                                bool showHalo) {
+                                                bool showHalo, View view) {
   const Color ink = inkColor(isDarkBackground);
   std::vector<DrawingOperation> operations;
   operations.reserve(3);
@@ -76,7 +78,9 @@ std::vector<DrawingOperation> drawingOperations(double illuminatedFraction, bool
   const double side = (r - 0.5) + (r - 0.5);
   operations.push_back(StrokeOval{Rect{corner, corner, side, side}, strokeWidth, withAlpha(ink, outlineAlpha)});
 
-  operations.push_back(FillPath{inkedRegion(canvasCenter, r, illuminatedFraction, isWaxing, isDarkBackground), ink});
+  // The northern drawing of a Moon lit on the same side is the mirror image wanted.
+  const bool litOnRight = isLitOnRight(isWaxing, view);
+  operations.push_back(FillPath{inkedRegion(canvasCenter, r, illuminatedFraction, litOnRight, isDarkBackground), ink});
   return operations;
 }
 

@@ -95,17 +95,26 @@ inline constexpr double haloAlpha = 0.9;
 inline constexpr double outlineAlpha = 0.35;
 inline constexpr double strokeWidth = 1.0;
 
+// Where the Moon is seen from. From the southern hemisphere it appears turned half a turn, so its
+// lit side is mirrored: a waxing Moon is lit on the left. Phase, fraction and dates are the same.
+enum class View { northern, southern };
+
+// Whether the lit part of the disk lies on its right: a waxing Moon seen from the north, a
+// waning one seen from the south.
+bool isLitOnRight(bool isWaxing, View view);
+
 // The outline of the part of the disk painted in ink: the lit part on a dark background, the
 // unlit part on a light one. The full disk, an empty path, or half the disk with a half-ellipse
-// terminator of 64 segments added (gibbous) or cut out (crescent).
+// terminator of 64 segments added (gibbous) or cut out (crescent). isWaxing is as seen from the
+// north; drawingOperations mirrors it for the southern view.
 Path inkedRegion(Point center, double radius, double illuminatedFraction, bool isWaxing, bool isDarkBackground);
 
 // Opaque white on a dark background, opaque black on a light one.
 Color inkColor(bool isDarkBackground);
 
 // What the icon draws, in order (later operations lie on top): the halo ring when shown, the
-// faint outline, then the inked region.
+// faint outline, then the inked region, lit on the side that view puts it.
 std::vector<DrawingOperation> drawingOperations(double illuminatedFraction, bool isWaxing, bool isDarkBackground,
-                                                bool showHalo);
+                                                bool showHalo, View view = View::northern);
 
 }  // namespace selenar::MoonIconRenderer

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "moon/MoonIconRenderer.h"
+#include "tests/icon/PathGeometry.h"
 
 namespace selenar {
 namespace {
@@ -68,6 +71,66 @@ TEST(DrawingOperations, NewMoonFillsNothingOnDarkAndTheWholeDiskOnLight) {
             inkedRegion({9, 9}, 8.0, 0.0, true, false));
   EXPECT_FALSE(std::get<FillPath>(drawingOperations(0.0, true, false, false)[1]).path.isEmpty());
   EXPECT_TRUE(std::get<FillPath>(drawingOperations(1.0, true, false, false)[1]).path.isEmpty());
+}
+
+}  // namespace
+}  // namespace selenar
+
+namespace selenar {
+namespace {
+
+using namespace MoonIconRenderer;
+
+struct PhaseCase {
+  const char* name;
+  double f;
+  bool waxing;
+};
+
+// One representative of each of the eight phases.
+constexpr PhaseCase kEightPhases[] = {
+    {"newMoon", 0.0, true},        {"waxingCrescent", 0.25, true}, {"firstQuarter", 0.5, true},
+    {"waxingGibbous", 0.75, true}, {"fullMoon", 1.0, false},       {"waningGibbous", 0.75, false},
+    {"lastQuarter", 0.5, false},   {"waningCrescent", 0.25, false},
+};
+
+TEST(SouthernView, PutsTheLitSideOfAWaxingMoonOnTheLeft) {
+  EXPECT_TRUE(isLitOnRight(true, View::northern));
+  EXPECT_FALSE(isLitOnRight(false, View::northern));
+  EXPECT_FALSE(isLitOnRight(true, View::southern));
+  EXPECT_TRUE(isLitOnRight(false, View::southern));
+}
+
+TEST(SouthernView, IsTheNorthernDrawingMirroredLeftToRight) {
+  for (const auto& phase : kEightPhases) {
+    for (const bool dark : {true, false}) {
+      for (const bool halo : {true, false}) {
+        SCOPED_TRACE(::testing::Message() << phase.name << " dark=" << dark << " halo=" << halo);
+        const auto north = drawingOperations(phase.f, phase.waxing, dark, halo, View::northern);
+        const auto south = drawingOperations(phase.f, phase.waxing, dark, halo, View::southern);
+        ASSERT_EQ(north.size(), south.size());
+        // The halo and the outline are centred, so they stay as they are.
+        for (std::size_t i = 0; i + 1 < north.size(); ++i) EXPECT_EQ(north[i], south[i]);
+
+        const auto& northFill = std::get<FillPath>(north.back());
+        const auto& southFill = std::get<FillPath>(south.back());
+        EXPECT_EQ(northFill.color, southFill.color);
+        ASSERT_EQ(northFill.path.isEmpty(), southFill.path.isEmpty());
+        if (northFill.path.isEmpty()) continue;
+        const auto northOutline = testing::flatten(northFill.path);
+        const auto southOutline = testing::flatten(southFill.path);
+        EXPECT_NEAR(std::abs(testing::signedArea(southOutline)), std::abs(testing::signedArea(northOutline)), 1e-9);
+        const Point northCentroid = testing::centroid(northOutline);
+        const Point southCentroid = testing::centroid(southOutline);
+        EXPECT_NEAR(southCentroid.x, canvasSize - northCentroid.x, 1e-9);
+        EXPECT_NEAR(southCentroid.y, northCentroid.y, 1e-9);
+      }
+    }
+  }
+}
+
+TEST(SouthernView, IsTheDefaultViewNorthern) {
+  EXPECT_EQ(drawingOperations(0.3, true, true, false), drawingOperations(0.3, true, true, false, View::northern));
 }
 
 }  // namespace
