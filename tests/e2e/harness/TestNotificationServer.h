@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <optional>
+#include <vector>
+
+namespace selenar::e2e {
+
+class TestSession;
+
+// One Notify call as the server received it.
+struct RecordedNotification {
+  QString applicationName;
+  uint replacesId = 0;
+  QString icon;
+  QString summary;
+  QString body;
+  QStringList actions;
+  QVariantMap hints;
+  int expireTimeout = 0;
+};
+
+// org.freedesktop.Notifications on the session's private bus, as a notification daemon serves
+// it: every Notify call is recorded and answered with a fresh id, or refused with an error when
+// told to.
+class TestNotificationServer final : public QObject, protected QDBusContext {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+ public:
+  explicit TestNotificationServer(const TestSession& session);
+  ~TestNotificationServer() override;
+
+  const std::vector<RecordedNotification>& notifications() const { return notifications_; }
+  // From now on Notify answers with this D-Bus error (nullopt: it takes notifications again).
+  void refuseWith(std::optional<QString> errorName) { refusal_ = std::move(errorName); }
+
+ public slots:
+  uint Notify(const QString& app_name, uint replaces_id, const QString& app_icon, const QString& summary,
+              const QString& body, const QStringList& actions, const QVariantMap& hints, int expire_timeout);
+  void CloseNotification(uint id);
+  QStringList GetCapabilities();
+  QString GetServerInformation(QString& vendor, QString& version, QString& spec_version);
+
+ private:
+  const TestSession& session_;
+  std::optional<QDBusConnection> connection_;
+  std::vector<RecordedNotification> notifications_;
+  std::optional<QString> refusal_;
+  uint lastId_ = 0;
+};
+
+}  // namespace selenar::e2e
