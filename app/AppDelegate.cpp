@@ -4,6 +4,8 @@
 #include <QtGlobal>
 
 #include <exception>
+#include <functional>
+#include <vector>
 
 #include "install/Translocation.h"
 #include "moon/RefreshTexts.h"
@@ -131,12 +133,7 @@ std::unique_ptr<Menu> AppDelegate::buildMenu() {
   launchAtLoginItem_.setAction(this, [this] { toggleLaunchAtLogin(); });
   menu->append(launchAtLoginItem_);
 
-  auto settings = std::make_unique<Menu>();
-  highlightFullItem_.setAction(this, [this] { toggleHighlightFull(); });
-  settings->append(highlightFullItem_);
-  highlightNewItem_.setAction(this, [this] { toggleHighlightNew(); });
-  settings->append(highlightNewItem_);
-  menu->appendSubmenu(QStringLiteral("Settings"), std::move(settings));
+  menu->appendSubmenu(QStringLiteral("Settings"), buildSettingsMenu());
 
   menu->appendNew(QStringLiteral("Check for Updates\u2026")).setAction(this, [this] { checkForUpdates(); });
   menu->appendNew(QStringLiteral("About Selenar")).setAction(this, [this] { openAbout(); });
@@ -148,6 +145,47 @@ std::unique_ptr<Menu> AppDelegate::buildMenu() {
   quit.setAction(this, [&application] { application.terminate(); });
   quit.setKeyEquivalent(QLatin1Char('q'));
 
+  return menu;
+}
+
+std::unique_ptr<Menu> AppDelegate::buildSettingsMenu() {
+  // The submenu, top to bottom. A row without an item is a separator; consecutive radio rows
+  // form one group.
+  struct Row {
+    MenuItem* item;
+    std::function<void()> action;
+    bool radio = false;
+  };
+  std::vector<Row> rows = {
+      {&highlightFullItem_, [this] { toggleHighlightFull(); }},
+      {&highlightNewItem_, [this] { toggleHighlightNew(); }},
+      {nullptr, {}},
+  };
+  for (auto& entry : panelAppearanceItems_) {
+    rows.push_back({&entry.item, [this, choice = entry.choice] { choosePanelAppearance(choice); }, true});
+  }
+
+  auto menu = std::make_unique<Menu>();
+  std::vector<MenuItem*> radioGroup;
+  const auto endRadioGroup = [&] {
+    if (!radioGroup.empty()) menu->appendRadioGroup(radioGroup);
+    radioGroup.clear();
+  };
+  for (Row& row : rows) {
+    if (!row.item) {
+      endRadioGroup();
+      menu->appendSeparator();
+      continue;
+    }
+    row.item->setAction(this, std::move(row.action));
+    if (row.radio) {
+      radioGroup.push_back(row.item);
+    } else {
+      endRadioGroup();
+      menu->append(*row.item);
+    }
+  }
+  endRadioGroup();
   return menu;
 }
 
@@ -174,8 +212,10 @@ void AppDelegate::refresh() {
   eventSeparator_.setHidden(!texts.showsEventLine);
 
   // Without a tray there is no button to draw on; the menu is still kept current.
+  const PanelAppearance panelChoice =
+      panelAppearanceFromStored(services_.settings.stringValue(panelAppearanceKey));
   if (statusItem_->hasButton()) {
-    const bool dark = services_.appearance.isDark();
+    const bool dark = panelIsDark(panelChoice, services_.appearance.isDark());
     statusItem_->setImage(MoonIconRenderer::image(texts.snapshot.illuminatedFraction, texts.snapshot.isWaxing, dark,
                                                   texts.highlighted.has_value()));
     statusItem_->setToolTip(text(texts.tooltip));
@@ -191,6 +231,7 @@ void AppDelegate::refresh() {
   launchAtLoginItem_.setChecked(services_.loginItem.status() == LoginItemStatus::enabled);
   highlightFullItem_.setChecked(settings.highlightFullMoon);
   highlightNewItem_.setChecked(settings.highlightNewMoon);
+  for (auto& entry : panelAppearanceItems_) entry.item.setChecked(entry.choice == panelChoice);
 }
 
 void AppDelegate::toggleLaunchAtLogin() {
@@ -218,6 +259,11 @@ void AppDelegate::toggleHighlightFull() {
 
 void AppDelegate::toggleHighlightNew() {
   toggleHighlight(HighlightSettings::highlightNewMoonKey, HighlightSettings::load(services_.settings).highlightNewMoon);
+}
+
+void AppDelegate::choosePanelAppearance(PanelAppearance choice) {
+  services_.settings.setString(panelAppearanceKey, storedText(choice));
+  refresh();
 }
 
 void AppDelegate::checkForUpdates() { updater_->check(true); }

@@ -3,6 +3,8 @@
 #include <QMetaObject>
 #include <QObject>
 
+#include <array>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,6 +15,7 @@
 #include <unicode/timezone.h>
 
 #include "platform/Menu.h"
+#include "platform/PanelAppearance.h"
 
 class QTimer;
 
@@ -83,11 +86,13 @@ class AppDelegate final : public QObject {
   void toggleLaunchAtLogin();
   void toggleHighlightFull();
   void toggleHighlightNew();
+  void choosePanelAppearance(PanelAppearance choice);
   void checkForUpdates();
   void openAbout();
 
  private:
   std::unique_ptr<Menu> buildMenu();
+  std::unique_ptr<Menu> buildSettingsMenu();
   void terminateOtherInstances();
   void observeAppearance();
   void observeSystemEvents();
@@ -108,6 +113,15 @@ class AppDelegate final : public QObject {
   MenuItem launchAtLoginItem_{QStringLiteral("Launch at Login")};
   MenuItem highlightFullItem_{QStringLiteral("Highlight Upcoming Full Moon")};
   MenuItem highlightNewItem_{QStringLiteral("Highlight Upcoming New Moon")};
+  struct PanelAppearanceItem {
+    PanelAppearance choice;
+    MenuItem item;
+  };
+  std::array<PanelAppearanceItem, 3> panelAppearanceItems_{{
+      {PanelAppearance::automatic, MenuItem(QStringLiteral("Panel Color: Automatic"))},
+      {PanelAppearance::dark, MenuItem(QStringLiteral("Panel Color: Dark"))},
+      {PanelAppearance::light, MenuItem(QStringLiteral("Panel Color: Light"))},
+  }};
   std::unique_ptr<Updater> updater_;
   EventFormatter eventFormatter_;
 };

@@ -54,4 +54,9 @@ void IniSettings::setBool(std::string_view key, bool value) {
   settings_->sync();
 }
 
+void IniSettings::setString(std::string_view key, std::string_view value) {
+  settings_->setValue(qKey(key), QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+  settings_->sync();
+}
+
 }  // namespace selenar

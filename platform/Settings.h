@@ -17,6 +17,7 @@ class Settings : public BoolSettingsSource {
  public:
   virtual std::optional<std::string> stringValue(std::string_view key) const = 0;
   virtual void setBool(std::string_view key, bool value) = 0;
+  virtual void setString(std::string_view key, std::string_view value) = 0;
 };
 
 // QSettings in INI format: $XDG_CONFIG_HOME/Selenar/Selenar.conf (~/.config when unset).
@@ -33,6 +34,7 @@ class IniSettings final : public Settings {
   std::optional<bool> boolValue(std::string_view key) const override;
   std::optional<std::string> stringValue(std::string_view key) const override;
   void setBool(std::string_view key, bool value) override;
+  void setString(std::string_view key, std::string_view value) override;
 
  private:
   std::unique_ptr<QSettings> settings_;

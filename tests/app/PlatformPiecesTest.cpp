@@ -9,6 +9,8 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
+#include <QTest>
+#include <QActionGroup>
 #include <QPalette>
 #include <QSignalSpy>
 
@@ -18,7 +20,9 @@
 
 #include "platform/AboutPanel.h"
 #include "platform/Appearance.h"
+#include "platform/DesktopShell.h"
 #include "platform/Menu.h"
+#include "platform/PanelAppearance.h"
 #include "platform/TerminationSignals.h"
 #include "platform/TrayStatusItem.h"
 #include "tests/app/Fakes.h"
@@ -126,6 +130,52 @@ TEST(DesktopAppearanceTest, WithoutAPortalThePaletteDecidesAndItsChangesCount) {
   QApplication::setPalette(original);
 }
 
+struct ShellCase {
+  const char* desktop;
+  bool shellOnBus;
+  bool dark;
+};
+
+TEST(DesktopShellTest, OnlyGnomeShellItselfDrawsADarkPanelWhateverTheScheme) {
+  const ShellCase cases[] = {
+      {"GNOME", true, true},
+      {"ubuntu:GNOME", true, true},
+      {"gnome", true, true},
+      {"GNOME", false, false},                  // says GNOME, but no shell on the bus
+      {"GNOME-Classic:GNOME", true, false},     // the classic mode's top bar is light
+      {"GNOME-Flashback:GNOME", true, false},   // gnome-panel, drawn by the theme
+      {"KDE", true, false},
+      {"XFCE", false, false},
+      {"", true, false},
+      {"GNOMEish", true, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(shellDrawsDarkPanel(c.desktop, c.shellOnBus), c.dark) << c.desktop << " " << c.shellOnBus;
+  }
+}
+
+TEST(PanelAppearanceTest, StoredTextChoosesAndOnlyAutomaticAsksTheDesktop) {
+  struct Case {
+    std::optional<std::string> stored;
+    PanelAppearance choice;
+  };
+  const Case cases[] = {{std::nullopt, PanelAppearance::automatic}, {"automatic", PanelAppearance::automatic},
+                        {"dark", PanelAppearance::dark},           {"light", PanelAppearance::light},
+                        {"Dark", PanelAppearance::automatic},      {"", PanelAppearance::automatic},
+                        {"black", PanelAppearance::automatic}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(panelAppearanceFromStored(c.stored), c.choice) << c.stored.value_or("(absent)");
+  }
+  for (auto choice : {PanelAppearance::automatic, PanelAppearance::dark, PanelAppearance::light}) {
+    EXPECT_EQ(panelAppearanceFromStored(std::string(storedText(choice))), choice);
+  }
+  for (bool desktop : {false, true}) {
+    EXPECT_EQ(panelIsDark(PanelAppearance::automatic, desktop), desktop);
+    EXPECT_TRUE(panelIsDark(PanelAppearance::dark, desktop));
+    EXPECT_FALSE(panelIsDark(PanelAppearance::light, desktop));
+  }
+}
+
 TEST(MenuItemTest, KeepsTitleStateAndVisibilityAndCallsItsActionWhileTheReceiverLives) {
   MenuItem item("Launch at Login");
   EXPECT_FALSE(item.qAction()->isCheckable());
@@ -165,6 +215,66 @@ TEST(MenuTest, OwnsItsSeparatorsAndSubmenusButNotTheCallersItems) {
   kept.setTitle("still here");
   EXPECT_EQ(kept.title(), "still here");
 }
+
+TEST(MenuTest, RadioGroupShowsOneChoiceAndItsItemsOutliveTheMenu) {
+  MenuItem automatic("Automatic"), dark("Dark"), light("Light");
+  {
+    Menu menu;
+    menu.appendRadioGroup({&automatic, &dark, &light});
+    ASSERT_EQ(menu.qMenu()->actions().size(), 3);
+    ASSERT_NE(dark.qAction()->actionGroup(), nullptr);
+    EXPECT_TRUE(dark.qAction()->actionGroup()->isExclusive());
+    automatic.setChecked(true);
+    dark.setChecked(true);
+    EXPECT_FALSE(automatic.isChecked()) << "checking one unchecks the others";
+    EXPECT_TRUE(dark.isChecked());
+  }
+  EXPECT_EQ(dark.qAction()->actionGroup(), nullptr);
+  light.setChecked(true);
+  EXPECT_TRUE(dark.isChecked()) << "without the group the items are independent again";
+}
+
+// Ctrl+Q while the menu (or its submenu) is open, as in an X11 tray where Selenar draws the menu itself.
+struct KeyEquivalentCase {
+  const char* name;
+  bool inSubmenu;
+  bool quitEnabled;
+  int expectedCalls;
+};
+
+class MenuKeyEquivalentTest : public ::testing::TestWithParam<KeyEquivalentCase> {};
+
+TEST_P(MenuKeyEquivalentTest, ChoosesTheItemWhileTheMenuIsOpen) {
+  const auto& param = GetParam();
+  Menu menu;
+  QObject receiver;
+  int quits = 0;
+  auto submenu = std::make_unique<Menu>();
+  submenu->appendNew("Highlight");
+  QMenu* innerMenu = submenu->qMenu();
+  menu.appendSubmenu("Settings", std::move(submenu));
+  MenuItem& quit = menu.appendNew("Quit Selenar");
+  quit.setAction(&receiver, [&] { ++quits; });
+  quit.setKeyEquivalent(QLatin1Char('q'));
+  quit.setEnabled(param.quitEnabled);
+
+  QMenu* open = param.inSubmenu ? innerMenu : menu.qMenu();
+  open->popup(QPoint(10, 10));
+  QTest::keyClick(open, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(quits, param.expectedCalls);
+  if (param.expectedCalls > 0) {
+    EXPECT_FALSE(open->isVisible()) << "the menu closes as after a click";
+  }
+  QTest::keyClick(open, Qt::Key_Q);  // Q alone is no key equivalent
+  EXPECT_EQ(quits, param.expectedCalls);
+  open->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MenuKeyEquivalentTest,
+                         ::testing::Values(KeyEquivalentCase{"InTheMenu", false, true, 1},
+                                           KeyEquivalentCase{"InItsSubmenu", true, true, 1},
+                                           KeyEquivalentCase{"DisabledItem", false, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TrayStatusItemTest, WithoutAnyTrayHasNoButtonAndKeepsItsMenu) {
   TrayStatusItem item;

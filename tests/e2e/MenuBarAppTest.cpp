@@ -157,13 +157,22 @@ TEST_P(StatusMenu, IsTheTableWithTheEventLineOnlyWhenDue) {
 
   const auto& settings = entries[10];
   EXPECT_EQ(settings.properties.value("children-display").toString(), "submenu");
-  ASSERT_EQ(settings.children.size(), 2);
+  ASSERT_EQ(settings.children.size(), 6);
   EXPECT_EQ(settings.children[0].label(), "Highlight Upcoming Full Moon");
   EXPECT_EQ(settings.children[1].label(), "Highlight Upcoming New Moon");
-  for (const auto& toggle : settings.children) {
+  for (const auto& toggle : settings.children.mid(0, 2)) {
     EXPECT_EQ(toggle.toggleType(), "checkmark");
     EXPECT_EQ(toggle.toggleState(), 1) << "both highlights are on in a fresh store";
     EXPECT_TRUE(toggle.isEnabled());
+  }
+  EXPECT_TRUE(settings.children[2].isSeparator());
+  const QStringList panelChoices = {"Panel Color: Automatic", "Panel Color: Dark", "Panel Color: Light"};
+  for (int i = 0; i < 3; ++i) {
+    const auto& radio = settings.children[3 + i];
+    EXPECT_EQ(radio.label(), panelChoices[i]);
+    EXPECT_EQ(radio.toggleType(), "radio");
+    EXPECT_EQ(radio.toggleState(), i == 0 ? 1 : 0) << "automatic in a fresh store";
+    EXPECT_TRUE(radio.isEnabled());
   }
 
   EXPECT_EQ(entries[14].shortcut(), (QList<QStringList>{{"Control", "Q"}}));

@@ -47,6 +47,14 @@ TEST_F(SettingsTest, ReadsValuesEditedByHand) {
   EXPECT_EQ(settings.stringValue("missing"), std::nullopt);
 }
 
+TEST_F(SettingsTest, StoredTextReadsBackAsWrittenAlsoInANewStore) {
+  IniSettings settings(file);
+  settings.setString("panelAppearance", "dark");
+  settings.setString("note", "a, b; c");  // a comma must not turn it into a list
+  EXPECT_EQ(IniSettings(file).stringValue("panelAppearance"), "dark");
+  EXPECT_EQ(IniSettings(file).stringValue("note"), "a, b; c");
+}
+
 TEST(SettingsLocation, FollowsXdgConfigHome) {
   ::setenv("XDG_CONFIG_HOME", "/somewhere/config", 1);
   EXPECT_EQ(IniSettings::defaultFile(), "/somewhere/config/Selenar/Selenar.conf");
