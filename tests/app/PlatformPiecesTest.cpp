@@ -21,6 +21,7 @@
 #include "platform/AboutPanel.h"
 #include "platform/Appearance.h"
 #include "platform/DesktopShell.h"
+#include "platform/GraphicalSession.h"
 #include "platform/Menu.h"
 #include "platform/PanelAppearance.h"
 #include "platform/TerminationSignals.h"
@@ -128,6 +129,36 @@ TEST(DesktopAppearanceTest, WithoutAPortalThePaletteDecidesAndItsChangesCount) {
   EXPECT_GE(changed.size(), 1) << "a palette change is an appearance change";
 
   QApplication::setPalette(original);
+}
+
+TEST(GraphicalSessionTest, ChoosesAWorkingDisplayOrNamesWhatIsMissing) {
+  struct Case {
+    const char* name;
+    GraphicalSession session;
+    std::optional<std::string> platform;
+    std::optional<std::string> failureMentions;  // none: no failure
+  };
+  const Case cases[] = {
+      {"X11 opens", {"", ":0", "", true, false}, std::nullopt, std::nullopt},
+      {"only Wayland opens", {"", ":0", "wayland-1", false, true}, "wayland", std::nullopt},
+      {"Wayland asked for", {"wayland", "", "wayland-1", false, true}, std::nullopt, std::nullopt},
+      {"offscreen needs none", {"offscreen", "", "", false, false}, std::nullopt, std::nullopt},
+      {"nothing set", {"", "", "", false, false}, std::nullopt, "neither DISPLAY nor WAYLAND_DISPLAY"},
+      {"X11 closed", {"", ":7", "", false, false}, std::nullopt, "cannot open the display \":7\" (DISPLAY)"},
+      {"both closed", {"", ":7", "wl", false, false}, std::nullopt, "\":7\" (DISPLAY) or \"wl\" (WAYLAND_DISPLAY)"},
+      {"xcb asked, only Wayland", {"xcb", "", "wl", false, true}, std::nullopt, "DISPLAY is not set"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DisplayChoice choice = chooseDisplay(c.session);
+    EXPECT_EQ(choice.qpaPlatform, c.platform);
+    ASSERT_EQ(choice.failure.has_value(), c.failureMentions.has_value());
+    if (choice.failure) {
+      EXPECT_NE(choice.failure->find(*c.failureMentions), std::string::npos) << *choice.failure;
+      EXPECT_NE(choice.failure->find("Selenar --print"), std::string::npos) << "suggests the command-line view";
+      EXPECT_EQ(choice.failure->find('\n'), std::string::npos) << "one line";
+    }
+  }
 }
 
 struct ShellCase {

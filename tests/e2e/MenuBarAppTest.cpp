@@ -184,6 +184,13 @@ INSTANTIATE_TEST_SUITE_P(Instants, StatusMenu,
                                            MenuCase{"NothingDue", waxingGibbous, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MenuBarApp, ItemDeclaresItselfAMenu) {
+  const auto item = launchWithTray(waxingGibbous);
+  ASSERT_TRUE(waitUntil([&] { return item.menuPath().has_value(); }));
+  std::cerr << "ItemIsMenu=" << item.property("ItemIsMenu").toString().toStdString() << " valid=" << item.property("ItemIsMenu").isValid() << "\n";
+  EXPECT_TRUE(item.property("ItemIsMenu").toBool());
+}
+
 TEST_F(MenuBarApp, HighlightToggleOverTheMenuStoresAndRefreshes) {
   const auto item = launchWithTray(beforeFullMoon);
   auto menu = menuWhen(item, [](const MenuNode& m) { return !m.children.isEmpty() && m.children[0].isVisible(); });
