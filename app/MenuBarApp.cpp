@@ -35,6 +35,9 @@ int runMenuBarApp(int argc, char** argv) {
   QApplication::setApplicationName(QString::fromStdString(bundle && bundle->name ? *bundle->name : "Selenar"));
   if (bundle && bundle->shortVersion) QApplication::setApplicationVersion(QString::fromStdString(*bundle->shortVersion));
 
+  // Dialogs and informational alerts show Selenar's own icon.
+  QApplication::setWindowIcon(AboutDialog::icon(bundle));
+
   QtApplicationControl application;
   // SIGTERM and SIGINT end the process the way Quit does.
   TerminationSignals terminationSignals;

@@ -107,7 +107,7 @@ bool offerToRelocate(const Environment& env) {
 
   const Alert offer{
       "Move Selenar to the Applications folder",
-      "macOS is running Selenar from a temporary location, which stops Launch at Login and automatic updates "
+      "Selenar is running from a temporary location, which stops Launch at Login and automatic updates "
       "from working. Selenar will move itself to the Applications folder and relaunch.",
       {"Move and Relaunch", "Quit"},
       AlertStyle::warning};
@@ -117,7 +117,7 @@ bool offerToRelocate(const Environment& env) {
     } catch (const std::exception& error) {
       env.alerts.runModal(Alert{
           "Could not move Selenar",
-          withReason("Drag Selenar.app into the Applications folder in Finder, then open it again.", error.what()),
+          withReason("Drag Selenar.app into the Applications folder in your file manager, then open it again.", error.what()),
           {},
           AlertStyle::critical});
     }
@@ -148,7 +148,7 @@ bool offerUserInstall(const Environment& env) {
   } catch (const std::exception& error) {
     env.alerts.runModal(Alert{
         "Could not move Selenar",
-        withReason("Drag Selenar.app into your Applications folder in Finder, then open it again.", error.what()),
+        withReason("Drag Selenar.app into your Applications folder in your file manager, then open it again.", error.what()),
         {},
         AlertStyle::warning});
     return false;

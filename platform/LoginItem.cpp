@@ -15,12 +15,23 @@ namespace selenar {
 
 namespace {
 
-std::string entryText(const std::string& execValue) {
+// The bundle's own icon beside its executable (Contents/Linux/ -> Contents/Resources/), if it has one.
+std::optional<std::filesystem::path> bundleIcon(const std::filesystem::path& executable) {
+  const auto resources = executable.parent_path().parent_path() / "Resources";
+  for (const char* name : {"Selenar.svg", "Selenar.png"}) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(resources / name, error)) return resources / name;
+  }
+  return std::nullopt;
+}
+
+std::string entryText(const std::string& execValue, const std::optional<std::filesystem::path>& icon) {
   return "[Desktop Entry]\n"
          "Type=Application\n"
          "Name=Selenar\n"
          "Comment=The Moon's current phase in the status area\n"
-         "Exec=" + DesktopEntry::escapeValue(execValue) + "\n"
+         "Exec=" + DesktopEntry::escapeValue(execValue) + "\n" +
+         (icon ? "Icon=" + DesktopEntry::escapeValue(icon->string()) + "\n" : std::string()) +
          "Terminal=false\n"
          "NoDisplay=true\n"
          "X-GNOME-Autostart-enabled=true\n";
@@ -94,7 +105,7 @@ void XdgAutostartLoginItem::registerItem() {
   // the session never reads a half-written entry.
   const auto entry = entryPath();
   QSaveFile file(QString::fromStdString(entry.string()));
-  const auto text = QByteArray::fromStdString(entryText(*exec));
+  const auto text = QByteArray::fromStdString(entryText(*exec, bundleIcon(*executable_)));
   if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
     throw SystemError(file.errorString().toStdString() + ": " + entry.string());
   }

@@ -9,6 +9,9 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTest>
 #include <QActionGroup>
 #include <QPalette>
@@ -19,6 +22,7 @@
 #include <csignal>
 
 #include "platform/AboutPanel.h"
+#include "platform/Alerts.h"
 #include "platform/Appearance.h"
 #include "platform/DesktopShell.h"
 #include "platform/GraphicalSession.h"
@@ -159,6 +163,42 @@ TEST(GraphicalSessionTest, ChoosesAWorkingDisplayOrNamesWhatIsMissing) {
       EXPECT_EQ(choice.failure->find('\n'), std::string::npos) << "one line";
     }
   }
+}
+
+// The real dialog, answered by the test as soon as it is open.
+TEST(DialogAlertsTest, InformationalAlertsShowSelenarsIconOthersTheSystemsIcons) {
+  QPixmap own(64, 64);
+  own.fill(QColor(10, 200, 30));
+  const QIcon previous = QApplication::windowIcon();
+  QApplication::setWindowIcon(QIcon(own));
+  struct Case {
+    AlertStyle style;
+    QMessageBox::Icon icon;  // NoIcon: a pixmap of its own
+  };
+  for (const Case c : {Case{AlertStyle::informational, QMessageBox::NoIcon}, Case{AlertStyle::warning, QMessageBox::Warning},
+                       Case{AlertStyle::critical, QMessageBox::Critical}}) {
+    RecordingApplication application;
+    DialogAlerts alerts(application);
+    QMessageBox::Icon shownIcon = QMessageBox::Information;
+    QImage shownPixmap;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      shownIcon = box->icon();
+      shownPixmap = box->iconPixmap().toImage();
+      box->buttons().front()->click();
+    });
+    answer.start(10);
+    EXPECT_EQ(alerts.runModal(Alert{"Selenar is up to date", "Version 1.0 is the newest.", {}, c.style}),
+              firstButtonResponse);
+    EXPECT_EQ(shownIcon, c.icon);
+    if (c.icon == QMessageBox::NoIcon) {
+      ASSERT_FALSE(shownPixmap.isNull());
+      EXPECT_EQ(shownPixmap.pixelColor(shownPixmap.width() / 2, shownPixmap.height() / 2), QColor(10, 200, 30));
+    }
+  }
+  QApplication::setWindowIcon(previous);
 }
 
 struct ShellCase {

@@ -2,6 +2,7 @@
 // seen only through the bus, as a panel sees it.
 #include <signal.h>
 
+#include <QDBusMessage>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include "moon/RefreshTexts.h"
 #include "platform/UserLocale.h"
 #include "tests/e2e/harness/AppProcess.h"
+#include "tests/e2e/harness/MappedWindows.h"
 #include "tests/e2e/harness/StatusItemReader.h"
 #include "tests/e2e/harness/TestPortal.h"
 #include "tests/e2e/harness/TestSession.h"
@@ -184,11 +186,23 @@ INSTANTIATE_TEST_SUITE_P(Instants, StatusMenu,
                                            MenuCase{"NothingDue", waxingGibbous, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MenuBarApp, ItemDeclaresItselfAMenu) {
+// Qt 6.4's exporter answers ItemIsMenu false and handles Activate itself, so a panel may send
+// a left click as Activate. The panel draws the one menu; Selenar opens no window of its own.
+TEST_F(MenuBarApp, LeftClickOnAPanelOpensNoMenuOfSelenarsOwn) {
   const auto item = launchWithTray(waxingGibbous);
   ASSERT_TRUE(waitUntil([&] { return item.menuPath().has_value(); }));
-  std::cerr << "ItemIsMenu=" << item.property("ItemIsMenu").toString().toStdString() << " valid=" << item.property("ItemIsMenu").isValid() << "\n";
-  EXPECT_TRUE(item.property("ItemIsMenu").toBool());
+  EXPECT_EQ(item.property("ItemIsMenu").toBool(), false) << "Qt's exporter changed: declare the item a menu now";
+  const int before = mappedTopLevelWindows(session.display());
+  QDBusMessage activate = QDBusMessage::createMethodCall(item.service(), "/StatusNotifierItem",
+                                                         "org.kde.StatusNotifierItem", "Activate");
+  activate << 500 << 10;
+  const QDBusMessage reply = bus.call(activate, QDBus::Block, 5000);
+  ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+  // The click is handled in Selenar's event loop: one more round trip after it, then look.
+  ASSERT_TRUE(item.menu().has_value());
+  EXPECT_FALSE(waitUntil([&] { return mappedTopLevelWindows(session.display()) > before; }, 1s))
+      << "a click must not pop up a menu beside the panel's own";
+  EXPECT_TRUE(app->isRunning());
 }
 
 TEST_F(MenuBarApp, HighlightToggleOverTheMenuStoresAndRefreshes) {

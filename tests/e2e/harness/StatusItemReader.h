@@ -53,6 +53,8 @@ class StatusItemReader {
   // Sends the "clicked" event for the entry, as a panel does when the user chooses it.
   bool click(int id) const;
 
+  QString service() const { return service_; }
+
   // Any property of org.kde.StatusNotifierItem.
   QVariant property(const QString& name) const;
 
