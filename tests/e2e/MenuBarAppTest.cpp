@@ -265,6 +265,110 @@ TEST_F(MenuBarApp, IconInkFollowsTheFractionTheSideAndTheColorScheme) {
   EXPECT_LT(ink.centroidX, -0.1);
 }
 
+// The mean colour of the drawn Moon, once there is ink.
+std::optional<double> inkLightness(const StatusItemReader& item) {
+  const auto ink = measureInk(item.largestIcon(), 8.0 / 18.0);
+  if (ink.inkedPixels == 0) return std::nullopt;
+  return ink.meanColor.lightnessF();
+}
+
+bool inkIsWhite(const StatusItemReader& item) { return inkLightness(item).value_or(0.5) > 0.9; }
+bool inkIsBlack(const StatusItemReader& item) { return inkLightness(item).value_or(0.5) < 0.1; }
+
+// A session that says it is GNOME: XDG_CURRENT_DESKTOP for the program, and the shell's name on
+// the bus. GNOME Shell's top bar is black in both schemes.
+struct ShellCase {
+  const char* name;
+  const char* currentDesktop;
+  bool shellOnBus;
+  bool whiteInk;
+};
+
+class DesktopShell : public MenuBarApp, public ::testing::WithParamInterface<ShellCase> {};
+
+TEST_P(DesktopShell, DecidesBeforeTheLightColorScheme) {
+  const auto& param = GetParam();
+  TestPortal portal(session, 2);
+  QDBusConnection shell = session.connect("gnome-shell");
+  if (param.shellOnBus) {
+    ASSERT_TRUE(shell.registerService("org.gnome.Shell"));
+  }
+  host.start();
+  AppOptions options;
+  options.frozenTime = waxingGibbous;
+  options.extraEnvironment.insert("XDG_CURRENT_DESKTOP", param.currentDesktop);
+  app = std::make_unique<AppProcess>(session, SELENAR_EXECUTABLE, options);
+  const auto registered = host.waitForItem(10s);
+  ASSERT_TRUE(registered);
+  StatusItemReader item(bus, registered->service, registered->path);
+  ASSERT_TRUE(waitUntil([&] { return inkLightness(item).has_value(); }));
+  EXPECT_EQ(inkIsWhite(item), param.whiteInk) << "lightness " << *inkLightness(item);
+  EXPECT_EQ(inkIsBlack(item), !param.whiteInk);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, DesktopShell,
+                         ::testing::Values(ShellCase{"GnomeShell", "GNOME", true, true},
+                                           ShellCase{"UbuntuGnomeShell", "ubuntu:GNOME", true, true},
+                                           ShellCase{"SaysGnomeWithoutTheShell", "GNOME", false, false},
+                                           ShellCase{"GnomeClassic", "GNOME-Classic:GNOME", true, false},
+                                           ShellCase{"Xfce", "XFCE", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The user's panel colour beats the colour scheme both ways, at once and after a restart.
+struct ChoiceCase {
+  const char* name;
+  uint colorScheme;
+  int choice;  // index among the radio items: 1 dark, 2 light
+  bool whiteInk;
+};
+
+class PanelColorChoice : public MenuBarApp, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(PanelColorChoice, OverridesTheSchemeRedrawsAtOnceAndPersists) {
+  const auto& param = GetParam();
+  TestPortal portal(session, param.colorScheme);
+  auto item = launchWithTray(waxingGibbous);
+  ASSERT_TRUE(waitUntil([&] { return inkLightness(item).has_value(); }));
+  ASSERT_EQ(inkIsWhite(item), !param.whiteInk) << "the scheme alone draws the other ink";
+
+  auto menu = menuWhen(item, [](const MenuNode& m) { return m.children.size() == 15; });
+  ASSERT_TRUE(menu);
+  const auto& radios = menu->children[10].children;
+  ASSERT_EQ(radios.size(), 6);
+  ASSERT_TRUE(item.click(radios[3 + param.choice].id));
+  ASSERT_TRUE(waitUntil([&] { return param.whiteInk ? inkIsWhite(item) : inkIsBlack(item); }, 3s))
+      << "the choice redraws at once";
+  ASSERT_TRUE(menuWhen(item, [&](const MenuNode& m) {
+    const auto& inner = m.children[10].children;
+    return inner[3 + param.choice].toggleState() == 1 && inner[3].toggleState() == 0;
+  }));
+  QSettings stored(session.configHome() + "/Selenar/Selenar.conf", QSettings::IniFormat);
+  EXPECT_EQ(stored.value("panelAppearance").toString(), param.choice == 1 ? "dark" : "light");
+
+  app->sendSignal(SIGTERM);
+  ASSERT_TRUE(app->waitForExit(10s));
+  ASSERT_TRUE(waitUntil([&] { return host.items().isEmpty(); }));
+  app = launch(waxingGibbous);
+  const auto again = host.waitForItem(10s);
+  ASSERT_TRUE(again);
+  item = StatusItemReader(bus, again->service, again->path);
+  ASSERT_TRUE(waitUntil([&] { return inkLightness(item).has_value(); }));
+  EXPECT_EQ(inkIsWhite(item), param.whiteInk) << "the choice outlives the process";
+  EXPECT_TRUE(menuWhen(item, [&](const MenuNode& m) {
+    return m.children.size() == 15 && m.children[10].children[3 + param.choice].toggleState() == 1;
+  }));
+
+  // Automatic gives the word back to the scheme.
+  menu = menuWhen(item, [](const MenuNode& m) { return m.children.size() == 15; });
+  ASSERT_TRUE(item.click(menu->children[10].children[3].id));
+  EXPECT_TRUE(waitUntil([&] { return param.whiteInk ? inkIsBlack(item) : inkIsWhite(item); }, 3s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, PanelColorChoice,
+                         ::testing::Values(ChoiceCase{"DarkOnALightScheme", 2, 1, true},
+                                           ChoiceCase{"LightOnADarkScheme", 1, 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MenuBarApp, WaningMoonIsLitOnTheLeft) {
   TestPortal portal(session, 1);
   const auto item = launchWithTray(waningCrescent);
