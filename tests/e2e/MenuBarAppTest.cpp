@@ -2,7 +2,6 @@
 // seen only through the bus, as a panel sees it.
 #include <signal.h>
 
-#include <QDBusMessage>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -193,11 +192,7 @@ TEST_F(MenuBarApp, LeftClickOnAPanelOpensNoMenuOfSelenarsOwn) {
   ASSERT_TRUE(waitUntil([&] { return item.menuPath().has_value(); }));
   EXPECT_EQ(item.property("ItemIsMenu").toBool(), false) << "Qt's exporter changed: declare the item a menu now";
   const int before = mappedTopLevelWindows(session.display());
-  QDBusMessage activate = QDBusMessage::createMethodCall(item.service(), "/StatusNotifierItem",
-                                                         "org.kde.StatusNotifierItem", "Activate");
-  activate << 500 << 10;
-  const QDBusMessage reply = bus.call(activate, QDBus::Block, 5000);
-  ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+  ASSERT_TRUE(item.activate(500, 10));
   // The click is handled in Selenar's event loop: one more round trip after it, then look.
   ASSERT_TRUE(item.menu().has_value());
   EXPECT_FALSE(waitUntil([&] { return mappedTopLevelWindows(session.display()) > before; }, 1s))
