@@ -45,6 +45,11 @@ void TestWaylandCompositor::addTo(AppOptions& options) const {
   options.unsetEnvironment << "DISPLAY";
   options.extraEnvironment.insert("WAYLAND_DISPLAY", socketName_);
   options.extraEnvironment.insert("QT_QPA_PLATFORM", "wayland");
+  // Weston leaves decorations to the client; Qt's decoration plugin, unloaded at exit, leaves
+  // a leak the sanitizer build cannot even name; the alert is a fixed-size toplevel either way.
+  options.extraEnvironment.insert("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+  // Read by the sanitizer build only.
+  options.extraEnvironment.insert("LSAN_OPTIONS", "suppressions=" SELENAR_WAYLAND_LSAN_SUPPRESSIONS);
 }
 
 QStringList TestWaylandCompositor::requests() const {
