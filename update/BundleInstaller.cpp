@@ -45,11 +45,25 @@ fs::path BundleInstaller::workingFolder() const {
 
 void BundleInstaller::install(const fs::path& zip) {
   if (!setup_.running) throw UpdateError("Selenar is not running from its application bundle, so it cannot update itself.");
-  const BundleInfo& running = *setup_.running;
-  const fs::path tool = setup_.codesignTool.empty() ? codesignToolOf(running.path) : setup_.codesignTool;
 
   const fs::path working = workingFolder();
   bestEffort([&] { setup_.files.removeAll(working); });
+  try {
+    installFrom(zip, working);
+  } catch (...) {
+    // A refused archive leaves nothing behind (the working folder is often in RAM).
+    bestEffort([&] { setup_.files.removeAll(working); });
+    throw;
+  }
+  relaunch(setup_.running->path);
+  application_.terminate();
+}
+
+void BundleInstaller::installFrom(const fs::path& zip, const fs::path& working) {
+  const BundleInfo& running = *setup_.running;
+  const fs::path tool = setup_.codesignTool.empty() ? codesignToolOf(running.path) : setup_.codesignTool;
+  // Nothing is written before the listing is known to hold only a bundle of bounded size.
+  checkArchive(zip, setup_.archiveLimits);
   createDirectories(working);
 
   // bsdtar's own refusals stay on: no absolute paths, no "..", no writes through links. -p keeps
@@ -72,8 +86,6 @@ void BundleInstaller::install(const fs::path& zip) {
   }
 
   swap(update, running.path, working / "Selenar-old.app");
-  relaunch(running.path);
-  application_.terminate();
 }
 
 // The working folder is often on another file system (a tmpfs), where a move is a copy. So the

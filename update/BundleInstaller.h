@@ -11,6 +11,7 @@
 #include "platform/Bundle.h"
 #include "platform/FileOps.h"
 #include "platform/TempFolder.h"
+#include "update/ArchiveCheck.h"
 #include "update/Installer.h"
 
 namespace selenar {
@@ -30,6 +31,7 @@ struct InstallerSetup {
   std::filesystem::path archiveTool = "/usr/bin/bsdtar";
   std::string expectedTeam = SELENAR_TEAM_IDENTIFIER;
   std::string downloadHost = SELENAR_DOWNLOAD_HOST;
+  ArchiveLimits archiveLimits;
   qint64 processId = QCoreApplication::applicationPid();
   InstallerFiles files;
 };
@@ -40,12 +42,17 @@ class BundleInstaller : public Installer {
  public:
   BundleInstaller(InstallerSetup setup, ApplicationControl& application);
 
+  // The unpacking and checking tools run while the event loop goes on; should the application
+  // quit meanwhile, they are killed, nothing is installed and InstallInterrupted is thrown. On
+  // every failure the working folder is removed.
   void install(const std::filesystem::path& zip) override;
 
   // "Selenar-update-<pid>" in the temporary folder.
   std::filesystem::path workingFolder() const;
 
  private:
+  // Unpacks, checks and swaps in the update; the working folder is left for install to clean.
+  void installFrom(const std::filesystem::path& zip, const std::filesystem::path& working);
   // Puts `update` where `installed` is and leaves the old bundle at `old`.
   void swap(const std::filesystem::path& update, const std::filesystem::path& installed, const std::filesystem::path& old);
   std::string cannotWriteMessage(const std::filesystem::path& folder, const std::string& reason) const;

@@ -11,7 +11,9 @@
 #include "platform/SystemError.h"
 #include "platform/TempFolder.h"
 #include "platform/Timers.h"
+#include "platform/WebAddress.h"
 #include "update/Installer.h"
+#include "update/UpdateError.h"
 #include "update/Version.h"
 
 namespace selenar {
@@ -26,14 +28,15 @@ QUrl parsedURL(const QString& text) { return QUrl(text, QUrl::StrictMode); }
 }  // namespace
 
 UpdateChecker::UpdateChecker(Alerts& alerts, const Settings& settings, VersionSource shortVersion, Http& http,
-                             Timers& timers, Installer& installer, QObject* parent)
+                             Timers& timers, Installer& installer, UpdateLimits limits, QObject* parent)
     : QObject(parent),
       alerts_(alerts),
       settings_(settings),
       shortVersion_(std::move(shortVersion)),
       http_(http),
       timers_(timers),
-      installer_(installer) {}
+      installer_(installer),
+      limits_(limits) {}
 
 UpdateChecker::~UpdateChecker() = default;
 
@@ -70,9 +73,14 @@ void UpdateChecker::start() {
 
 void UpdateChecker::check(bool interactive) {
   if (checking_) return;  // one request at a time; this one is dropped
+  const QUrl address = manifestURL();
+  if (!isAllowedWebAddress(address)) {
+    if (interactive) showAlert("Could not check for updates", "The update address is not a secure web address (https).");
+    return;
+  }
   checking_ = true;
   const QPointer<UpdateChecker> self(this);
-  http_.get(manifestURL(), maxManifestBytes, [self, interactive](HttpBody response) {
+  http_.get(address, HttpLimits{maxManifestBytes, limits_.manifestDeadline}, [self, interactive](HttpBody response) {
     if (!self) return;
     self->checking_ = false;
     self->manifestArrived(response, interactive);
@@ -105,6 +113,10 @@ void UpdateChecker::offer(const Manifest& manifest) {
 }
 
 void UpdateChecker::download(const Manifest& manifest) {
+  if (!isAllowedWebAddress(manifest.url)) {
+    showAlert("Update failed", "The update's download address is not a secure web address (https).");
+    return;
+  }
   const QPointer<UpdateChecker> self(this);
   auto finished = [self](HttpDownload result) {
     if (self) self->downloadFinished(result);
@@ -117,7 +129,7 @@ void UpdateChecker::download(const Manifest& manifest) {
     QMetaObject::invokeMethod(this, [finished] { finished(HttpDownload{}); }, Qt::QueuedConnection);
     return;
   }
-  http_.download(manifest.url, destination, finished);
+  http_.download(manifest.url, destination, HttpLimits{limits_.maxArchiveBytes, limits_.archiveDeadline}, finished);
 }
 
 void UpdateChecker::downloadFinished(const HttpDownload& result) {
@@ -127,6 +139,8 @@ void UpdateChecker::downloadFinished(const HttpDownload& result) {
   }
   try {
     installer_.install(*result.file);
+  } catch (const InstallInterrupted&) {
+    // Quitting: the user asked for that, and no alert may hold it up.
   } catch (const std::exception& error) {
     showAlert("Update failed", error.what());
   }

@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,6 +25,18 @@ class Timers;
 struct HttpBody;
 struct HttpDownload;
 
+// How much an update request may take. The archive's time grows with its cap: a minute plus the
+// cap at 128 KiB/s, so that a slow but honest line still gets the largest archive through.
+struct UpdateLimits {
+  static constexpr std::chrono::milliseconds deadlineFor(std::uint64_t maxBytes) {
+    return std::chrono::seconds(60) + std::chrono::seconds(maxBytes / (128 * 1024));
+  }
+
+  std::uint64_t maxArchiveBytes = SELENAR_MAX_UPDATE_BYTES;
+  std::chrono::milliseconds manifestDeadline = std::chrono::minutes(2);
+  std::chrono::milliseconds archiveDeadline = deadlineFor(SELENAR_MAX_UPDATE_BYTES);
+};
+
 // Looks for a newer version shortly after launch, daily, and when the user asks; offers it,
 // downloads its archive and hands that to the installer. Everything runs on the main thread;
 // callbacks hold the checker weakly and do nothing once it is gone.
@@ -39,7 +52,7 @@ class UpdateChecker final : public QObject, public Updater {
   static constexpr std::chrono::seconds checkTolerance{3'600};
 
   UpdateChecker(Alerts& alerts, const Settings& settings, VersionSource shortVersion, Http& http, Timers& timers,
-                Installer& installer, QObject* parent = nullptr);
+                Installer& installer, UpdateLimits limits = {}, QObject* parent = nullptr);
   ~UpdateChecker() override;
 
   // The short version of `bundle` (none without a bundle).
@@ -71,6 +84,7 @@ class UpdateChecker final : public QObject, public Updater {
   Http& http_;
   Timers& timers_;
   Installer& installer_;
+  UpdateLimits limits_;
   std::unique_ptr<RepeatingTimer> timer_;
   bool checking_ = false;
 };

@@ -164,6 +164,7 @@ class RefusedUpdate : public Installation, public ::testing::WithParamInterface<
 
 TEST_P(RefusedUpdate, LeavesTheInstalledBundleUntouched) {
   EXPECT_EQ(installMessage(GetParam().archive(*this)), GetParam().message);
+  EXPECT_FALSE(fs::exists(working())) << "a refused update leaves nothing behind";
   EXPECT_TRUE(installedUntouched());
   EXPECT_THAT(namesIn(applications), ElementsAre("Selenar.app"));
   EXPECT_EQ(application.terminations, 0);
@@ -181,8 +182,8 @@ fs::path archiveOf(Installation& test, const std::string& folderName,
   return zip;
 }
 
-const std::string kNoBundle = "The update archive did not contain Selenar.app.";
-const std::string kNotUnpacked = "The update archive could not be unpacked.";
+const std::string kOutside = "The update archive contains items outside Selenar.app.";
+const std::string kNotZip = "The update archive is not a readable zip archive.";
 
 INSTANTIATE_TEST_SUITE_P(
     Installation, RefusedUpdate,
@@ -195,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                     return std::vector<std::string>{"Release"};
                   });
                 },
-                kNoBundle},
+                kOutside},
         Refusal{"BundleUnderAnotherName",
                 [](Installation& t) {
                   return archiveOf(t, "renamed", [](const fs::path& bundle, const fs::path& folder) {
@@ -203,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                     return std::vector<std::string>{"Selenar 2.app"};
                   });
                 },
-                kNoBundle},
+                kOutside},
         Refusal{"BundleIsALink",
                 [](Installation& t) {
                   return archiveOf(t, "linked", [](const fs::path& bundle, const fs::path& folder) {
@@ -212,20 +213,20 @@ INSTANTIATE_TEST_SUITE_P(
                     return std::vector<std::string>{"Real.app", "Selenar.app"};
                   });
                 },
-                kNoBundle},
+                kOutside},
         Refusal{"NotAZip",
                 [](Installation& t) {
                   writeFile(t.applications.parent_path() / "page.zip", "<html>502 Bad Gateway</html>\n");
                   return t.applications.parent_path() / "page.zip";
                 },
-                kNotUnpacked},
+                kNotZip},
         Refusal{"TruncatedZip",
                 [](Installation& t) {
                   const auto zip = t.update();
                   fs::resize_file(zip, fs::file_size(zip) / 2);
                   return zip;
                 },
-                kNotUnpacked},
+                kNotZip},
         Refusal{"ChangedAfterSigning",
                 [](Installation& t) {
                   return t.update("2.0", "org.selenar.Selenar", expectedTeam(), [](const fs::path& bundle) {
@@ -281,7 +282,7 @@ TEST_P(HostileArchive, WritesNothingOutsideTheWorkingFolder) {
 
   EXPECT_NE(installMessage(zip), "");
   EXPECT_TRUE(fs::is_empty(outside));
-  EXPECT_THAT(namesIn(working().parent_path()), ElementsAre(working().filename().string()));
+  EXPECT_TRUE(fs::is_empty(working().parent_path()));
   EXPECT_TRUE(installedUntouched());
   EXPECT_EQ(application.terminations, 0);
 }
@@ -357,14 +358,18 @@ TEST_F(Installation, UnwritableFolderGivesTheMessageThatNamesIt) {
   EXPECT_TRUE(message.ends_with(")")) << message;
   EXPECT_GT(message.size(), start.size() + 1) << "the system's reason is missing";
   EXPECT_TRUE(installedUntouched());
-  EXPECT_TRUE(verifies(working() / "Selenar.app"));
+  EXPECT_FALSE(fs::exists(working()));
   EXPECT_EQ(application.terminations, 0);
 }
 
 TEST_F(Installation, SecondInstallationStartsWithAnEmptyWorkingFolder) {
   EXPECT_EQ(installMessage(update("0.5")), "The update is not newer than the installed version.");
+  EXPECT_FALSE(fs::exists(working()));
+  // Left by a process with the same id that was killed mid-way.
+  const auto leftOver = fs::path(update("0.6")).replace_extension() / "Selenar.app";
+  fs::create_directories(working());
+  fs::copy(leftOver, working() / "Selenar.app", fs::copy_options::recursive | fs::copy_options::copy_symlinks);
   writeFile(working() / "left-over.txt", "x");
-  ASSERT_TRUE(fs::exists(working() / "Selenar.app"));
 
   // Unpacked over the first attempt's bundle, the second would fail its signature check.
   EXPECT_EQ(installMessage(update()), "");
@@ -392,7 +397,7 @@ TEST_F(Installation, FailingMoveIntoPlacePutsTheOldBundleBack) {
   EXPECT_TRUE(installedUntouched());
   EXPECT_EQ(versionOf(installed), "1.0");
   EXPECT_THAT(namesIn(applications), ElementsAre("Selenar.app"));
-  EXPECT_EQ(versionOf(working() / "Selenar.app"), "2.0");
+  EXPECT_FALSE(fs::exists(working()));
   EXPECT_EQ(application.terminations, 0);
 }
 

@@ -16,17 +16,20 @@ using test::CannedResponse;
 using test::TestServer;
 using namespace std::chrono_literals;
 
+constexpr HttpLimits kGenerous{1 << 20, std::chrono::seconds(20)};
+
 HttpBody fetch(Http& http, const QUrl& url, std::size_t maxBodyBytes = 1 << 20) {
   std::optional<HttpBody> result;
-  http.get(url, maxBodyBytes, [&](HttpBody body) { result = std::move(body); });
+  http.get(url, HttpLimits{maxBodyBytes, kGenerous.deadline}, [&](HttpBody body) { result = std::move(body); });
   EXPECT_FALSE(result.has_value()) << "completed inside get";
   EXPECT_TRUE(test::waitUntil([&] { return result.has_value(); }));
   return result.value_or(HttpBody{});
 }
 
-HttpDownload fetchTo(Http& http, const QUrl& url, const std::filesystem::path& destination) {
+HttpDownload fetchTo(Http& http, const QUrl& url, const std::filesystem::path& destination,
+                     HttpLimits limits = kGenerous) {
   std::optional<HttpDownload> result;
-  http.download(url, destination, [&](HttpDownload download) { result = std::move(download); });
+  http.download(url, destination, limits, [&](HttpDownload download) { result = std::move(download); });
   EXPECT_FALSE(result.has_value()) << "completed inside download";
   EXPECT_TRUE(test::waitUntil([&] { return result.has_value(); }));
   return result.value_or(HttpDownload{});
@@ -107,7 +110,7 @@ TEST_F(HttpTest, AStalledDownloadTimesOutAndLeavesNothingBehind) {
   NetworkHttp impatient(300ms);
   server.serve("/a.zip", {200, "never sent", "application/zip", "", CannedResponse::Kind::silent});
   std::optional<HttpDownload> result;
-  impatient.download(server.url("/a.zip"), home.runtimeFolder() / "Selenar-update.zip",
+  impatient.download(server.url("/a.zip"), home.runtimeFolder() / "Selenar-update.zip", kGenerous,
                      [&](HttpDownload download) { result = std::move(download); });
   ASSERT_TRUE(test::waitUntil([&] { return result.has_value(); }));
   EXPECT_FALSE(result->file.has_value());
@@ -121,8 +124,8 @@ TEST_F(HttpTest, AClientDestroyedMidRequestCompletesNothing) {
   int completions = 0;
   {
     NetworkHttp shortLived;
-    shortLived.get(server.url("/doc"), 1000, [&](HttpBody) { ++completions; });
-    shortLived.download(server.url("/a.zip"), home.runtimeFolder() / "Selenar-update.zip",
+    shortLived.get(server.url("/doc"), HttpLimits{1000, kGenerous.deadline}, [&](HttpBody) { ++completions; });
+    shortLived.download(server.url("/a.zip"), home.runtimeFolder() / "Selenar-update.zip", kGenerous,
                         [&](HttpDownload) { ++completions; });
     ASSERT_TRUE(test::waitUntil([&] { return server.requests().size() == 2; }));
   }
