@@ -91,12 +91,14 @@ struct NetworkHttp::Transfer {
   bool late = false;
   bool refusedRedirect = false;
   bool writeFailed = false;
+  bool encoded = false;
 
-  bool endedHere() const { return oversized || late || refusedRedirect || writeFailed; }
+  bool endedHere() const { return oversized || late || refusedRedirect || writeFailed || encoded; }
   // The reason for an end this client chose, for those that are errors.
   std::optional<QString> ownError(HttpLimits limits) const {
     if (late) return QStringLiteral("The server did not finish answering in time.");
     if (refusedRedirect) return QStringLiteral("The server redirected to an address that is not a secure web address (https).");
+    if (encoded) return QStringLiteral("The server sent a compressed answer that was not asked for.");
     if (oversized) return QStringLiteral("The download is larger than the %1 MiB allowed.").arg(mebibytes(limits.maxBytes));
     return std::nullopt;
   }
@@ -119,6 +121,9 @@ NetworkHttp::~NetworkHttp() = default;
 
 QNetworkReply* NetworkHttp::start(const QUrl& url, HttpLimits limits, const std::shared_ptr<Transfer>& transfer) {
   QNetworkRequest request(url);
+  // Bodies are taken as sent. Qt's own gzip decoding turned a bomb into an empty body that
+  // looked complete; an archive gains nothing from it, and a manifest is tiny.
+  request.setRawHeader("Accept-Encoding", "identity");
   // Every hop is judged by the same rule as the first address.
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
   // An idle time-out: Qt restarts it whenever bytes move.
@@ -141,6 +146,12 @@ QNetworkReply* NetworkHttp::start(const QUrl& url, HttpLimits limits, const std:
     }
   });
   QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, transfer, limits] {
+    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    if (!encoding.isEmpty() && encoding != "identity") {
+      transfer->encoded = true;
+      reply->abort();
+      return;
+    }
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid() && length.toULongLong() > limits.maxBytes) {
       transfer->oversized = true;

@@ -14,7 +14,14 @@
 #include <string>
 #include <thread>
 
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <signal.h>
+
 #include "platform/ApplicationControl.h"
+#include "platform/QtApplicationControl.h"
+#include "platform/TerminationSignals.h"
 #include "platform/Bundle.h"
 #include "platform/SystemError.h"
 #include "tests/signing/BundleKit.h"
@@ -397,6 +404,52 @@ TEST_F(Installation, FailingMoveIntoPlacePutsTheOldBundleBack) {
   EXPECT_TRUE(installedUntouched());
   EXPECT_EQ(versionOf(installed), "1.0");
   EXPECT_THAT(namesIn(applications), ElementsAre("Selenar.app"));
+  EXPECT_FALSE(fs::exists(working()));
+  EXPECT_EQ(application.terminations, 0);
+}
+
+// SIGTERM while the archive is being unpacked takes the usual quit path: the event loop keeps
+// running during the unpack, so the signal is seen, the unpacking child is killed with the
+// application, and nothing is installed or left behind.
+TEST_F(Installation, TerminationDuringASlowUnpackEndsTheChildAndInstallsNothing) {
+  const auto zip = update();
+  const auto childId = applications.parent_path() / "unpacker.pid";
+  setup.archiveTool = applications.parent_path() / "slow-unpack";
+  writeFile(setup.archiveTool, "#!/bin/sh\necho $$ > '" + childId.string() + ".partial'\nmv '" + childId.string() +
+                                   ".partial' '" + childId.string() + "'\nexec sleep 60\n",
+            fs::perms::owner_all);
+  QtApplicationControl quitting;
+  TerminationSignals termination;
+  QObject::connect(&termination, &TerminationSignals::received, &quitting, [&quitting](int) { quitting.terminate(); });
+  // Sends SIGTERM once the child is running, from inside the install's own wait.
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (fs::exists(childId)) {
+      poll.stop();
+      ::kill(::getpid(), SIGTERM);
+    }
+  });
+  poll.start(10);
+
+  // As in the application: the install runs from an event of the main loop, and quitting
+  // ends that loop with status 0.
+  const auto started = std::chrono::steady_clock::now();
+  bool interrupted = false;
+  QTimer::singleShot(0, [&] {
+    try {
+      BundleInstaller(setup, application).install(zip);
+    } catch (const InstallInterrupted&) {
+      interrupted = true;
+    }
+  });
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  EXPECT_TRUE(interrupted);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30)) << "the child was waited for";
+
+  ASSERT_TRUE(fs::exists(childId));
+  const pid_t child = std::stoi(readFile(childId));
+  EXPECT_NE(::kill(child, 0), 0) << "the unpacking child outlived the quit";
+  EXPECT_TRUE(installedUntouched());
   EXPECT_FALSE(fs::exists(working()));
   EXPECT_EQ(application.terminations, 0);
 }

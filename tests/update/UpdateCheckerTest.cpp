@@ -206,6 +206,52 @@ INSTANTIATE_TEST_SUITE_P(
                       ScheduledCase{"refused", std::nullopt, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// --- only web addresses: refused before any request, with one sentence when the user asked
+
+class AddressOffTheWeb : public UpdateCheckerTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AddressOffTheWeb, AsTheManifestAddressIsRefusedBeforeAnyRequest) {
+  setManifestURL(GetParam());
+  checker->check(false);
+  EXPECT_FALSE(checker->checking());
+  EXPECT_TRUE(alerts.shown().empty()) << "a scheduled check stays silent";
+
+  checker->check(true);
+  EXPECT_FALSE(checker->checking());
+  ASSERT_EQ(alerts.shown().size(), 1u);
+  EXPECT_EQ(alerts.shown()[0],
+            plainAlert("Could not check for updates", "The update address is not a secure web address (https)."));
+  EXPECT_EQ(http.gets, 0);
+}
+
+TEST_P(AddressOffTheWeb, AsTheArchiveAddressIsRefusedBeforeAnyDownload) {
+  serveManifest({200, manifestJSON("1.3", QUrl(GetParam()))});
+  alerts.script.answers = {"Install and Relaunch"};
+  runCheck(false);
+  ASSERT_EQ(alerts.shown().size(), 2u);
+  EXPECT_EQ(alerts.shown()[1],
+            plainAlert("Update failed", "The update's download address is not a secure web address (https)."));
+  EXPECT_EQ(http.downloads, 0);
+  EXPECT_TRUE(installer.calls.empty());
+  EXPECT_FALSE(std::filesystem::exists(archivePath()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, AddressOffTheWeb,
+                         ::testing::Values("file:///dev/ptmx", "file:///etc/passwd", "data:application/zip;base64,UEsDBA==",
+                                           "ftp://127.0.0.1/Selenar.zip", "http://updates.example/Selenar.zip"));
+
+TEST_F(UpdateCheckerTest, ATricklingManifestEndsAtItsDeadline) {
+  server.serve("/appcast.json", {200, QByteArray(1000, ' '), "application/json", "", CannedResponse::Kind::trickle});
+  setManifestURL(server.url("/appcast.json").toString());
+  UpdateChecker hurried(alerts, settings, [this] { return bundleVersion; }, http, timers, installer,
+                        UpdateLimits{1 << 20, 1s, 1s});
+  hurried.check(true);
+  ASSERT_TRUE(test::waitUntil([&] { return !hurried.checking(); }, 10s));
+  ASSERT_EQ(alerts.shown().size(), 1u);
+  EXPECT_EQ(alerts.shown()[0],
+            plainAlert("Could not check for updates", "The server did not finish answering in time."));
+}
+
 // --- interactive checks: always an alert
 
 struct InteractiveCase {
