@@ -29,7 +29,11 @@ bool insideBundle(std::string_view path) {
   return rest.empty() || rest.front() == '/';
 }
 
-std::string mebibytes(std::uint64_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
+std::string sizeText(std::uint64_t bytes) {
+  if (bytes < (1 << 10)) return std::to_string(bytes) + " bytes";
+  if (bytes < (1 << 20)) return std::to_string(bytes >> 10) + " KiB";
+  return std::to_string(bytes >> 20) + " MiB";
+}
 
 }  // namespace
 
@@ -51,7 +55,7 @@ void checkArchiveListing(const std::vector<ZipEntry>& entries, ArchiveLimits lim
     }
     total += entry.size;
     if (entry.size > limits.maxUnpackedBytes || total > limits.maxUnpackedBytes) {
-      throw UpdateError("The update archive unpacks to more than " + mebibytes(limits.maxUnpackedBytes) + ".");
+      throw UpdateError("The update archive unpacks to more than " + sizeText(limits.maxUnpackedBytes) + ".");
     }
   }
 }

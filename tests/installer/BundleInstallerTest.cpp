@@ -159,6 +159,11 @@ TEST_F(InstallationInAnOddFolder, ReplacesTheBundleAcrossFileSystemsAndRelaunche
   EXPECT_FALSE(fs::exists("injected2"));
 }
 
+fs::path writeAndReturn(const fs::path& file) {
+  writeFile(file, "");
+  return file;
+}
+
 struct Refusal {
   const char* name;
   std::function<fs::path(Installation&)> archive;
@@ -234,6 +239,39 @@ INSTANTIATE_TEST_SUITE_P(
                   return zip;
                 },
                 kNotZip},
+        // The genuine release plus a 1 TiB hole, as a tar.gz and as an mtree text under the zip's
+        // name: refused by their first bytes, before anything is unpacked or hashed.
+        Refusal{"TarWithAHoleInAGenuineRelease",
+                [](Installation& t) {
+                  const auto release = fs::path(t.update()).replace_extension();
+                  fs::resize_file(writeAndReturn(release / "Selenar.app/Contents/Resources/hole"), std::uintmax_t{1} << 40);
+                  const auto zip = release.string() + "-tar.zip";
+                  EXPECT_TRUE(runProcess("/usr/bin/bsdtar", {"-czf", zip, "-C", release.string(), "Selenar.app"},
+                                         ChildStream::Discard, ChildStream::Inherit)
+                                  .succeeded());
+                  return fs::path(zip);
+                },
+                kNotZip},
+        Refusal{"MtreeText",
+                [](Installation& t) {
+                  const auto zip = t.applications.parent_path() / "mtree.zip";
+                  writeFile(zip, "#mtree\n./Selenar.app type=dir\n./Selenar.app/hole type=file size=1099511627776\n");
+                  return zip;
+                },
+                kNotZip},
+        Refusal{"UnpacksPastTheCap",
+                [](Installation& t) {
+                  t.setup.archiveLimits.maxUnpackedBytes = 100;
+                  return t.update();
+                },
+                "The update archive unpacks to more than 100 bytes."},
+        Refusal{"SetuidFile",
+                [](Installation& t) {
+                  return t.update("2.0", "org.selenar.Selenar", expectedTeam(), [](const fs::path& bundle) {
+                    fs::permissions(bundle / "Contents/Linux/Selenar", fs::perms::set_uid, fs::perm_options::add);
+                  });
+                },
+                "The update archive contains a file with the setuid or setgid bit."},
         Refusal{"ChangedAfterSigning",
                 [](Installation& t) {
                   return t.update("2.0", "org.selenar.Selenar", expectedTeam(), [](const fs::path& bundle) {
