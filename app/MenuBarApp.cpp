@@ -22,6 +22,8 @@
 #include "platform/TrayStatusItem.h"
 #include "platform/UserLocale.h"
 #include "update/BundleInstaller.h"
+#include "update/InstallRepair.h"
+#include "update/SignatureCheck.h"
 #include "update/UpdateChecker.h"
 
 namespace selenar {
@@ -34,6 +36,20 @@ int runMenuBarApp(int argc, char** argv) {
   const std::optional<BundleInfo> bundle = mainBundle();
   QApplication::setApplicationName(QString::fromStdString(bundle && bundle->name ? *bundle->name : "Selenar"));
   if (bundle && bundle->shortVersion) QApplication::setApplicationVersion(QString::fromStdString(*bundle->shortVersion));
+
+  // An install that was interrupted leaves hidden copies beside the bundle; they go before
+  // anything else looks at the bundle.
+  if (bundle) {
+    const auto trusted = [tool = codesignToolOf(bundle->path)](const std::filesystem::path& copy) {
+      try {
+        verify(copy, tool);
+        return true;
+      } catch (const std::exception&) {
+        return false;
+      }
+    };
+    repairInterruptedInstall(bundle->path, trusted, QCoreApplication::applicationPid());
+  }
 
   QtApplicationControl application;
   // SIGTERM and SIGINT end the process the way Quit does.

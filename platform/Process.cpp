@@ -150,6 +150,11 @@ void reap(pid_t pid, const std::filesystem::path& program, ProcessResult& result
 
 }  // namespace
 
+bool processExists(long long processId) {
+  if (processId <= 0) return false;
+  return ::kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
+}
+
 ProcessResult runProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                          ChildStream output, ChildStream error) {
   Spawned child = spawn(program, arguments, output, error);

@@ -32,6 +32,9 @@ struct ProcessResult {
   bool succeeded() const { return exited && status == 0; }
 };
 
+// True when a process with this id exists (it may belong to another user).
+bool processExists(long long processId);
+
 // Starts `program` (an absolute path) with `arguments` as its argument list (argv[0] is the
 // program's path), no shell, standard input, environment and working folder inherited, and
 // waits until it has ended. Captured streams are drained while it runs, so a talkative child

@@ -21,6 +21,7 @@ struct InstallerFiles {
   std::function<void(const std::filesystem::path&)> removeAll = FileOps::removeAll;
   std::function<void(const std::filesystem::path&, const std::filesystem::path&)> copyTree = FileOps::copyTree;
   std::function<void(const std::filesystem::path&, const std::filesystem::path&)> move = FileOps::move;
+  std::function<bool(const std::filesystem::path&, const std::filesystem::path&)> exchange = FileOps::exchange;
 };
 
 // Everything the installer takes from the process it runs in. The defaults are this process's.
@@ -38,6 +39,10 @@ struct InstallerSetup {
 
 // Installs a downloaded update archive in place of the running bundle, relaunches the new copy
 // and asks the application to terminate.
+//
+// For tests of interrupted installs, SELENAR_INSTALL_STOP_AT=<step> kills the process with
+// SIGKILL when the install reaches that step: "copying", "copied", "exchanged", "moved-aside"
+// and "moved-in" (where the file system cannot exchange), and "done".
 class BundleInstaller : public Installer {
  public:
   BundleInstaller(InstallerSetup setup, ApplicationControl& application);

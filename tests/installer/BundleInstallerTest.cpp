@@ -27,6 +27,7 @@
 #include "tests/signing/BundleKit.h"
 #include "tools/selenar-codesign/BundleTree.h"
 #include "update/BundleInstaller.h"
+#include "update/InstallRepair.h"
 #include "update/UpdateError.h"
 #include "tests/support/RecordingApplication.h"
 
@@ -422,7 +423,9 @@ TEST_F(Installation, SecondInstallationStartsWithAnEmptyWorkingFolder) {
   EXPECT_EQ(versionOf(installed), "2.0");
 }
 
+// Where the file system cannot exchange two names, the install falls back to two renames.
 TEST_F(Installation, FailingMoveIntoPlacePutsTheOldBundleBack) {
+  setup.files.exchange = [](const fs::path&, const fs::path&) { return false; };
   const auto realMove = setup.files.move;
   setup.files.move = [&](const fs::path& from, const fs::path& to) {
     if (to == installed && from.filename().string().find("incoming") != std::string::npos) {
@@ -490,6 +493,76 @@ TEST_F(Installation, TerminationDuringASlowUnpackEndsTheChildAndInstallsNothing)
   EXPECT_TRUE(installedUntouched());
   EXPECT_FALSE(fs::exists(working()));
   EXPECT_EQ(application.terminations, 0);
+}
+
+// An install killed before or after any of its file-system steps: the installed path holds a
+// complete bundle that verifies, and the next launch leaves no hidden copy beside it.
+struct Interruption {
+  const char* step;
+  bool exchange;  // false: the file system cannot exchange, and two renames are used
+};
+void PrintTo(const Interruption& value, std::ostream* out) { *out << value.step << (value.exchange ? "" : "/renames"); }
+
+class InterruptedInstall : public Installation, public ::testing::WithParamInterface<Interruption> {};
+
+TEST_P(InterruptedInstall, LeavesACompleteBundleThatTheNextLaunchTidies) {
+  sign(installed, testKey(expectedTeam()), expectedTeam());
+  const auto zip = update();
+  std::vector<std::string> arguments{std::string("SELENAR_INSTALL_STOP_AT=") + GetParam().step,
+                                     SELENAR_INSTALL_STEP_PROBE,
+                                     installed.string(),
+                                     zip.string(),
+                                     testCodesignTool().string(),
+                                     temporary_.string()};
+  if (!GetParam().exchange) arguments.push_back("--no-exchange");
+  const auto result = runProcess("/usr/bin/env", arguments, ChildStream::Discard, ChildStream::Capture);
+  ASSERT_FALSE(result.exited) << "the install did not reach its step: " << result.error;
+  ASSERT_EQ(result.status, SIGKILL);
+
+  repairInterruptedInstall(installed, [](const fs::path& bundle) { return verifies(bundle); }, ::getpid());
+
+  ASSERT_TRUE(codesign::isRealDirectory(installed));
+  EXPECT_TRUE(verifies(installed));
+  EXPECT_THAT(versionOf(installed), ::testing::AnyOf(std::optional<std::string>("1.0"), std::optional<std::string>("2.0")));
+  EXPECT_THAT(namesIn(applications), ElementsAre("Selenar.app"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Installation, InterruptedInstall,
+                         ::testing::Values(Interruption{"copying", true}, Interruption{"copied", true},
+                                           Interruption{"exchanged", true}, Interruption{"done", true},
+                                           Interruption{"copying", false}, Interruption{"copied", false},
+                                           Interruption{"moved-aside", false}, Interruption{"moved-in", false},
+                                           Interruption{"done", false}),
+                         [](const auto& info) {
+                           std::string name = info.param.step;
+                           std::erase(name, '-');
+                           return name + (info.param.exchange ? "" : "WithRenames");
+                         });
+
+// The hidden copies of a crashed install, with the installed path itself missing.
+TEST_F(Installation, LaunchPutsBackAVerifiedHiddenCopyAndRemovesTheRest) {
+  const auto hidden = [&](const char* purpose, const char* processId) {
+    return applications / (std::string(".Selenar.app.") + purpose + "-" + processId);
+  };
+  sign(installed, testKey(expectedTeam()), expectedTeam());
+  before_ = codesign::readBundleTree(installed);
+  fs::rename(installed, hidden("outgoing", "999999999"));
+  fs::create_directories(hidden("incoming", "999999999") / "Contents");  // a half-made copy
+  writeFile(hidden("partial", "999999998"), "x");
+  fs::create_directories(applications / ".Selenar.app.incoming-notanumber");  // not one of ours
+
+  repairInterruptedInstall(installed, [](const fs::path& bundle) { return verifies(bundle); }, ::getpid());
+
+  EXPECT_TRUE(installedUntouched());
+  EXPECT_THAT(namesIn(applications), ElementsAre(".Selenar.app.incoming-notanumber", "Selenar.app"));
+}
+
+TEST_F(Installation, LaunchLeavesTheCopiesOfAnInstallStillRunning) {
+  const auto mine = applications / (".Selenar.app.incoming-" + std::to_string(::getppid()));
+  fs::create_directories(mine);
+  repairInterruptedInstall(installed, [](const fs::path&) { return true; }, ::getpid());
+  EXPECT_TRUE(fs::exists(mine));
+  EXPECT_TRUE(installedUntouched());
 }
 
 // bsdtar applies the umask to an ordinary user's files unless told to keep the archived modes,
