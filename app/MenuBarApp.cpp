@@ -22,6 +22,8 @@
 #include "platform/TrayStatusItem.h"
 #include "platform/UserLocale.h"
 #include "update/BundleInstaller.h"
+#include "platform/SystemError.h"
+#include "platform/TempFolder.h"
 #include "update/InstallRepair.h"
 #include "update/SignatureCheck.h"
 #include "update/UpdateChecker.h"
@@ -49,6 +51,11 @@ int runMenuBarApp(int argc, char** argv) {
       }
     };
     repairInterruptedInstall(bundle->path, trusted, QCoreApplication::applicationPid());
+    try {
+      removeStaleWorkingFolders(privateTempFolder(), QCoreApplication::applicationPid());
+    } catch (const SystemError&) {
+      // No private folder, so nothing of an earlier install in it either.
+    }
   }
 
   QtApplicationControl application;

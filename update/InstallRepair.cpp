@@ -26,16 +26,34 @@ struct Leftover {
   qint64 processId;
 };
 
+// The process id that ends `name` after `prefix`, if that is all there is.
+std::optional<qint64> processIdAfter(const std::string& name, const std::string& prefix) {
+  if (!name.starts_with(prefix) || name.size() == prefix.size() || name.size() - prefix.size() > 10) return std::nullopt;
+  const std::string digits = name.substr(prefix.size());
+  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+  return std::stoll(digits);
+}
+
 std::optional<Leftover> asLeftover(const fs::path& item, const std::string& bundleName) {
   const std::string name = item.filename().string();
   for (std::size_t i = 0; i < leftoverPurposes.size(); ++i) {
-    const std::string prefix = "." + bundleName + "." + leftoverPurposes[i] + "-";
-    if (!name.starts_with(prefix) || name.size() == prefix.size() || name.size() - prefix.size() > 10) continue;
-    const std::string digits = name.substr(prefix.size());
-    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
-    return Leftover{item, i, std::stoll(digits)};
+    if (const auto processId = processIdAfter(name, "." + bundleName + "." + leftoverPurposes[i] + "-")) {
+      return Leftover{item, i, *processId};
+    }
   }
   return std::nullopt;
+}
+
+// What a finished install leaves: only the previous version, kept for the user.
+bool holdsOnlyThePreviousVersion(const fs::path& folder) {
+  std::error_code error;
+  fs::directory_iterator entry(folder, error), end;
+  if (error || entry == end || entry->path().filename() != "Selenar-old.app") return false;
+  return entry.increment(error) == end && !error;
+}
+
+bool abandoned(qint64 processId, qint64 ownProcessId) {
+  return processId == ownProcessId || !processExists(processId);
 }
 
 }  // namespace
@@ -47,7 +65,7 @@ void repairInterruptedInstall(const fs::path& installed, const std::function<boo
   for (fs::directory_iterator entry(installed.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
     if (auto leftover = asLeftover(entry->path(), installed.filename().string())) {
       // Another copy in the middle of its own install keeps its files.
-      if (leftover->processId != ownProcessId && processExists(leftover->processId)) continue;
+      if (!abandoned(leftover->processId, ownProcessId)) continue;
       leftovers.push_back(std::move(*leftover));
     }
   }
@@ -69,6 +87,24 @@ void repairInterruptedInstall(const fs::path& installed, const std::function<boo
   for (const auto& leftover : leftovers) {
     try {
       FileOps::removeAll(leftover.path);
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+void removeStaleWorkingFolders(const fs::path& temporaryFolder, qint64 ownProcessId) {
+  std::vector<fs::path> stale;
+  std::error_code error;
+  for (fs::directory_iterator entry(temporaryFolder, error), end; !error && entry != end; entry.increment(error)) {
+    const auto processId = processIdAfter(entry->path().filename().string(), "Selenar-update-");
+    if (processId && *processId != ownProcessId && !processExists(*processId) &&
+        !holdsOnlyThePreviousVersion(entry->path())) {
+      stale.push_back(entry->path());
+    }
+  }
+  for (const auto& folder : stale) {
+    try {
+      FileOps::removeAll(folder);
     } catch (const std::exception&) {
     }
   }

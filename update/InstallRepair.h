@@ -17,4 +17,9 @@ namespace selenar {
 void repairInterruptedInstall(const std::filesystem::path& installed,
                               const std::function<bool(const std::filesystem::path&)>& verifies, qint64 ownProcessId);
 
+// Removes the working folders ("Selenar-update-<pid>") that installs of processes no longer
+// running left in `temporaryFolder` (a killed install cannot remove its own). One that holds
+// only Selenar-old.app is what a finished install keeps for the user, and stays. Never throws.
+void removeStaleWorkingFolders(const std::filesystem::path& temporaryFolder, qint64 ownProcessId);
+
 }  // namespace selenar

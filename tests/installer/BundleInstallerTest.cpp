@@ -525,6 +525,11 @@ TEST_P(InterruptedInstall, LeavesACompleteBundleThatTheNextLaunchTidies) {
   EXPECT_TRUE(verifies(installed));
   EXPECT_THAT(versionOf(installed), ::testing::AnyOf(std::optional<std::string>("1.0"), std::optional<std::string>("2.0")));
   EXPECT_THAT(namesIn(applications), ElementsAre("Selenar.app"));
+
+  removeStaleWorkingFolders(temporary_, ::getpid());
+  for (const auto& entry : fs::directory_iterator(temporary_)) {
+    EXPECT_THAT(namesIn(entry.path()), ElementsAre("Selenar-old.app")) << "only a finished install's folder stays";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Installation, InterruptedInstall,
