@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "app/LazyHttp.h"
 #include "platform/LoginItem.h"
+#include "platform/PackagedBundle.h"
 #include "platform/QtApplicationControl.h"
 #include "platform/RunningCopies.h"
 #include "platform/Settings.h"
@@ -59,8 +60,10 @@ int runMenuBarApp(int argc, char** argv) {
   LazyHttp http;
   QtTimers timers;
   BundleInstaller installer(InstallerSetup{}, application);
+  const bool packaged = bundle && isPackageOwnedBundle(bundle->path);
   auto updater = std::make_unique<UpdateChecker>(*alerts, settings, UpdateChecker::versionOf(bundle), http, timers,
-                                                 installer);
+                                                 installer,
+                                                 UpdateSource{UpdateSource::builtInManifestOfThisBuild(), packaged});
 
   DesktopSystemEvents systemEvents;
   const std::optional<std::string> bundleIdentifier = bundle ? bundle->identifier : std::nullopt;

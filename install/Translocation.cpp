@@ -9,6 +9,7 @@
 #include "platform/DownloadOrigin.h"
 #include "platform/FileOps.h"
 #include "platform/HomeFolder.h"
+#include "platform/PackagedBundle.h"
 #include "platform/Relaunch.h"
 #include "platform/Settings.h"
 #include "platform/SystemError.h"
@@ -129,6 +130,8 @@ bool offerToRelocate(const Environment& env) {
 bool offerUserInstall(const Environment& env) {
   if (isTranslocated(env.bundle)) return false;
   if (isInApplicationsFolder(env)) return false;
+  // The package manager owns that copy and its place.
+  if (isPackageOwnedBundle(env.bundle)) return false;
   if (env.settings.boolValue(skipUserApplicationsInstallKey).value_or(false)) return false;
 
   const Alert offer{"Move Selenar to your Applications folder?",
