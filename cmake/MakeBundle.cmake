@@ -24,4 +24,7 @@ file(CHMOD_RECURSE ${BUNDLE}
      DIRECTORY_PERMISSIONS ${rwxr_xr_x})
 file(CHMOD ${BUNDLE} DIRECTORY_PERMISSIONS ${rwxr_xr_x})
 file(CHMOD ${BUNDLE}/Contents/Linux/Selenar ${BUNDLE}/Contents/Linux/selenar-codesign PERMISSIONS ${rwxr_xr_x})
+# Copies keep their sources' times; the bundle's files are new, so the build sees them as made.
+file(GLOB_RECURSE made ${BUNDLE}/*)
+file(TOUCH_NOCREATE ${made})
 file(TOUCH ${STAMP})
