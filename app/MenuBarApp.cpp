@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
+
 #include "app/AppDelegate.h"
 #include "platform/AboutPanel.h"
 #include "platform/Alerts.h"
+#include "install/ApplicationMenu.h"
 #include "platform/Appearance.h"
+#include "platform/ApplicationMenuEntry.h"
 #include "platform/Bundle.h"
 #include "platform/Clock.h"
 #include "app/LazyHttp.h"
@@ -81,6 +85,17 @@ int runMenuBarApp(int argc, char** argv) {
           .makeStatusItem = [] { return std::make_unique<TrayStatusItem>(); },
           .logLaunchAtLoginFailure = [](std::string_view reason) { logLaunchAtLoginFailure(reason); },
           .endOtherCopies = [&bundleIdentifier] { terminateOtherInstances(bundleIdentifier); },
+          .keepApplicationMenuEntry =
+              [&] {
+                if (!bundle || !bundle->identifier) return;
+                const auto environment = Translocation::environmentFor(bundle->path, settings, *alerts, application);
+                ApplicationMenu::keepEntry(environment, packaged,
+                                           ApplicationMenuEntry(ApplicationMenuEntry::defaultDataHome(), *bundle->identifier),
+                                           [](std::string_view reason) {
+                                             std::fprintf(stderr, "Selenar: could not update the application menu entry: %.*s\n",
+                                                          static_cast<int>(reason.size()), reason.data());
+                                           });
+              },
           .systemEvents = &systemEvents,
       },
       // The zone as the watched zone file gives it, so that later changes of it are compared with

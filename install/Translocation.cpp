@@ -31,14 +31,6 @@ bool sameFolder(const fs::path& a, const fs::path& b) {
   return fs::equivalent(a, b, ignored);
 }
 
-bool isInApplicationsFolder(const Environment& env) {
-  const fs::path folder = env.bundle.parent_path();
-  for (const auto& candidate : env.candidates) {
-    if (sameFolder(folder, candidate)) return true;
-  }
-  return false;
-}
-
 // Clearing the destination must never remove the running bundle, reached there through a
 // linked folder. A destination that is itself a link is harmless: only the link goes.
 void refuseToReplaceRunningBundle(const fs::path& destination, const fs::path& bundle) {
@@ -55,6 +47,14 @@ std::string withReason(const std::string& sentence, const std::string& reason) {
 }
 
 }  // namespace
+
+bool isInApplicationsFolder(const Environment& env) {
+  const fs::path folder = env.bundle.parent_path();
+  for (const auto& candidate : env.candidates) {
+    if (sameFolder(folder, candidate)) return true;
+  }
+  return false;
+}
 
 std::vector<fs::path> applicationsFolders(const fs::path& home) { return {"/Applications", home / "Applications"}; }
 

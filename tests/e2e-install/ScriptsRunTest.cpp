@@ -55,6 +55,13 @@ TEST_F(ScriptsRun, StartsTheInstalledCopyAndASecondRunReplacesIt) {
   ASSERT_TRUE(registered(*first));
   EXPECT_EQ(executableOf(*first), installed);
   EXPECT_TRUE(QFile::exists(SELENAR_BUILD_DIR "/Selenar.app/Contents/Linux/Selenar")) << "the build's bundle stays";
+  // Once quit, it can be started again from the application menu.
+  const QString menuEntry = session.home() + "/.local/share/applications/org.selenar.Selenar.desktop";
+  ASSERT_TRUE(waitUntil([&] { return QFile::exists(menuEntry); }));
+  QFile entry(menuEntry);
+  ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(entry.readAll().contains("Exec=\"" + installed.toUtf8() + "\"\n"));
+  EXPECT_TRUE(QFile::exists(session.home() + "/.local/share/icons/hicolor/scalable/apps/org.selenar.Selenar.svg"));
 
   auto second = run();
   ASSERT_TRUE(registered(*second));
