@@ -3,14 +3,19 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
+
 #include "app/AppDelegate.h"
 #include "platform/AboutPanel.h"
 #include "platform/Alerts.h"
+#include "install/ApplicationMenu.h"
 #include "platform/Appearance.h"
+#include "platform/ApplicationMenuEntry.h"
 #include "platform/Bundle.h"
 #include "platform/Clock.h"
 #include "app/LazyHttp.h"
 #include "platform/LoginItem.h"
+#include "platform/PackagedBundle.h"
 #include "platform/QtApplicationControl.h"
 #include "platform/RunningCopies.h"
 #include "platform/Settings.h"
@@ -82,8 +87,10 @@ int runMenuBarApp(int argc, char** argv) {
   LazyHttp http;
   QtTimers timers;
   BundleInstaller installer(InstallerSetup{}, application);
+  const bool packaged = bundle && isPackageOwnedBundle(bundle->path);
   auto updater = std::make_unique<UpdateChecker>(*alerts, settings, UpdateChecker::versionOf(bundle), http, timers,
-                                                 installer);
+                                                 installer,
+                                                 UpdateSource{UpdateSource::builtInManifestOfThisBuild(), packaged});
 
   DesktopSystemEvents systemEvents;
   const std::optional<std::string> bundleIdentifier = bundle ? bundle->identifier : std::nullopt;
@@ -101,6 +108,17 @@ int runMenuBarApp(int argc, char** argv) {
           .makeStatusItem = [] { return std::make_unique<TrayStatusItem>(); },
           .logLaunchAtLoginFailure = [](std::string_view reason) { logLaunchAtLoginFailure(reason); },
           .endOtherCopies = [&bundleIdentifier] { terminateOtherInstances(bundleIdentifier); },
+          .keepApplicationMenuEntry =
+              [&] {
+                if (!bundle || !bundle->identifier) return;
+                const auto environment = Translocation::environmentFor(bundle->path, settings, *alerts, application);
+                ApplicationMenu::keepEntry(environment, packaged,
+                                           ApplicationMenuEntry(ApplicationMenuEntry::defaultDataHome(), *bundle->identifier),
+                                           [](std::string_view reason) {
+                                             std::fprintf(stderr, "Selenar: could not update the application menu entry: %.*s\n",
+                                                          static_cast<int>(reason.size()), reason.data());
+                                           });
+              },
           .systemEvents = &systemEvents,
       },
       // The zone as the watched zone file gives it, so that later changes of it are compared with
