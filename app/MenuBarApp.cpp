@@ -36,10 +36,15 @@ int runMenuBarApp(int argc, char** argv) {
   if (bundle && bundle->shortVersion) QApplication::setApplicationVersion(QString::fromStdString(*bundle->shortVersion));
 
   QtApplicationControl application;
-  // SIGTERM and SIGINT end the process the way Quit does.
+  // SIGTERM and SIGINT end the process the way Quit does; once it is quitting, by either way,
+  // more of them change nothing.
   TerminationSignals terminationSignals;
-  QObject::connect(&terminationSignals, &TerminationSignals::received, &application,
-                   [&application](int) { application.terminate(); });
+  QObject::connect(&terminationSignals, &TerminationSignals::received, &application, [&](int) {
+    terminationSignals.ignoreFromNowOn();
+    application.terminate();
+  });
+  QObject::connect(&application, &QtApplicationControl::willTerminate, &terminationSignals,
+                   &TerminationSignals::ignoreFromNowOn);
 
   const SystemClock clock;
   IniSettings settings;

@@ -1,20 +1,26 @@
 #include "platform/Bundle.h"
 
-#include <QFile>
+#include <QByteArray>
 #include <QXmlStreamReader>
 
 #include <map>
 #include <system_error>
 
+#include "platform/RegularFile.h"
+
 namespace selenar {
 
 namespace {
 
+// A bundle's property list is a few kilobytes.
+constexpr std::size_t maximumInfoPlistSize = 1 << 20;
+
 // The string values of a flat XML property list's top-level dictionary.
 std::optional<std::map<std::string, std::string>> readPlistStrings(const std::filesystem::path& file) {
-  QFile plist(QString::fromStdString(file.string()));
-  if (!plist.open(QIODevice::ReadOnly)) return std::nullopt;
-  QXmlStreamReader xml(&plist);
+  const auto text = readRegularFile(file, maximumInfoPlistSize);
+  const auto* content = std::get_if<std::string>(&text);
+  if (content == nullptr) return std::nullopt;
+  QXmlStreamReader xml(QByteArray::fromStdString(*content));
   std::map<std::string, std::string> values;
   std::string key;
   int depth = 0;

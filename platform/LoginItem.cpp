@@ -9,6 +9,8 @@
 #include <system_error>
 
 #include "platform/DesktopEntry.h"
+#include "platform/HomeFolder.h"
+#include "platform/RegularFile.h"
 #include "platform/SystemError.h"
 
 namespace selenar {
@@ -50,15 +52,17 @@ XdgAutostartLoginItem::XdgAutostartLoginItem(std::filesystem::path autostartFold
 
 std::filesystem::path XdgAutostartLoginItem::defaultFolder() {
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "autostart";
-  const char* home = std::getenv("HOME");
-  return std::filesystem::path(home ? home : "") / ".config" / "autostart";
+  const auto home = homeFolder();
+  if (home.empty()) return {};
+  return home / ".config" / "autostart";
 }
 
 std::filesystem::path XdgAutostartLoginItem::entryPath() const { return folder_ / (identifier_ + ".desktop"); }
 
 LoginItemStatus XdgAutostartLoginItem::status() const {
   std::error_code error;
-  if (!executable_ || !isUsableIdentifier(identifier_) || !std::filesystem::is_regular_file(*executable_, error)) {
+  if (!executable_ || !isUsableIdentifier(identifier_) || !folder_.is_absolute() ||
+      !std::filesystem::is_regular_file(*executable_, error)) {
     return LoginItemStatus::notFound;
   }
   const auto entry = entryPath();
@@ -84,6 +88,7 @@ void XdgAutostartLoginItem::registerItem() {
   if (!isUsableIdentifier(identifier_)) throw SystemError("The bundle identifier cannot name an autostart entry: " + identifier_);
   const auto exec = DesktopEntry::execLine({executable_->string()});
   if (!exec) throw SystemError("The application's path cannot be written in an autostart entry: " + executable_->string());
+  if (!folder_.is_absolute()) throw SystemError("There is no home folder to keep the autostart entry in.");
 
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
@@ -93,6 +98,12 @@ void XdgAutostartLoginItem::registerItem() {
   // QSaveFile writes a temporary file beside the entry and renames it into place on commit, so
   // the session never reads a half-written entry.
   const auto entry = entryPath();
+  // Whatever else sits there (a FIFO, a device, a folder) is the user's; it is not replaced.
+  if (const auto problem = regularFileProblem(entry, DesktopEntry::maximumFileSize);
+      problem && problem != std::errc::no_such_file_or_directory && problem != std::errc::permission_denied &&
+      problem != std::errc::file_too_large) {
+    throwSystemError(problem, entry);
+  }
   QSaveFile file(QString::fromStdString(entry.string()));
   const auto text = QByteArray::fromStdString(entryText(*exec));
   if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
@@ -101,6 +112,7 @@ void XdgAutostartLoginItem::registerItem() {
 }
 
 void XdgAutostartLoginItem::unregisterItem() {
+  if (!folder_.is_absolute()) return;
   if (!isUsableIdentifier(identifier_)) throw SystemError("The bundle identifier cannot name an autostart entry: " + identifier_);
   const auto entry = entryPath();
   std::error_code error;
