@@ -68,7 +68,8 @@ void DesktopSession::setTime(const QString& utc) const {
   fs::rename(home() / "faketime.new", file);
 }
 
-SelenarProcess DesktopSession::start(const fs::path& bundle, const QProcessEnvironment& extra) const {
+SelenarProcess DesktopSession::start(const fs::path& bundle, const QProcessEnvironment& extra,
+                                     QProcess::ProcessChannelMode channels) const {
   const QString faketime = libfaketimePath();
   if (faketime.isEmpty()) throw std::runtime_error("libfaketime is not installed (Debian package faketime)");
   auto environment = session.environment();
@@ -87,7 +88,7 @@ SelenarProcess DesktopSession::start(const fs::path& bundle, const QProcessEnvir
       environment.insert(key, extra.value(key));
     }
   }
-  return SelenarProcess{startChild(QString::fromStdString(executableOf(bundle).string()), {}, environment)};
+  return SelenarProcess{startChild(QString::fromStdString(executableOf(bundle).string()), {}, environment, channels)};
 }
 
 std::optional<StatusItemReader> DesktopSession::waitForItemOf(const SelenarProcess& selenar, std::chrono::milliseconds deadline) {
