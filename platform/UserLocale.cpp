@@ -106,6 +106,12 @@ bool isUnsafeZoneFile(const std::filesystem::path& file) {
          problem != std::errc::filename_too_long;
 }
 
+void prepareSystemTimeZone() {
+  const char* tz = std::getenv("TZ");
+  if (isUnsafeZoneFile(tz ? zoneFileForTz(tz) : std::filesystem::path("/etc/localtime"))) ::setenv("TZ", "UTC0", 1);
+  icu::TimeZone::adoptDefault(systemTimeZone().release());
+}
+
 std::unique_ptr<icu::TimeZone> systemTimeZone() {
   if (const char* tz = std::getenv("TZ")) {
     // glibc would open this file with a blocking read of all of it; what is not a regular file

@@ -30,6 +30,11 @@ icu::Locale userTimeLocale();
 // at most maximumZoneFileSize bytes is never opened and counts as absent: UTC.
 std::unique_ptr<icu::TimeZone> systemTimeZone();
 
+// Once at start, before anything reads the zone: a zone file that is unsafe as above is
+// replaced by UTC for the whole process (TZ=UTC0), so that no library's own read of it (glibc's
+// tzset, ICU's detection) can block; then ICU's default zone becomes systemTimeZone().
+void prepareSystemTimeZone();
+
 inline constexpr std::size_t maximumZoneFileSize = 1 << 20;
 // The file glibc reads for this TZ value, whether or not it exists ("Europe/Paris" under TZDIR).
 std::filesystem::path zoneFileForTz(std::string_view tz);
