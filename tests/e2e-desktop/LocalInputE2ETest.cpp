@@ -1,0 +1,185 @@
+// The real Selenar in a throwaway desktop session against local files that are not what they
+// should be: it starts, keeps answering, tells the user what could not be stored, and quits
+// with status 0 however many times it is asked to.
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <fstream>
+#include <functional>
+
+#include "DesktopSession.h"
+
+namespace selenar::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+constexpr int highlightFullToggle = 0;  // its place in the Settings submenu
+
+class LocalInputE2E : public ::testing::Test {
+ public:
+  fs::path settingsFile() const { return desktop.configHome() / "Selenar" / "Selenar.conf"; }
+  fs::path autostartEntry() const { return desktop.autostartFolder() / "org.selenar.Selenar.desktop"; }
+  fs::path alertFolder() const { return desktop.home() / "alerts"; }
+
+ protected:
+  // Started with its alerts answered through files, once its item is on the bus.
+  std::pair<SelenarProcess, StatusItemReader> start() {
+    fs::create_directories(alertFolder());
+    QProcessEnvironment environment;
+    environment.insert("SELENAR_ALERT_SCRIPT", QString::fromStdString(alertFolder().string()));
+    return desktop.startWithItem(desktop.makeBundle(), environment);
+  }
+
+  // The alerts shown so far, once there are `count` of them.
+  std::vector<QJsonObject> alertsWhen(std::size_t count) const {
+    std::vector<QJsonObject> alerts;
+    waitUntil([&] {
+      alerts.clear();
+      QFile log(QString::fromStdString((alertFolder() / "alerts.jsonl").string()));
+      if (!log.open(QIODevice::ReadOnly)) return count == 0;
+      for (const QByteArray& line : log.readAll().split('\n')) {
+        if (!line.isEmpty()) alerts.push_back(QJsonDocument::fromJson(line).object());
+      }
+      return alerts.size() >= count;
+    });
+    return alerts;
+  }
+
+  static int highlightFullMark(const MenuNode& menu) { return menu.children[settingsEntry].children[highlightFullToggle].toggleState(); }
+  static int launchAtLoginMark(const MenuNode& menu) { return menu.children[launchAtLoginEntry].toggleState(); }
+
+  // SIGTERM ends it through its quit path: status 0, in time.
+  static void expectQuitsCleanly(SelenarProcess& selenar) {
+    ASSERT_TRUE(selenar.running());
+    ::kill(static_cast<pid_t>(selenar.pid()), SIGTERM);
+    ASSERT_TRUE(selenar.waitForExit(10s)) << "it did not quit";
+    EXPECT_EQ(selenar.process->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(selenar.process->exitCode(), 0);
+  }
+
+  DesktopSession desktop;
+};
+
+struct Obstacle {
+  const char* name;
+  std::function<void(const LocalInputE2E&)> make;
+  // The alert's last line: the reason and the path the system named.
+  std::function<std::string(const LocalInputE2E&)> reason;
+};
+
+void PrintTo(const Obstacle& obstacle, std::ostream* out) { *out << obstacle.name; }
+
+class UnstorableHighlight : public LocalInputE2E, public ::testing::WithParamInterface<Obstacle> {};
+
+// A click on a toggle whose value cannot be stored: one alert with the reason and the file,
+// and the check mark goes on showing the stored value (none stored: on).
+TEST_P(UnstorableHighlight, TheClickIsToldOnceAndTheCheckMarkShowsTheStoredValue) {
+  GetParam().make(*this);
+  auto [selenar, item] = start();
+  auto menu = DesktopSession::menuWhen(item, [](const MenuNode& m) { return m.children.size() > settingsEntry && highlightFullMark(m) == 1; });
+  ASSERT_TRUE(menu) << "an unreadable store highlights, as an empty one does";
+
+  ASSERT_TRUE(item.click(menu->children[settingsEntry].children[highlightFullToggle].id));
+  const auto alerts = alertsWhen(1);
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_EQ(alerts[0].value("message").toString(), "\u201CHighlight Upcoming Full Moon\u201D could not be changed");
+  EXPECT_TRUE(alerts[0].value("informative").toString().endsWith(QString::fromStdString("\n\n" + GetParam().reason(*this))))
+      << alerts[0].value("informative").toString().toStdString();
+  // A later refresh (the other toggle's click is one) still shows what is stored.
+  menu = item.menu();
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(highlightFullMark(*menu), 1);
+  EXPECT_EQ(alertsWhen(1).size(), 1u) << "told once";
+  expectQuitsCleanly(selenar);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, UnstorableHighlight,
+    ::testing::Values(
+        Obstacle{"SettingsFileIsAFolder",
+                 [](const LocalInputE2E& t) {
+                   fs::remove(t.settingsFile());
+                   fs::create_directory(t.settingsFile());
+                 },
+                 [](const LocalInputE2E& t) { return "Is a directory: " + t.settingsFile().string(); }},
+        Obstacle{"SettingsFolderIsAFile",
+                 [](const LocalInputE2E& t) {
+                   fs::remove_all(t.settingsFile().parent_path());
+                   std::ofstream(t.settingsFile().parent_path()) << "not a folder";
+                 },
+                 [](const LocalInputE2E& t) { return "Not a directory: " + t.settingsFile().parent_path().string(); }},
+        Obstacle{"SettingsFileIsAFifo",
+                 [](const LocalInputE2E& t) {
+                   fs::remove(t.settingsFile());
+                   ASSERT_EQ(::mkfifo(t.settingsFile().c_str(), 0600), 0);
+                 },
+                 [](const LocalInputE2E& t) { return "Not a regular file: " + t.settingsFile().string(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class UnreadableAutostartEntry : public LocalInputE2E, public ::testing::WithParamInterface<Obstacle> {};
+
+// An autostart entry that is a FIFO or leads to /dev/zero: every refresh reads it without
+// blocking or reading without end (it counts as no entry), and Launch at Login does not
+// replace it but says why.
+TEST_P(UnreadableAutostartEntry, CountsAsNoEntryAndIsNeverReplaced) {
+  fs::create_directories(desktop.autostartFolder());
+  GetParam().make(*this);
+  const auto kind = fs::symlink_status(autostartEntry()).type();
+  auto [selenar, item] = start();
+  auto menu = DesktopSession::menuWhen(item, [](const MenuNode& m) { return m.children.size() > settingsEntry; });
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(launchAtLoginMark(*menu), 0);
+
+  ASSERT_TRUE(item.click(menu->children[launchAtLoginEntry].id));
+  const auto alerts = alertsWhen(1);
+  ASSERT_EQ(alerts.size(), 1u);
+  EXPECT_EQ(alerts[0].value("message").toString(), "\u201CLaunch at Login\u201D could not be changed");
+  EXPECT_TRUE(alerts[0].value("informative").toString().endsWith(QString::fromStdString("\n\n" + GetParam().reason(*this))))
+      << alerts[0].value("informative").toString().toStdString();
+  menu = item.menu();
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(launchAtLoginMark(*menu), 0);
+  EXPECT_EQ(fs::symlink_status(autostartEntry()).type(), kind) << "left as it was";
+  expectQuitsCleanly(selenar);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, UnreadableAutostartEntry,
+    ::testing::Values(Obstacle{"Fifo", [](const LocalInputE2E& t) { ASSERT_EQ(::mkfifo(t.autostartEntry().c_str(), 0600), 0); },
+                               [](const LocalInputE2E& t) { return "Not a regular file: " + t.autostartEntry().string(); }},
+                      Obstacle{"LinkToDevZero", [](const LocalInputE2E& t) { fs::create_symlink("/dev/zero", t.autostartEntry()); },
+                               [](const LocalInputE2E& t) { return "Not a regular file: " + t.autostartEntry().string(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// SIGTERM and SIGINT sent again and again until the process is gone, so that some arrive while
+// it quits and while it tears down: it still ends through its quit path, with status 0.
+TEST_F(LocalInputE2E, RepeatedTerminationSignalsWhileQuittingChangeNothing) {
+  for (const int signalNumber : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signalNumber == SIGTERM ? "SIGTERM" : "SIGINT");
+    auto [selenar, item] = start();
+    const auto pid = static_cast<pid_t>(selenar.pid());
+    ASSERT_GT(pid, 0);
+    // QProcess reaps the child only in this thread, so while it counts as running the pid is
+    // still its own.
+    const bool ended = waitUntil([&] {
+      if (!selenar.running()) return true;
+      ::kill(pid, signalNumber);
+      return selenar.process->waitForFinished(1) || !selenar.running();
+    });
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(selenar.process->exitStatus(), QProcess::NormalExit) << "ended by the signal";
+    EXPECT_EQ(selenar.process->exitCode(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace selenar::e2e
