@@ -54,6 +54,16 @@ class LocalInputE2E : public ::testing::Test {
     return alerts;
   }
 
+  // Exactly one alert: the setting could not be changed, and why, ending in the system's reason
+  // and the path it names.
+  void expectOneAlert(const std::string& setting, const std::string& reason) const {
+    const auto alerts = alertsWhen(1);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].value("message").toString().toStdString(), "\u201C" + setting + "\u201D could not be changed");
+    const auto informative = alerts[0].value("informative").toString().toStdString();
+    EXPECT_TRUE(informative.ends_with("\n\n" + reason)) << informative;
+  }
+
   static int highlightFullMark(const MenuNode& menu) { return menu.children[settingsEntry].children[highlightFullToggle].toggleState(); }
   static int launchAtLoginMark(const MenuNode& menu) { return menu.children[launchAtLoginEntry].toggleState(); }
 
@@ -89,12 +99,7 @@ TEST_P(UnstorableHighlight, TheClickIsToldOnceAndTheCheckMarkShowsTheStoredValue
   ASSERT_TRUE(menu) << "an unreadable store highlights, as an empty one does";
 
   ASSERT_TRUE(item.click(menu->children[settingsEntry].children[highlightFullToggle].id));
-  const auto alerts = alertsWhen(1);
-  ASSERT_EQ(alerts.size(), 1u);
-  EXPECT_EQ(alerts[0].value("message").toString(), "\u201CHighlight Upcoming Full Moon\u201D could not be changed");
-  EXPECT_TRUE(alerts[0].value("informative").toString().endsWith(QString::fromStdString("\n\n" + GetParam().reason(*this))))
-      << alerts[0].value("informative").toString().toStdString();
-  // A later refresh (the other toggle's click is one) still shows what is stored.
+  expectOneAlert("Highlight Upcoming Full Moon", GetParam().reason(*this));
   menu = item.menu();
   ASSERT_TRUE(menu);
   EXPECT_EQ(highlightFullMark(*menu), 1);
@@ -140,11 +145,7 @@ TEST_P(UnreadableAutostartEntry, CountsAsNoEntryAndIsNeverReplaced) {
   EXPECT_EQ(launchAtLoginMark(*menu), 0);
 
   ASSERT_TRUE(item.click(menu->children[launchAtLoginEntry].id));
-  const auto alerts = alertsWhen(1);
-  ASSERT_EQ(alerts.size(), 1u);
-  EXPECT_EQ(alerts[0].value("message").toString(), "\u201CLaunch at Login\u201D could not be changed");
-  EXPECT_TRUE(alerts[0].value("informative").toString().endsWith(QString::fromStdString("\n\n" + GetParam().reason(*this))))
-      << alerts[0].value("informative").toString().toStdString();
+  expectOneAlert("Launch at Login", GetParam().reason(*this));
   menu = item.menu();
   ASSERT_TRUE(menu);
   EXPECT_EQ(launchAtLoginMark(*menu), 0);
