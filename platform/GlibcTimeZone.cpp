@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <string_view>
 
 namespace selenar {
 
@@ -21,9 +22,23 @@ double nowMillis() {
   return static_cast<double>(now.tv_sec) * 1000.0;
 }
 
+// The zone's name: the TZ text without its ':' and, for a zoneinfo file, the zone's own name
+// ("Europe/Berlin" for ":/usr/share/zoneinfo/Europe/Berlin"). An empty TZ is UTC to glibc;
+// ":" alone is the system's zone file.
+std::string idFor(std::string_view tz) {
+  const bool prefixed = tz.starts_with(':');
+  if (prefixed) tz.remove_prefix(1);
+  if (tz.empty()) return prefixed ? "localtime" : "UTC";
+  constexpr std::string_view zoneinfo = "/zoneinfo/";
+  if (const auto at = tz.rfind(zoneinfo); tz.starts_with('/') && at != std::string_view::npos) {
+    return std::string(tz.substr(at + zoneinfo.size()));
+  }
+  return std::string(tz);
+}
+
 }  // namespace
 
-GlibcTimeZone::GlibcTimeZone(const std::string& tzValue) : icu::TimeZone(icu::UnicodeString::fromUTF8(tzValue)) {
+GlibcTimeZone::GlibcTimeZone(const std::string& tzValue) : icu::TimeZone(icu::UnicodeString::fromUTF8(idFor(tzValue))) {
   ::tzset();
 }
 

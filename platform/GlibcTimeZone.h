@@ -13,7 +13,7 @@ namespace selenar {
 // times glibc gives, because the offsets are glibc's. Make it after TZ is set; it calls tzset().
 class GlibcTimeZone final : public icu::TimeZone {
  public:
-  // `tzValue` names the zone (the TZ text); the offsets always come from the process's TZ.
+  // `tzValue` (the TZ text) gives the zone its name; the offsets always come from the process's TZ.
   explicit GlibcTimeZone(const std::string& tzValue);
 
   // The UTC offset glibc gives at `unixSeconds`, in seconds, and whether daylight saving applies.
