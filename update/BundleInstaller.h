@@ -48,7 +48,7 @@ class BundleInstaller : public Installer {
  private:
   // Puts `update` where `installed` is and leaves the old bundle at `old`.
   void swap(const std::filesystem::path& update, const std::filesystem::path& installed, const std::filesystem::path& old);
-  std::string cannotWriteMessage(const std::filesystem::path& folder, const std::string& reason) const;
+  std::string cannotWriteMessage(const std::filesystem::path& folder, const std::exception& error) const;
 
   InstallerSetup setup_;
   ApplicationControl& application_;
