@@ -88,7 +88,18 @@ SelenarProcess DesktopSession::start(const fs::path& bundle, const QProcessEnvir
       environment.insert(key, extra.value(key));
     }
   }
-  return SelenarProcess{startChild(QString::fromStdString(executableOf(bundle).string()), {}, environment, channels)};
+  const QString program = QString::fromStdString(executableOf(bundle).string());
+  if (runAsUser) {
+    // Only the program gets the preloaded libraries: libfaketime in setpriv would make its
+    // shared memory as root, closed to the user the program then runs as.
+    const QString preload = environment.value("LD_PRELOAD");
+    environment.remove("LD_PRELOAD");
+    const QString id = QString::number(*runAsUser);
+    return SelenarProcess{startChild(
+        "setpriv", {"--reuid=" + id, "--regid=" + id, "--clear-groups", "--", "env", "LD_PRELOAD=" + preload, program},
+        environment, channels)};
+  }
+  return SelenarProcess{startChild(program, {}, environment, channels)};
 }
 
 std::optional<StatusItemReader> DesktopSession::waitForItemOf(const SelenarProcess& selenar, std::chrono::milliseconds deadline) {

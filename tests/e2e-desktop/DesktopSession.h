@@ -74,6 +74,9 @@ class DesktopSession {
   // The tooltip title once it equals `expected`; the last one read otherwise.
   static QString toolTipWhen(const StatusItemReader& item, const QString& expected);
 
+  // When set, programs start as this user (and its group) through setpriv, e.g. 65534 (nobody).
+  std::optional<int> runAsUser;
+
   TestSession session;
   TestTrayHost host{session};
   QDBusConnection bus = session.connect("desktop-test");

@@ -130,6 +130,41 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const LocalInputE2E& t) { return "Not a regular file: " + t.settingsFile().string(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// As an unprivileged user (nobody) whose settings file and folder belong to someone else: the
+// file can be read, not written. The click is told with the system's reason; the stored value
+// stays and shows.
+TEST_F(LocalInputE2E, AsAnUnprivilegedUserAStoreThatCannotBeWrittenIsToldAndKept) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the program as another user";
+  constexpr int nobody = 65534;
+  {
+    std::ofstream(settingsFile(), std::ios::app) << "highlightFullMoon=false\n";
+  }
+  // The session's folders are private to its owner; nobody must reach the bus, the bundle and
+  // the settings, and write only its alerts.
+  for (const auto& folder : {desktop.home().parent_path(), desktop.home(), desktop.configHome(), settingsFile().parent_path(),
+                             fs::path(desktop.session.runtimeDir().toStdString())}) {
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+  }
+  fs::create_directories(alertFolder());
+  fs::permissions(alertFolder(), fs::perms::all);
+  fs::permissions(desktop.home() / "faketime", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+  desktop.runAsUser = nobody;
+
+  auto [selenar, item] = start();
+  auto menu = DesktopSession::menuWhen(item, [](const MenuNode& m) { return m.children.size() > settingsEntry && highlightFullMark(m) == 0; });
+  ASSERT_TRUE(menu) << "the stored value (off) shows";
+  ASSERT_TRUE(item.click(menu->children[settingsEntry].children[highlightFullToggle].id));
+  expectOneAlert("Highlight Upcoming Full Moon", "Permission denied: " + settingsFile().string());
+  menu = item.menu();
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(highlightFullMark(*menu), 0) << "still the stored value";
+  std::ifstream stored(settingsFile());
+  const std::string text((std::istreambuf_iterator<char>(stored)), std::istreambuf_iterator<char>());
+  EXPECT_THAT(text, HasSubstr("highlightFullMoon=false"));
+  expectQuitsCleanly(selenar);
+}
+
 class UnreadableAutostartEntry : public LocalInputE2E, public ::testing::WithParamInterface<Obstacle> {};
 
 // An autostart entry that is a FIFO or leads to /dev/zero: every refresh reads it without
