@@ -230,7 +230,11 @@ TEST_F(LocalInput, TheClockIsRightUpToTheYear9999) {
   for (const Case& c : {Case{"2262-04-12 00:00:00", "2262-04-12T00:00:00Z"}, Case{"9999-06-01 12:00:00", "9999-06-01T12:00:00Z"},
                         Case{"2023-11-27 04:10:46", "2023-11-27T04:10:46Z"}}) {
     SCOPED_TRACE(c.clock);
-    const Finished clock = run({"--print"}, {{"LD_PRELOAD", faketime}, {"FAKETIME", c.clock}, {"FAKETIME_DONT_FAKE_MONOTONIC", "1"}});
+    // In sanitizer builds the preloaded library comes before the runtime.
+    const Finished clock = run({"--print"}, {{"LD_PRELOAD", faketime},
+                                             {"FAKETIME", c.clock},
+                                             {"FAKETIME_DONT_FAKE_MONOTONIC", "1"},
+                                             {"ASAN_OPTIONS", "verify_asan_link_order=0"}});
     const Finished at = run({"--print", "--at", c.at});
     ASSERT_EQ(clock.exitCode, 0) << clock.err;
     EXPECT_EQ(clock.out.toStdString(), at.out.toStdString());
