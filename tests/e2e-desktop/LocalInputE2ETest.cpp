@@ -1,6 +1,7 @@
 // The real Selenar in a throwaway desktop session against local files that are not what they
 // should be: it starts, keeps answering, tells the user what could not be stored, and quits
 // with status 0 however many times it is asked to.
+#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 
@@ -62,6 +63,21 @@ class LocalInputE2E : public ::testing::Test {
     EXPECT_EQ(alerts[0].value("message").toString().toStdString(), "\u201C" + setting + "\u201D could not be changed");
     const auto informative = alerts[0].value("informative").toString().toStdString();
     EXPECT_TRUE(informative.ends_with("\n\n" + reason)) << informative;
+  }
+
+  // The programs started from now on run as nobody (uid 65534). The session's folders are
+  // private to their owner: nobody is let through to the bus, the bundle and the settings, and
+  // may write only its alerts.
+  void runAsNobody() {
+    for (const auto& folder : {desktop.home().parent_path(), desktop.home(), desktop.configHome(), settingsFile().parent_path(),
+                               fs::path(desktop.session.runtimeDir().toStdString())}) {
+      fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                                  fs::perms::others_exec);
+    }
+    fs::create_directories(alertFolder());
+    fs::permissions(alertFolder(), fs::perms::all);
+    fs::permissions(desktop.home() / "faketime", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    desktop.runAsUser = 65534;
   }
 
   static int highlightFullMark(const MenuNode& menu) { return menu.children[settingsEntry].children[highlightFullToggle].toggleState(); }
@@ -135,21 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
 // stays and shows.
 TEST_F(LocalInputE2E, AsAnUnprivilegedUserAStoreThatCannotBeWrittenIsToldAndKept) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the program as another user";
-  constexpr int nobody = 65534;
   {
     std::ofstream(settingsFile(), std::ios::app) << "highlightFullMoon=false\n";
   }
-  // The session's folders are private to its owner; nobody must reach the bus, the bundle and
-  // the settings, and write only its alerts.
-  for (const auto& folder : {desktop.home().parent_path(), desktop.home(), desktop.configHome(), settingsFile().parent_path(),
-                             fs::path(desktop.session.runtimeDir().toStdString())}) {
-    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
-                                fs::perms::others_exec);
-  }
-  fs::create_directories(alertFolder());
-  fs::permissions(alertFolder(), fs::perms::all);
-  fs::permissions(desktop.home() / "faketime", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
-  desktop.runAsUser = nobody;
+  runAsNobody();
 
   auto [selenar, item] = start();
   auto menu = DesktopSession::menuWhen(item, [](const MenuNode& m) { return m.children.size() > settingsEntry && highlightFullMark(m) == 0; });
@@ -162,6 +167,35 @@ TEST_F(LocalInputE2E, AsAnUnprivilegedUserAStoreThatCannotBeWrittenIsToldAndKept
   std::ifstream stored(settingsFile());
   const std::string text((std::istreambuf_iterator<char>(stored)), std::istreambuf_iterator<char>());
   EXPECT_THAT(text, HasSubstr("highlightFullMoon=false"));
+  expectQuitsCleanly(selenar);
+}
+
+// Without HOME (and XDG_CONFIG_HOME) the settings live in the home folder of the account's
+// entry in the password database, never under the working folder: for nobody that is a folder
+// it cannot make, and the alert names it.
+TEST_F(LocalInputE2E, WithoutHomeTheAccountsHomeFolderIsUsed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the program as another user";
+  const passwd* account = ::getpwuid(65534);
+  ASSERT_NE(account, nullptr);
+  const fs::path accountHome = account->pw_dir;
+  if (fs::exists(accountHome)) GTEST_SKIP() << "nobody's home folder " << accountHome << " exists here";
+  runAsNobody();
+  fs::create_directories(alertFolder());
+  QProcessEnvironment environment;
+  environment.insert("SELENAR_ALERT_SCRIPT", QString::fromStdString(alertFolder().string()));
+  environment.insert("HOME", "-");
+  environment.insert("XDG_CONFIG_HOME", "-");
+  auto [selenar, item] = desktop.startWithItem(desktop.makeBundle(), environment);
+  auto menu = DesktopSession::menuWhen(item, [](const MenuNode& m) { return m.children.size() > settingsEntry && highlightFullMark(m) == 1; });
+  ASSERT_TRUE(menu);
+  ASSERT_TRUE(item.click(menu->children[settingsEntry].children[highlightFullToggle].id));
+  // The offer to move into that home's Applications folder comes first (declined); then the
+  // failed change names the first folder on the way that cannot be made.
+  const auto alerts = alertsWhen(2);
+  ASSERT_EQ(alerts.size(), 2u);
+  EXPECT_THAT(alerts[0].value("message").toString().toStdString(), HasSubstr("Applications"));
+  const auto informative = alerts[1].value("informative").toString().toStdString();
+  EXPECT_THAT(informative, HasSubstr(": " + accountHome.string())) << informative;
   expectQuitsCleanly(selenar);
 }
 
