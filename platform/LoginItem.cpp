@@ -1,14 +1,11 @@
 #include "platform/LoginItem.h"
 
-#include <QByteArray>
-#include <QSaveFile>
-#include <QString>
-
-#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/AtomicFile.h"
 #include "platform/DesktopEntry.h"
+#include "platform/DesktopFileId.h"
 #include "platform/HomeFolder.h"
 #include "platform/RegularFile.h"
 #include "platform/SystemError.h"
@@ -29,19 +26,7 @@ std::string entryText(const std::string& execValue) {
 }
 
 bool startsExactly(const DesktopEntry::Group& entry, const std::filesystem::path& executable) {
-  const auto exec = entry.find("Exec");
-  if (exec == entry.end()) return false;
-  const auto arguments = DesktopEntry::splitExecLine(exec->second);
-  return arguments && !arguments->empty() && arguments->front() == executable.string();
-}
-
-// The identifier becomes a file name inside the autostart folder: only the characters of a
-// desktop-file id, so that no identifier reaches outside the folder.
-bool isUsableIdentifier(const std::string& identifier) {
-  if (identifier.empty() || identifier.front() == '.') return false;
-  return std::all_of(identifier.begin(), identifier.end(), [](char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
-  });
+  return startedProgram(entry) == executable.string();
 }
 
 }  // namespace
@@ -61,7 +46,7 @@ std::filesystem::path XdgAutostartLoginItem::entryPath() const { return folder_ 
 
 LoginItemStatus XdgAutostartLoginItem::status() const {
   std::error_code error;
-  if (!executable_ || !isUsableIdentifier(identifier_) || !folder_.is_absolute() ||
+  if (!executable_ || !isDesktopFileId(identifier_) || !folder_.is_absolute() ||
       !std::filesystem::is_regular_file(*executable_, error)) {
     return LoginItemStatus::notFound;
   }
@@ -85,35 +70,24 @@ LoginItemStatus XdgAutostartLoginItem::status() const {
 
 void XdgAutostartLoginItem::registerItem() {
   if (!executable_) throw SystemError("There is no application bundle to start at login.");
-  if (!isUsableIdentifier(identifier_)) throw SystemError("The bundle identifier cannot name an autostart entry: " + identifier_);
+  if (!isDesktopFileId(identifier_)) throw SystemError("The bundle identifier cannot name an autostart entry: " + identifier_);
   const auto exec = DesktopEntry::execLine({executable_->string()});
   if (!exec) throw SystemError("The application's path cannot be written in an autostart entry: " + executable_->string());
   if (!folder_.is_absolute()) throw SystemError("There is no home folder to keep the autostart entry in.");
 
-  std::error_code error;
-  std::filesystem::create_directories(folder_, error);
-  if (error) throwSystemError(error, folder_);
-  if (!std::filesystem::is_directory(folder_, error)) throwSystemError(std::make_error_code(std::errc::not_a_directory), folder_);
-
-  // QSaveFile writes a temporary file beside the entry and renames it into place on commit, so
-  // the session never reads a half-written entry.
-  const auto entry = entryPath();
   // Whatever else sits there (a FIFO, a device, a folder) is the user's; it is not replaced.
+  const auto entry = entryPath();
   if (const auto problem = regularFileProblem(entry, DesktopEntry::maximumFileSize);
       problem && problem != std::errc::no_such_file_or_directory && problem != std::errc::permission_denied &&
       problem != std::errc::file_too_large) {
     throwSystemError(problem, entry);
   }
-  QSaveFile file(QString::fromStdString(entry.string()));
-  const auto text = QByteArray::fromStdString(entryText(*exec));
-  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-    throw SystemError(file.errorString().toStdString() + ": " + entry.string());
-  }
+  writeFileAtomically(entry, entryText(*exec));
 }
 
 void XdgAutostartLoginItem::unregisterItem() {
   if (!folder_.is_absolute()) return;
-  if (!isUsableIdentifier(identifier_)) throw SystemError("The bundle identifier cannot name an autostart entry: " + identifier_);
+  if (!isDesktopFileId(identifier_)) throw SystemError("The bundle identifier cannot name an autostart entry: " + identifier_);
   const auto entry = entryPath();
   std::error_code error;
   std::filesystem::remove(entry, error);
