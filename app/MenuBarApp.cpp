@@ -41,6 +41,7 @@ int runMenuBarApp(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   const std::optional<BundleInfo> bundle = mainBundle();
+  if (bundle) keepInfoPlistOpen(*bundle);
   QApplication::setApplicationName(QString::fromStdString(bundle && bundle->name ? *bundle->name : "Selenar"));
   if (bundle && bundle->shortVersion) QApplication::setApplicationVersion(QString::fromStdString(*bundle->shortVersion));
 

@@ -1,5 +1,7 @@
 #include "platform/Bundle.h"
 
+#include <fcntl.h>
+
 #include <QByteArray>
 #include <QXmlStreamReader>
 
@@ -62,6 +64,18 @@ std::optional<BundleInfo> readBundle(const std::filesystem::path& bundle) {
   info.version = lookup(*values, "CFBundleVersion");
   info.executable = bundle / "Contents" / "Linux" / lookup(*values, "CFBundleExecutable").value_or("Selenar");
   return info;
+}
+
+std::optional<std::string> identifierInInfoPlist(const std::filesystem::path& file) {
+  const auto values = readPlistStrings(file);
+  if (!values) return std::nullopt;
+  return lookup(*values, "CFBundleIdentifier");
+}
+
+void keepInfoPlistOpen(const BundleInfo& bundle) {
+  // Never closed: the descriptor is the process's own record of its bundle.
+  [[maybe_unused]] static const int held =
+      ::open((bundle.path / "Contents" / "Info.plist").c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 }
 
 std::filesystem::path currentExecutable() {

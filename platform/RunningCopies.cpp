@@ -124,8 +124,16 @@ bool isCopyOfBundle(pid_t pid, const std::string& bundleIdentifier) {
   const auto linuxFolder = program.parent_path();
   const auto contents = linuxFolder.parent_path();
   if (program.filename() != "Selenar" || linuxFolder.filename() != "Linux" || contents.filename() != "Contents") return false;
-  const auto bundle = readBundle(contents.parent_path());
-  return bundle && bundle->identifier == bundleIdentifier;
+  if (identifierInInfoPlist(contents / "Info.plist") == bundleIdentifier) return true;
+  // The bundle may since have been replaced and removed; the copy keeps its own Info.plist open.
+  const std::filesystem::path descriptors = "/proc/" + std::to_string(pid) + "/fd";
+  for (const auto& entry : std::filesystem::directory_iterator(descriptors, error)) {
+    std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+    if (error) continue;
+    if (target.ends_with(deleted)) target.resize(target.size() - deleted.size());
+    if (target == (contents / "Info.plist").string()) return identifierInInfoPlist(entry.path()) == bundleIdentifier;
+  }
+  return false;
 }
 
 RunningCopies::RunningCopies(QDBusConnection bus, QString name, std::string bundleIdentifier)

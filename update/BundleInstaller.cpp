@@ -135,7 +135,7 @@ void BundleInstaller::swap(const fs::path& update, const fs::path& installed, co
       setup_.files.move(installed, outgoing);
     } catch (const std::exception& error) {
       bestEffort([&] { setup_.files.removeAll(incoming); });
-      throw UpdateError(cannotWriteMessage(folder, error.what()));
+      throw UpdateError(cannotWriteMessage(folder, error));
     }
     reachedStep("moved-aside");
     try {
