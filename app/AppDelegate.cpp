@@ -11,6 +11,7 @@
 #include "moon/RefreshTexts.h"
 #include "moon/UpcomingEvent.h"
 #include "platform/AboutPanel.h"
+#include "platform/Alerts.h"
 #include "platform/Appearance.h"
 #include "platform/ApplicationControl.h"
 #include "platform/Clock.h"
@@ -18,6 +19,7 @@
 #include "platform/MoonIconImage.h"
 #include "platform/Settings.h"
 #include "platform/StatusItem.h"
+#include "platform/SystemError.h"
 #include "platform/SystemEvents.h"
 #include "update/Updater.h"
 
@@ -245,25 +247,48 @@ void AppDelegate::toggleLaunchAtLogin() {
     }
   } catch (const std::exception& error) {
     services_.logLaunchAtLoginFailure(error.what());
+    tellNotChanged(launchAtLoginItem_.title(), error.what());
   }
+  // What the autostart folder now holds, whether or not the change went through.
   launchAtLoginItem_.setChecked(loginItem.status() == LoginItemStatus::enabled);
 }
 
-void AppDelegate::toggleHighlight(std::string_view key, bool current) {
-  services_.settings.setBool(key, !current);
+void AppDelegate::tellNotChanged(const QString& setting, const std::string& reason) {
+  services_.alerts.runModal(Alert{"\u201C" + setting.toStdString() + "\u201D could not be changed",
+                                  "Selenar could not store the new value, so the setting stays as it was.\n\n" + reason,
+                                  {},
+                                  AlertStyle::warning});
+}
+
+void AppDelegate::toggleHighlight(std::string_view key, bool current, const MenuItem& item) {
+  try {
+    services_.settings.setBool(key, !current);
+  } catch (const SystemError& error) {
+    tellNotChanged(item.title(), error.what());
+  }
+  // The check mark shows what is stored, which after a failure is the old value.
   refresh();
 }
 
 void AppDelegate::toggleHighlightFull() {
-  toggleHighlight(HighlightSettings::highlightFullMoonKey, HighlightSettings::load(services_.settings).highlightFullMoon);
+  toggleHighlight(HighlightSettings::highlightFullMoonKey, HighlightSettings::load(services_.settings).highlightFullMoon,
+                  highlightFullItem_);
 }
 
 void AppDelegate::toggleHighlightNew() {
-  toggleHighlight(HighlightSettings::highlightNewMoonKey, HighlightSettings::load(services_.settings).highlightNewMoon);
+  toggleHighlight(HighlightSettings::highlightNewMoonKey, HighlightSettings::load(services_.settings).highlightNewMoon,
+                  highlightNewItem_);
 }
 
 void AppDelegate::choosePanelAppearance(PanelAppearance choice) {
-  services_.settings.setString(panelAppearanceKey, storedText(choice));
+  try {
+    services_.settings.setString(panelAppearanceKey, storedText(choice));
+  } catch (const SystemError& error) {
+    for (const auto& entry : panelAppearanceItems_) {
+      if (entry.choice == choice) tellNotChanged(entry.item.title(), error.what());
+    }
+  }
+  // The radio items and the icon show what is stored, which after a failure is the old choice.
   refresh();
 }
 

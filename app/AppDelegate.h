@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <unicode/locid.h>
@@ -99,7 +100,9 @@ class AppDelegate final : public QObject {
   void terminateOtherInstances();
   void observeAppearance();
   void observeSystemEvents();
-  void toggleHighlight(std::string_view key, bool current);
+  void toggleHighlight(std::string_view key, bool current, const MenuItem& item);
+  // One alert for a setting whose new value could not be stored, with the system's reason.
+  void tellNotChanged(const QString& setting, const std::string& reason);
 
   AppServices services_;
 

@@ -4,8 +4,10 @@
 #include "app/CommandLine.h"
 #include "app/MenuBarApp.h"
 #include "platform/GraphicalSession.h"
+#include "platform/UserLocale.h"
 
 int main(int argc, char** argv) {
+  selenar::prepareSystemTimeZone();
   // The command-line views need no display.
   if (const auto status = selenar::runCommandLine(argc, argv)) return *status;
 

@@ -56,7 +56,12 @@ bool isInApplicationsFolder(const Environment& env) {
   return false;
 }
 
-std::vector<fs::path> applicationsFolders(const fs::path& home) { return {"/Applications", home / "Applications"}; }
+std::vector<fs::path> applicationsFolders(const fs::path& home) {
+  // Without a home folder there is no personal Applications folder (never one under the
+  // working folder).
+  if (!home.is_absolute()) return {"/Applications"};
+  return {"/Applications", home / "Applications"};
+}
 
 Environment environmentFor(const fs::path& bundle, Settings& settings, Alerts& alerts, ApplicationControl& app) {
   const fs::path home = homeFolder();
@@ -141,7 +146,11 @@ bool offerUserInstall(const Environment& env) {
                     {"Move and Reopen", "Not Now"},
                     AlertStyle::warning};
   if (env.alerts.runModal(offer) != firstButtonResponse) {
-    env.settings.setBool(skipUserApplicationsInstallKey, true);
+    try {
+      env.settings.setBool(skipUserApplicationsInstallKey, true);
+    } catch (const SystemError&) {
+      // Not remembered: the offer comes again at the next launch, which is all it costs.
+    }
     return false;
   }
 

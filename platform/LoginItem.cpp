@@ -6,6 +6,8 @@
 #include "platform/AtomicFile.h"
 #include "platform/DesktopEntry.h"
 #include "platform/DesktopFileId.h"
+#include "platform/HomeFolder.h"
+#include "platform/RegularFile.h"
 #include "platform/SystemError.h"
 
 namespace selenar {
@@ -46,15 +48,17 @@ XdgAutostartLoginItem::XdgAutostartLoginItem(std::filesystem::path autostartFold
 
 std::filesystem::path XdgAutostartLoginItem::defaultFolder() {
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "autostart";
-  const char* home = std::getenv("HOME");
-  return std::filesystem::path(home ? home : "") / ".config" / "autostart";
+  const auto home = homeFolder();
+  if (home.empty()) return {};
+  return home / ".config" / "autostart";
 }
 
 std::filesystem::path XdgAutostartLoginItem::entryPath() const { return folder_ / (identifier_ + ".desktop"); }
 
 LoginItemStatus XdgAutostartLoginItem::status() const {
   std::error_code error;
-  if (!executable_ || !isDesktopFileId(identifier_) || !std::filesystem::is_regular_file(*executable_, error)) {
+  if (!executable_ || !isDesktopFileId(identifier_) || !folder_.is_absolute() ||
+      !std::filesystem::is_regular_file(*executable_, error)) {
     return LoginItemStatus::notFound;
   }
   const auto entry = entryPath();
@@ -80,11 +84,20 @@ void XdgAutostartLoginItem::registerItem() {
   if (!isDesktopFileId(identifier_)) throw SystemError("The bundle identifier cannot name an autostart entry: " + identifier_);
   const auto exec = DesktopEntry::execLine({executable_->string()});
   if (!exec) throw SystemError("The application's path cannot be written in an autostart entry: " + executable_->string());
+  if (!folder_.is_absolute()) throw SystemError("There is no home folder to keep the autostart entry in.");
 
-  writeFileAtomically(entryPath(), entryText(*exec, bundleIcon(*executable_)));
+  // Whatever else sits there (a FIFO, a device, a folder) is the user's; it is not replaced.
+  const auto entry = entryPath();
+  if (const auto problem = regularFileProblem(entry, DesktopEntry::maximumFileSize);
+      problem && problem != std::errc::no_such_file_or_directory && problem != std::errc::permission_denied &&
+      problem != std::errc::file_too_large) {
+    throwSystemError(problem, entry);
+  }
+  writeFileAtomically(entry, entryText(*exec, bundleIcon(*executable_)));
 }
 
 void XdgAutostartLoginItem::unregisterItem() {
+  if (!folder_.is_absolute()) return;
   if (!isDesktopFileId(identifier_)) throw SystemError("The bundle identifier cannot name an autostart entry: " + identifier_);
   const auto entry = entryPath();
   std::error_code error;
