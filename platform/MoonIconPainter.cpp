@@ -113,15 +113,19 @@ void paintMoonIcon(QPainter& painter, const QRectF& target,
 // Qt 6.4's raster engine hands a translucent fill of 96 spans or more (any antialiased ring of
 // 22 px and up) to the global thread pool and waits for it, so every drawing of the icon started
 // threads that live on for 30 s. Opaque fills, fills in Source mode and image blits stay on the
-// calling thread. So each translucent shape is drawn in Source mode onto a clear layer and the
-// layer blitted over the image: the same arithmetic as drawing it over the image directly.
+// calling thread. Over clear pixels Source mode gives what SourceOver gives, so the first shape
+// is drawn that way; a later translucent one goes onto a clear layer that is then blitted over
+// the image: the same arithmetic as drawing it over the image directly.
 void drawMoonIcon(QImage& image, const std::vector<MoonIconRenderer::DrawingOperation>& operations) {
   const QRectF target(QPointF(0, 0), QSizeF(image.size()));
   QImage layer;
   QPainter painter(&image);
+  bool imageIsClear = true;
   for (const auto& operation : operations) {
-    if (isOpaque(operation)) {
+    if (isOpaque(operation) || imageIsClear) {
+      painter.setCompositionMode(imageIsClear ? QPainter::CompositionMode_Source : QPainter::CompositionMode_SourceOver);
       paintOperation(painter, target, operation);
+      imageIsClear = false;
       continue;
     }
     if (layer.isNull()) layer = QImage(image.size(), QImage::Format_ARGB32_Premultiplied);
@@ -132,6 +136,7 @@ void drawMoonIcon(QImage& image, const std::vector<MoonIconRenderer::DrawingOper
       onLayer.setCompositionMode(QPainter::CompositionMode_Source);
       paintOperation(onLayer, target, operation);
     }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.drawImage(QPointF(0, 0), layer);
   }
 }

@@ -9,7 +9,8 @@
 //   CPU of one refresh as the panel sees it: the desktop's colour scheme changes, Selenar redraws,
 //     the host reads IconPixmap on NewIcon; for the baseline, which has no refresh, the host's read.
 // Medians; ratios are the first program / the second.
-// Usage: selenar_tray_bench SELENAR BASELINE [seconds idle, default 60] [runs side by side, default 3]
+// Usage: selenar_tray_bench SELENAR BASELINE [seconds idle, default 60] [runs side by side, default 3;
+//        0 leaves out memory and wakeups] [refreshes, default 25]
 #include <time.h>
 
 #include <QCoreApplication>
@@ -136,11 +137,12 @@ class IconReader final : public QObject {
   }
   int readsAnswered = 0;
   int newIcons = 0;
+  bool readOnNewIcon = true;
 
  private slots:
   void onNewIcon() {
     ++newIcons;
-    read();
+    if (readOnNewIcon) read();
   }
 
  private:
@@ -205,7 +207,7 @@ struct Figures {
   std::vector<double> residentMiB[4];
   std::vector<double> privateDirtyMiB[4];
   std::vector<double> wakeups, wakeupsAfterFileChanges, threadsSeen, threadsSeenReading;
-  std::vector<double> refreshCpuMs, readCpuMs;
+  std::vector<double> refreshCpuMs, readCpuMs, unreadRefreshCpuMs;
 };
 
 constexpr int memorySeconds[4] = {5, 35, 60, 90};
@@ -229,7 +231,7 @@ void printRow(const char* figure, const std::vector<double>& selenar, const std:
 int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s SELENAR BASELINE [seconds idle] [runs side by side]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s SELENAR BASELINE [seconds idle] [runs side by side] [refreshes]\n", argv[0]);
     return 2;
   }
   const QString programs[2] = {QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2])};
@@ -237,7 +239,7 @@ int main(int argc, char** argv) {
   const int runs = argc > 4 ? std::atoi(argv[4]) : 3;
   constexpr int starts = 7;
   constexpr int fileOperations = 20;
-  constexpr int refreshes = 25;
+  const int refreshes = argc > 5 ? std::atoi(argv[5]) : 25;
   Figures figures[2];
 
   std::fprintf(stderr, "exec -> registered, %d starts each\n", starts);
@@ -266,6 +268,16 @@ int main(int argc, char** argv) {
       if (!waitUntil([&] { return run->reader->readsAnswered > answered + 1; }, 5s)) throw std::runtime_error("no icon read");
       letTimePass(300ms);
       figures[p].readCpuMs.push_back(cpuMs(pid) - before);
+      if (p == 0) {  // the same refresh with nobody reading the icon
+        run->reader->readOnNewIcon = false;
+        const int icons = run->reader->newIcons;
+        before = cpuMs(pid);
+        run->portal->setColorScheme(i % 2 ? 1 : 2);
+        if (!waitUntil([&] { return run->reader->newIcons > icons; }, 5s)) throw std::runtime_error("no new icon");
+        letTimePass(300ms);
+        figures[p].unreadRefreshCpuMs.push_back(cpuMs(pid) - before);
+        run->reader->readOnNewIcon = true;
+      }
     }
   }
 
@@ -297,7 +309,7 @@ int main(int argc, char** argv) {
   int operation = 0;
   const auto idleEnd = std::chrono::milliseconds(2000 + idleSeconds * 1000);
   const auto operationEvery = std::chrono::milliseconds(idleSeconds * 1000 / fileOperations);
-  while (nextSample < 4 || sinceRegistered() < idleEnd) {
+  while (runs > 0 && (nextSample < 4 || sinceRegistered() < idleEnd)) {
     if (operation < fileOperations && sinceRegistered() >= 2000ms + operation * operationEvery + operationEvery / 2) {
       // Each folder changes; what each program does in the next 250 ms is its answer to that.
       std::vector<long> before[2];
@@ -367,6 +379,7 @@ int main(int argc, char** argv) {
   printRow("one refresh as the panel sees it, CPU (ms; baseline: its icon read)", figures[0].refreshCpuMs,
            figures[1].readCpuMs, "%.3f");
   printRow("one icon read, CPU (ms)", figures[0].readCpuMs, figures[1].readCpuMs, "%.3f");
+  printRow("one refresh that no host reads, CPU (ms)", figures[0].unreadRefreshCpuMs, {}, "%.3f");
   std::printf("\n(median of %d runs side by side; icon reads answered in the memory runs: %d and %d)\n", runs, reads[0],
               reads[1]);
   return 0;
