@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace selenar {
