@@ -51,6 +51,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     if (Translocation::offerToRelocate(environment)) return;
     if (Translocation::offerUserInstall(environment)) return;
   }
+  if (services_.keepApplicationMenuEntry) services_.keepApplicationMenuEntry();
 
   statusItem_ = services_.makeStatusItem();
   statusItem_->setMenu(buildMenu());

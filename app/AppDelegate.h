@@ -47,6 +47,9 @@ struct AppServices {
   std::function<void(std::string_view reason)> logLaunchAtLoginFailure;
   // Ends every other running copy of this bundle (launch step 2); nothing to do when absent.
   std::function<void()> endOtherCopies;
+  // Brings the application menu's entry up to date once the launch has stayed in this copy;
+  // nothing to do when absent.
+  std::function<void()> keepApplicationMenuEntry = nullptr;
   // Waking from sleep, sets of the system clock and changes of the time zone, each of which
   // refreshes (steps 10 and 11); none when absent.
   SystemEvents* systemEvents = nullptr;

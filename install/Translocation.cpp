@@ -9,6 +9,7 @@
 #include "platform/DownloadOrigin.h"
 #include "platform/FileOps.h"
 #include "platform/HomeFolder.h"
+#include "platform/PackagedBundle.h"
 #include "platform/Relaunch.h"
 #include "platform/Settings.h"
 #include "platform/SystemError.h"
@@ -30,14 +31,6 @@ bool sameFolder(const fs::path& a, const fs::path& b) {
   return fs::equivalent(a, b, ignored);
 }
 
-bool isInApplicationsFolder(const Environment& env) {
-  const fs::path folder = env.bundle.parent_path();
-  for (const auto& candidate : env.candidates) {
-    if (sameFolder(folder, candidate)) return true;
-  }
-  return false;
-}
-
 // Clearing the destination must never remove the running bundle, reached there through a
 // linked folder. A destination that is itself a link is harmless: only the link goes.
 void refuseToReplaceRunningBundle(const fs::path& destination, const fs::path& bundle) {
@@ -54,6 +47,14 @@ std::string withReason(const std::string& sentence, const std::string& reason) {
 }
 
 }  // namespace
+
+bool isInApplicationsFolder(const Environment& env) {
+  const fs::path folder = env.bundle.parent_path();
+  for (const auto& candidate : env.candidates) {
+    if (sameFolder(folder, candidate)) return true;
+  }
+  return false;
+}
 
 std::vector<fs::path> applicationsFolders(const fs::path& home) { return {"/Applications", home / "Applications"}; }
 
@@ -129,6 +130,8 @@ bool offerToRelocate(const Environment& env) {
 bool offerUserInstall(const Environment& env) {
   if (isTranslocated(env.bundle)) return false;
   if (isInApplicationsFolder(env)) return false;
+  // The package manager owns that copy and its place.
+  if (isPackageOwnedBundle(env.bundle)) return false;
   if (env.settings.boolValue(skipUserApplicationsInstallKey).value_or(false)) return false;
 
   const Alert offer{"Move Selenar to your Applications folder?",

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextStream>
@@ -40,8 +41,12 @@ int DialogAlerts::runModal(const Alert& alert) {
   app_.activate();
   QMessageBox box;
   box.setIcon(alert.style == AlertStyle::critical ? QMessageBox::Critical : QMessageBox::Warning);
+  // Titles and bodies carry text from outside (versions, release notes, error strings): never
+  // let Qt take them for rich text, which would show pictures, links and styled headings.
+  box.setTextFormat(Qt::PlainText);
   box.setText(q(alert.message));
   box.setInformativeText(q(alert.informative));
+  for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
   std::vector<QAbstractButton*> buttons;
   for (std::size_t i = 0; i < alert.buttons.size(); ++i) {
     auto role = i == 0 ? QMessageBox::AcceptRole : QMessageBox::RejectRole;

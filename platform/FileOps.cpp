@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -144,6 +145,12 @@ void move(const fs::path& from, const fs::path& to) {
   }
   // The move is complete; what cannot be removed of the old tree stays under its hidden name.
   removeQuietly(leaving);
+}
+
+bool exchange(const fs::path& first, const fs::path& second) {
+  if (::renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) == 0) return true;
+  if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) return false;
+  throwTransferError(lastError(), first, second);
 }
 
 bool moveToTrash(const fs::path& path) {

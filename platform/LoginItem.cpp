@@ -1,14 +1,11 @@
 #include "platform/LoginItem.h"
 
-#include <QByteArray>
-#include <QSaveFile>
-#include <QString>
-
-#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/AtomicFile.h"
 #include "platform/DesktopEntry.h"
+#include "platform/DesktopFileId.h"
 #include "platform/SystemError.h"
 
 namespace selenar {
@@ -27,19 +24,7 @@ std::string entryText(const std::string& execValue) {
 }
 
 bool startsExactly(const DesktopEntry::Group& entry, const std::filesystem::path& executable) {
-  const auto exec = entry.find("Exec");
-  if (exec == entry.end()) return false;
-  const auto arguments = DesktopEntry::splitExecLine(exec->second);
-  return arguments && !arguments->empty() && arguments->front() == executable.string();
-}
-
-// The identifier becomes a file name inside the autostart folder: only the characters of a
-// desktop-file id, so that no identifier reaches outside the folder.
-bool isUsableIdentifier(const std::string& identifier) {
-  if (identifier.empty() || identifier.front() == '.') return false;
-  return std::all_of(identifier.begin(), identifier.end(), [](char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
-  });
+  return startedProgram(entry) == executable.string();
 }
 
 }  // namespace
@@ -58,7 +43,7 @@ std::filesystem::path XdgAutostartLoginItem::entryPath() const { return folder_ 
 
 LoginItemStatus XdgAutostartLoginItem::status() const {
   std::error_code error;
-  if (!executable_ || !isUsableIdentifier(identifier_) || !std::filesystem::is_regular_file(*executable_, error)) {
+  if (!executable_ || !isDesktopFileId(identifier_) || !std::filesystem::is_regular_file(*executable_, error)) {
     return LoginItemStatus::notFound;
   }
   const auto entry = entryPath();
@@ -81,27 +66,15 @@ LoginItemStatus XdgAutostartLoginItem::status() const {
 
 void XdgAutostartLoginItem::registerItem() {
   if (!executable_) throw SystemError("There is no application bundle to start at login.");
-  if (!isUsableIdentifier(identifier_)) throw SystemError("The bundle identifier cannot name an autostart entry: " + identifier_);
+  if (!isDesktopFileId(identifier_)) throw SystemError("The bundle identifier cannot name an autostart entry: " + identifier_);
   const auto exec = DesktopEntry::execLine({executable_->string()});
   if (!exec) throw SystemError("The application's path cannot be written in an autostart entry: " + executable_->string());
 
-  std::error_code error;
-  std::filesystem::create_directories(folder_, error);
-  if (error) throwSystemError(error, folder_);
-  if (!std::filesystem::is_directory(folder_, error)) throwSystemError(std::make_error_code(std::errc::not_a_directory), folder_);
-
-  // QSaveFile writes a temporary file beside the entry and renames it into place on commit, so
-  // the session never reads a half-written entry.
-  const auto entry = entryPath();
-  QSaveFile file(QString::fromStdString(entry.string()));
-  const auto text = QByteArray::fromStdString(entryText(*exec));
-  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-    throw SystemError(file.errorString().toStdString() + ": " + entry.string());
-  }
+  writeFileAtomically(entryPath(), entryText(*exec));
 }
 
 void XdgAutostartLoginItem::unregisterItem() {
-  if (!isUsableIdentifier(identifier_)) throw SystemError("The bundle identifier cannot name an autostart entry: " + identifier_);
+  if (!isDesktopFileId(identifier_)) throw SystemError("The bundle identifier cannot name an autostart entry: " + identifier_);
   const auto entry = entryPath();
   std::error_code error;
   std::filesystem::remove(entry, error);

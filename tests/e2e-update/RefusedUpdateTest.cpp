@@ -45,7 +45,7 @@ const RefusedUpdate refusedUpdates[] = {
     {"OlderVersion", "the manifest says 1.1, the archive holds 0.9", "Selenar-0.9.zip", Fault::none, updateFailed,
      "The update is not newer than the installed version."},
     {"TruncatedArchive", "the first half of the release's zip", "Selenar-truncated.zip", Fault::none, updateFailed,
-     "The update archive could not be unpacked."},
+     "The update archive is not a readable zip archive."},
     {"DownloadCutOff", "server stopped halfway through the download", "Selenar-" SELENAR_UPDATE_VERSION ".zip",
      Fault::downloadCutOff, updateFailed, "Connection closed"},
     {"ReadOnlyApplications", "~/Applications is read-only", "Selenar-" SELENAR_UPDATE_VERSION ".zip",
@@ -58,7 +58,7 @@ const RefusedUpdate refusedUpdates[] = {
      "Selenar-" SELENAR_UPDATE_VERSION ".zip", Fault::untrustedServer, "Could not check for updates",
      "SSL handshake failed: The issuer certificate of a locally looked up certificate could not be found"},
     {"ArchiveMissing", "the server has no archive (its 404 page)", "Selenar-" SELENAR_UPDATE_VERSION ".zip",
-     Fault::archiveMissing, updateFailed, "The update archive could not be unpacked."},
+     Fault::archiveMissing, updateFailed, "The update archive is not a readable zip archive."},
 };
 
 class RefusedUpdateTest : public ::testing::TestWithParam<RefusedUpdate> {};
