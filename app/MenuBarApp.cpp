@@ -41,6 +41,7 @@ int runMenuBarApp(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   const std::optional<BundleInfo> bundle = mainBundle();
+  if (bundle) keepInfoPlistOpen(*bundle);
   QApplication::setApplicationName(QString::fromStdString(bundle && bundle->name ? *bundle->name : "Selenar"));
   if (bundle && bundle->shortVersion) QApplication::setApplicationVersion(QString::fromStdString(*bundle->shortVersion));
 
@@ -63,11 +64,19 @@ int runMenuBarApp(int argc, char** argv) {
     }
   }
 
+  // Dialogs and informational alerts show Selenar's own icon.
+  QApplication::setWindowIcon(AboutDialog::icon(bundle));
+
   QtApplicationControl application;
-  // SIGTERM and SIGINT end the process the way Quit does.
+  // SIGTERM and SIGINT end the process the way Quit does; once it is quitting, by either way,
+  // more of them change nothing.
   TerminationSignals terminationSignals;
-  QObject::connect(&terminationSignals, &TerminationSignals::received, &application,
-                   [&application](int) { application.terminate(); });
+  QObject::connect(&terminationSignals, &TerminationSignals::received, &application, [&](int) {
+    terminationSignals.ignoreFromNowOn();
+    application.terminate();
+  });
+  QObject::connect(&application, &QtApplicationControl::willTerminate, &terminationSignals,
+                   &TerminationSignals::ignoreFromNowOn);
 
   const SystemClock clock;
   IniSettings settings;

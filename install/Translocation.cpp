@@ -56,7 +56,12 @@ bool isInApplicationsFolder(const Environment& env) {
   return false;
 }
 
-std::vector<fs::path> applicationsFolders(const fs::path& home) { return {"/Applications", home / "Applications"}; }
+std::vector<fs::path> applicationsFolders(const fs::path& home) {
+  // Without a home folder there is no personal Applications folder (never one under the
+  // working folder).
+  if (!home.is_absolute()) return {"/Applications"};
+  return {"/Applications", home / "Applications"};
+}
 
 Environment environmentFor(const fs::path& bundle, Settings& settings, Alerts& alerts, ApplicationControl& app) {
   const fs::path home = homeFolder();
@@ -108,7 +113,7 @@ bool offerToRelocate(const Environment& env) {
 
   const Alert offer{
       "Move Selenar to the Applications folder",
-      "macOS is running Selenar from a temporary location, which stops Launch at Login and automatic updates "
+      "Selenar is running from a temporary location, which stops Launch at Login and automatic updates "
       "from working. Selenar will move itself to the Applications folder and relaunch.",
       {"Move and Relaunch", "Quit"},
       AlertStyle::warning};
@@ -118,7 +123,7 @@ bool offerToRelocate(const Environment& env) {
     } catch (const std::exception& error) {
       env.alerts.runModal(Alert{
           "Could not move Selenar",
-          withReason("Drag Selenar.app into the Applications folder in Finder, then open it again.", error.what()),
+          withReason("Drag Selenar.app into the Applications folder in your file manager, then open it again.", error.what()),
           {},
           AlertStyle::critical});
     }
@@ -141,7 +146,11 @@ bool offerUserInstall(const Environment& env) {
                     {"Move and Reopen", "Not Now"},
                     AlertStyle::warning};
   if (env.alerts.runModal(offer) != firstButtonResponse) {
-    env.settings.setBool(skipUserApplicationsInstallKey, true);
+    try {
+      env.settings.setBool(skipUserApplicationsInstallKey, true);
+    } catch (const SystemError&) {
+      // Not remembered: the offer comes again at the next launch, which is all it costs.
+    }
     return false;
   }
 
@@ -151,7 +160,7 @@ bool offerUserInstall(const Environment& env) {
   } catch (const std::exception& error) {
     env.alerts.runModal(Alert{
         "Could not move Selenar",
-        withReason("Drag Selenar.app into your Applications folder in Finder, then open it again.", error.what()),
+        withReason("Drag Selenar.app into your Applications folder in your file manager, then open it again.", error.what()),
         {},
         AlertStyle::warning});
     return false;

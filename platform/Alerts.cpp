@@ -1,5 +1,6 @@
 #include "platform/Alerts.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,6 +29,18 @@ const char* styleName(AlertStyle style) {
   return "warning";
 }
 
+// Informational alerts carry the application's own icon, as the desktop's own dialogs do;
+// warnings and critical alerts keep the system's icons.
+void showStyleIcon(QMessageBox& box, AlertStyle style) {
+  constexpr int iconSide = 64;
+  const QIcon own = QApplication::windowIcon();
+  if (style == AlertStyle::informational && !own.isNull()) {
+    box.setIconPixmap(own.pixmap(iconSide, iconSide));
+  } else {
+    box.setIcon(style == AlertStyle::critical ? QMessageBox::Critical : QMessageBox::Warning);
+  }
+}
+
 }  // namespace
 
 int responseForTitle(const Alert& alert, const std::string& title) {
@@ -40,7 +53,7 @@ int responseForTitle(const Alert& alert, const std::string& title) {
 int DialogAlerts::runModal(const Alert& alert) {
   app_.activate();
   QMessageBox box;
-  box.setIcon(alert.style == AlertStyle::critical ? QMessageBox::Critical : QMessageBox::Warning);
+  showStyleIcon(box, alert.style);
   // Titles and bodies carry text from outside (versions, release notes, error strings): never
   // let Qt take them for rich text, which would show pictures, links and styled headings.
   box.setTextFormat(Qt::PlainText);

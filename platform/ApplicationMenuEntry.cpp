@@ -1,13 +1,14 @@
 #include "platform/ApplicationMenuEntry.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <variant>
 #include <system_error>
 
 #include "platform/AtomicFile.h"
 #include "platform/DesktopEntry.h"
 #include "platform/DesktopFileId.h"
+#include "platform/HomeFolder.h"
+#include "platform/RegularFile.h"
 #include "platform/SystemError.h"
 
 namespace selenar {
@@ -16,19 +17,22 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Entries, templates and icons are small regular files; anything else at the path (a FIFO, a
+// device) is never read, so it cannot block.
+constexpr std::size_t maximumFileSize = 1 << 20;
+
+std::variant<std::string, std::error_code> readBounded(const fs::path& file) { return readRegularFile(file, maximumFileSize); }
+
 std::optional<std::string> readFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
+  auto text = readBounded(file);
+  if (auto* content = std::get_if<std::string>(&text)) return std::move(*content);
+  return std::nullopt;
 }
 
 std::string readOrThrow(const fs::path& file) {
-  auto text = readFile(file);
-  if (!text) throwSystemError(std::error_code(errno ? errno : EIO, std::generic_category()), file);
-  return *text;
+  auto text = readBounded(file);
+  if (const auto* problem = std::get_if<std::error_code>(&text)) throwSystemError(*problem, file);
+  return std::get<std::string>(std::move(text));
 }
 
 void replaceAll(std::string& text, const std::string& placeholder, const std::string& value) {
@@ -60,8 +64,9 @@ ApplicationMenuEntry::ApplicationMenuEntry(fs::path dataHome, std::string identi
 
 fs::path ApplicationMenuEntry::defaultDataHome() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return xdg;
-  const char* home = std::getenv("HOME");
-  return fs::path(home ? home : "") / ".local" / "share";
+  const auto home = homeFolder();
+  if (home.empty()) return {};
+  return home / ".local" / "share";
 }
 
 fs::path ApplicationMenuEntry::entryPath() const { return dataHome_ / "applications" / (identifier_ + ".desktop"); }
@@ -71,7 +76,7 @@ fs::path ApplicationMenuEntry::iconPath() const {
 }
 
 std::optional<fs::path> ApplicationMenuEntry::startedProgram() const {
-  if (!isDesktopFileId(identifier_)) return std::nullopt;
+  if (!isDesktopFileId(identifier_) || !dataHome_.is_absolute()) return std::nullopt;
   const auto text = readFile(entryPath());
   if (!text) return std::nullopt;
   auto program = selenar::startedProgram(DesktopEntry::parseGroup(*text));
@@ -81,6 +86,8 @@ std::optional<fs::path> ApplicationMenuEntry::startedProgram() const {
 
 void ApplicationMenuEntry::write(const fs::path& bundle) const {
   if (!isDesktopFileId(identifier_)) throw SystemError("The bundle identifier cannot name a desktop entry: " + identifier_);
+  // Never under the working folder.
+  if (!dataHome_.is_absolute()) throw SystemError("There is no home folder to keep the application menu entry in.");
   const fs::path resources = bundle / "Contents" / "Resources";
   const auto templateText = readOrThrow(resources / "Selenar.desktop.template");
   const auto icon = readOrThrow(resources / "Selenar.svg");
@@ -90,6 +97,7 @@ void ApplicationMenuEntry::write(const fs::path& bundle) const {
 }
 
 void ApplicationMenuEntry::remove() const {
+  if (!dataHome_.is_absolute()) return;
   if (!isDesktopFileId(identifier_)) throw SystemError("The bundle identifier cannot name a desktop entry: " + identifier_);
   for (const auto& file : {entryPath(), iconPath()}) {
     std::error_code error;

@@ -25,7 +25,7 @@ std::error_code lastError() { return {errno, std::generic_category()}; }
 
 // For an operation that involves two paths, where the system does not say which one failed.
 [[noreturn]] void throwTransferError(const std::error_code& error, const fs::path& from, const fs::path& to) {
-  throw SystemError(describe(error, from) + " \u2192 " + to.string());
+  throw SystemError(describe(error, from) + " \u2192 " + to.string(), error);
 }
 
 // True when something, even a dangling link, is at `path`.

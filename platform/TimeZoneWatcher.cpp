@@ -15,6 +15,7 @@ namespace selenar {
 
 std::unique_ptr<icu::TimeZone> zoneFromLocaltime(const std::filesystem::path& localtime) {
   if (std::getenv("TZ") != nullptr) return systemTimeZone();
+  if (isUnsafeZoneFile(localtime)) return utcZone();
   std::error_code error;
   const auto target = std::filesystem::read_symlink(localtime, error).string();
   constexpr std::string_view zoneinfo = "zoneinfo/";
@@ -22,6 +23,8 @@ std::unique_ptr<icu::TimeZone> zoneFromLocaltime(const std::filesystem::path& lo
     std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(target.substr(at + zoneinfo.size()))));
     if (*zone != icu::TimeZone::getUnknown()) return zone;
   }
+  // ICU's detection reads the system's own file.
+  if (isUnsafeZoneFile("/etc/localtime")) return utcZone();
   return std::unique_ptr<icu::TimeZone>(icu::TimeZone::detectHostTimeZone());
 }
 

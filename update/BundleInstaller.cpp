@@ -116,7 +116,7 @@ void BundleInstaller::swap(const fs::path& update, const fs::path& installed, co
   try {
     setup_.files.copyTree(update, incoming);
   } catch (const std::exception& error) {
-    throw UpdateError(cannotWriteMessage(folder, error.what()));
+    throw UpdateError(cannotWriteMessage(folder, error));
   }
   reachedStep("copied");
 
@@ -125,7 +125,7 @@ void BundleInstaller::swap(const fs::path& update, const fs::path& installed, co
     exchanged = setup_.files.exchange(incoming, installed);
   } catch (const std::exception& error) {
     bestEffort([&] { setup_.files.removeAll(incoming); });
-    throw UpdateError(cannotWriteMessage(folder, error.what()));
+    throw UpdateError(cannotWriteMessage(folder, error));
   }
   fs::path replaced = incoming;  // after the exchange, the old bundle is under the hidden name
   if (exchanged) {
@@ -135,7 +135,7 @@ void BundleInstaller::swap(const fs::path& update, const fs::path& installed, co
       setup_.files.move(installed, outgoing);
     } catch (const std::exception& error) {
       bestEffort([&] { setup_.files.removeAll(incoming); });
-      throw UpdateError(cannotWriteMessage(folder, error.what()));
+      throw UpdateError(cannotWriteMessage(folder, error));
     }
     reachedStep("moved-aside");
     try {
@@ -155,7 +155,16 @@ void BundleInstaller::swap(const fs::path& update, const fs::path& installed, co
   reachedStep("done");
 }
 
-std::string BundleInstaller::cannotWriteMessage(const fs::path& folder, const std::string& reason) const {
+std::string BundleInstaller::cannotWriteMessage(const fs::path& folder, const std::exception& error) const {
+  const std::string reason = error.what();
+  // Only a refused permission means this account may not write there; any other cause (a full
+  // disk, a read-only file system) is named as the system names it.
+  const auto* system = dynamic_cast<const SystemError*>(&error);
+  const std::error_code code = system ? system->code() : std::error_code();
+  if (code && code != std::errc::permission_denied && code != std::errc::operation_not_permitted) {
+    return "Selenar could not update itself in " + folder.string() + ": " + code.message() +
+           ". Download the update from " + setup_.downloadHost + "/selenar once that is solved.\n\n(" + reason + ")";
+  }
   return "Selenar could not update itself in " + folder.string() +
          ", which this account cannot write to. Move Selenar to the Applications folder in your home folder "
          "\u2014 that needs no administrator password \u2014 or download the update from " +

@@ -60,7 +60,7 @@ class BundleInstaller : public Installer {
   void installFrom(const std::filesystem::path& zip, const std::filesystem::path& working);
   // Puts `update` where `installed` is and leaves the old bundle at `old`.
   void swap(const std::filesystem::path& update, const std::filesystem::path& installed, const std::filesystem::path& old);
-  std::string cannotWriteMessage(const std::filesystem::path& folder, const std::string& reason) const;
+  std::string cannotWriteMessage(const std::filesystem::path& folder, const std::exception& error) const;
 
   InstallerSetup setup_;
   ApplicationControl& application_;

@@ -91,10 +91,10 @@ TEST_P(RefusedUpdateTest, LeavesTheRunningCopyAndItsBundleAsTheyWere) {
   if (refused.fault == Fault::archiveMissing) fs::remove(s.server->webRoot() / "selenar" / refused.archive);
   QString informative = refused.informative;
   if (refused.fault == Fault::readOnlyApplications) {
+    // The system's own reason, not a folder this account may not write to.
     informative = QString::fromStdString("Selenar could not update itself in " + s.applications().string() +
-                                         ", which this account cannot write to. Move Selenar to the Applications "
-                                         "folder in your home folder \u2014 that needs no administrator password "
-                                         "\u2014 or download the update from " SELENAR_DOWNLOAD_HOST "/selenar.\n\n(");
+                                         ": Read-only file system. Download the update from " SELENAR_DOWNLOAD_HOST
+                                         "/selenar once that is solved.\n\n(");
   }
 
   UpdateSession::StartOptions options;

@@ -408,6 +408,24 @@ TEST_F(Installation, UnwritableFolderGivesTheMessageThatNamesIt) {
   EXPECT_EQ(application.terminations, 0);
 }
 
+// A copy into the Applications folder that fails for another reason than a refused permission:
+// the message names the system's reason, not a folder this account cannot write to.
+TEST_F(Installation, AFullDiskOrReadOnlyFileSystemIsNamedAsTheSystemNamesIt) {
+  for (const std::errc cause : {std::errc::no_space_on_device, std::errc::read_only_file_system}) {
+    const auto code = std::make_error_code(cause);
+    SCOPED_TRACE(code.message());
+    setup.files.copyTree = [&](const fs::path&, const fs::path& to) {
+      throw SystemError(code.message() + ": " + to.string(), code);
+    };
+    const auto message = installMessage(update());
+    EXPECT_TRUE(message.starts_with("Selenar could not update itself in " + applications.string() + ": " + code.message() + "."))
+        << message;
+    EXPECT_EQ(message.find("cannot write to"), std::string::npos) << message;
+    EXPECT_TRUE(installedUntouched());
+    EXPECT_EQ(application.terminations, 0);
+  }
+}
+
 TEST_F(Installation, SecondInstallationStartsWithAnEmptyWorkingFolder) {
   EXPECT_EQ(installMessage(update("0.5")), "The update is not newer than the installed version.");
   EXPECT_FALSE(fs::exists(working()));
