@@ -13,12 +13,6 @@
 
 namespace selenar {
 
-namespace {
-
-QString qtPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
-
-}  // namespace
-
 std::unique_ptr<icu::TimeZone> zoneFromLocaltime(const std::filesystem::path& localtime) {
   if (std::getenv("TZ") != nullptr) return systemTimeZone();
   if (isUnsafeZoneFile(localtime)) return utcZone();
@@ -40,11 +34,8 @@ std::filesystem::path TimeZoneWatcher::defaultPath() {
 }
 
 TimeZoneWatcher::TimeZoneWatcher(std::filesystem::path localtime, QObject* parent)
-    : QObject(parent), path_(std::move(localtime)), fingerprint_(fingerprint()) {
-  watcher_.addPath(qtPath(path_.parent_path()));
-  watcher_.addPath(qtPath(path_));
-  connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &TimeZoneWatcher::onPathChanged);
-  connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &TimeZoneWatcher::onPathChanged);
+    : QObject(parent), path_(std::move(localtime)), watch_(path_), fingerprint_(fingerprint()) {
+  connect(&watch_, &LinkWatch::changed, this, &TimeZoneWatcher::onPathChanged);
 }
 
 // What identifies the zone file as it is now: the link's target, and the file it leads to.
@@ -61,8 +52,6 @@ std::string TimeZoneWatcher::fingerprint() const {
 }
 
 void TimeZoneWatcher::onPathChanged() {
-  // A file replaced by a rename is no longer watched; watch the new one.
-  if (!watcher_.files().contains(qtPath(path_))) watcher_.addPath(qtPath(path_));
   auto now = fingerprint();
   if (now == fingerprint_) return;
   fingerprint_ = std::move(now);
