@@ -4,11 +4,14 @@
 #include <QtGlobal>
 
 #include <exception>
+#include <functional>
+#include <vector>
 
 #include "install/Translocation.h"
 #include "moon/RefreshTexts.h"
 #include "moon/UpcomingEvent.h"
 #include "platform/AboutPanel.h"
+#include "platform/Alerts.h"
 #include "platform/Appearance.h"
 #include "platform/ApplicationControl.h"
 #include "platform/Clock.h"
@@ -16,6 +19,7 @@
 #include "platform/MoonIconImage.h"
 #include "platform/Settings.h"
 #include "platform/StatusItem.h"
+#include "platform/SystemError.h"
 #include "platform/SystemEvents.h"
 #include "update/Updater.h"
 
@@ -51,6 +55,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     if (Translocation::offerToRelocate(environment)) return;
     if (Translocation::offerUserInstall(environment)) return;
   }
+  if (services_.keepApplicationMenuEntry) services_.keepApplicationMenuEntry();
 
   statusItem_ = services_.makeStatusItem();
   statusItem_->setMenu(buildMenu());
@@ -131,12 +136,7 @@ std::unique_ptr<Menu> AppDelegate::buildMenu() {
   launchAtLoginItem_.setAction(this, [this] { toggleLaunchAtLogin(); });
   menu->append(launchAtLoginItem_);
 
-  auto settings = std::make_unique<Menu>();
-  highlightFullItem_.setAction(this, [this] { toggleHighlightFull(); });
-  settings->append(highlightFullItem_);
-  highlightNewItem_.setAction(this, [this] { toggleHighlightNew(); });
-  settings->append(highlightNewItem_);
-  menu->appendSubmenu(QStringLiteral("Settings"), std::move(settings));
+  menu->appendSubmenu(QStringLiteral("Settings"), buildSettingsMenu());
 
   menu->appendNew(QStringLiteral("Check for Updates\u2026")).setAction(this, [this] { checkForUpdates(); });
   menu->appendNew(QStringLiteral("About Selenar")).setAction(this, [this] { openAbout(); });
@@ -148,6 +148,47 @@ std::unique_ptr<Menu> AppDelegate::buildMenu() {
   quit.setAction(this, [&application] { application.terminate(); });
   quit.setKeyEquivalent(QLatin1Char('q'));
 
+  return menu;
+}
+
+std::unique_ptr<Menu> AppDelegate::buildSettingsMenu() {
+  // The submenu, top to bottom. A row without an item is a separator; consecutive radio rows
+  // form one group.
+  struct Row {
+    MenuItem* item;
+    std::function<void()> action;
+    bool radio = false;
+  };
+  std::vector<Row> rows = {
+      {&highlightFullItem_, [this] { toggleHighlightFull(); }},
+      {&highlightNewItem_, [this] { toggleHighlightNew(); }},
+      {nullptr, {}},
+  };
+  for (auto& entry : panelAppearanceItems_) {
+    rows.push_back({&entry.item, [this, choice = entry.choice] { choosePanelAppearance(choice); }, true});
+  }
+
+  auto menu = std::make_unique<Menu>();
+  std::vector<MenuItem*> radioGroup;
+  const auto endRadioGroup = [&] {
+    if (!radioGroup.empty()) menu->appendRadioGroup(radioGroup);
+    radioGroup.clear();
+  };
+  for (Row& row : rows) {
+    if (!row.item) {
+      endRadioGroup();
+      menu->appendSeparator();
+      continue;
+    }
+    row.item->setAction(this, std::move(row.action));
+    if (row.radio) {
+      radioGroup.push_back(row.item);
+    } else {
+      endRadioGroup();
+      menu->append(*row.item);
+    }
+  }
+  endRadioGroup();
   return menu;
 }
 
@@ -174,8 +215,10 @@ void AppDelegate::refresh() {
   eventSeparator_.setHidden(!texts.showsEventLine);
 
   // Without a tray there is no button to draw on; the menu is still kept current.
+  const PanelAppearance panelChoice =
+      panelAppearanceFromStored(services_.settings.stringValue(panelAppearanceKey));
   if (statusItem_->hasButton()) {
-    const bool dark = services_.appearance.isDark();
+    const bool dark = panelIsDark(panelChoice, services_.appearance.isDark());
     statusItem_->setImage(MoonIconRenderer::image(texts.snapshot.illuminatedFraction, texts.snapshot.isWaxing, dark,
                                                   texts.highlighted.has_value()));
     statusItem_->setToolTip(text(texts.tooltip));
@@ -191,6 +234,7 @@ void AppDelegate::refresh() {
   launchAtLoginItem_.setChecked(services_.loginItem.status() == LoginItemStatus::enabled);
   highlightFullItem_.setChecked(settings.highlightFullMoon);
   highlightNewItem_.setChecked(settings.highlightNewMoon);
+  for (auto& entry : panelAppearanceItems_) entry.item.setChecked(entry.choice == panelChoice);
 }
 
 void AppDelegate::toggleLaunchAtLogin() {
@@ -203,21 +247,49 @@ void AppDelegate::toggleLaunchAtLogin() {
     }
   } catch (const std::exception& error) {
     services_.logLaunchAtLoginFailure(error.what());
+    tellNotChanged(launchAtLoginItem_.title(), error.what());
   }
+  // What the autostart folder now holds, whether or not the change went through.
   launchAtLoginItem_.setChecked(loginItem.status() == LoginItemStatus::enabled);
 }
 
-void AppDelegate::toggleHighlight(std::string_view key, bool current) {
-  services_.settings.setBool(key, !current);
+void AppDelegate::tellNotChanged(const QString& setting, const std::string& reason) {
+  services_.alerts.runModal(Alert{"\u201C" + setting.toStdString() + "\u201D could not be changed",
+                                  "Selenar could not store the new value, so the setting stays as it was.\n\n" + reason,
+                                  {},
+                                  AlertStyle::warning});
+}
+
+void AppDelegate::toggleHighlight(std::string_view key, bool current, const MenuItem& item) {
+  try {
+    services_.settings.setBool(key, !current);
+  } catch (const SystemError& error) {
+    tellNotChanged(item.title(), error.what());
+  }
+  // The check mark shows what is stored, which after a failure is the old value.
   refresh();
 }
 
 void AppDelegate::toggleHighlightFull() {
-  toggleHighlight(HighlightSettings::highlightFullMoonKey, HighlightSettings::load(services_.settings).highlightFullMoon);
+  toggleHighlight(HighlightSettings::highlightFullMoonKey, HighlightSettings::load(services_.settings).highlightFullMoon,
+                  highlightFullItem_);
 }
 
 void AppDelegate::toggleHighlightNew() {
-  toggleHighlight(HighlightSettings::highlightNewMoonKey, HighlightSettings::load(services_.settings).highlightNewMoon);
+  toggleHighlight(HighlightSettings::highlightNewMoonKey, HighlightSettings::load(services_.settings).highlightNewMoon,
+                  highlightNewItem_);
+}
+
+void AppDelegate::choosePanelAppearance(PanelAppearance choice) {
+  try {
+    services_.settings.setString(panelAppearanceKey, storedText(choice));
+  } catch (const SystemError& error) {
+    for (const auto& entry : panelAppearanceItems_) {
+      if (entry.choice == choice) tellNotChanged(entry.item.title(), error.what());
+    }
+  }
+  // The radio items and the icon show what is stored, which after a failure is the old choice.
+  refresh();
 }
 
 void AppDelegate::checkForUpdates() { updater_->check(true); }

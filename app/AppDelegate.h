@@ -3,16 +3,20 @@
 #include <QMetaObject>
 #include <QObject>
 
+#include <array>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
 
 #include "platform/Menu.h"
+#include "platform/PanelAppearance.h"
 
 class QTimer;
 
@@ -47,6 +51,9 @@ struct AppServices {
   std::function<void(std::string_view reason)> logLaunchAtLoginFailure;
   // Ends every other running copy of this bundle (launch step 2); nothing to do when absent.
   std::function<void()> endOtherCopies;
+  // Brings the application menu's entry up to date once the launch has stayed in this copy;
+  // nothing to do when absent.
+  std::function<void()> keepApplicationMenuEntry = nullptr;
   // Waking from sleep, sets of the system clock and changes of the time zone, each of which
   // refreshes (steps 10 and 11); none when absent.
   SystemEvents* systemEvents = nullptr;
@@ -83,15 +90,19 @@ class AppDelegate final : public QObject {
   void toggleLaunchAtLogin();
   void toggleHighlightFull();
   void toggleHighlightNew();
+  void choosePanelAppearance(PanelAppearance choice);
   void checkForUpdates();
   void openAbout();
 
  private:
   std::unique_ptr<Menu> buildMenu();
+  std::unique_ptr<Menu> buildSettingsMenu();
   void terminateOtherInstances();
   void observeAppearance();
   void observeSystemEvents();
-  void toggleHighlight(std::string_view key, bool current);
+  void toggleHighlight(std::string_view key, bool current, const MenuItem& item);
+  // One alert for a setting whose new value could not be stored, with the system's reason.
+  void tellNotChanged(const QString& setting, const std::string& reason);
 
   AppServices services_;
 
@@ -108,6 +119,15 @@ class AppDelegate final : public QObject {
   MenuItem launchAtLoginItem_{QStringLiteral("Launch at Login")};
   MenuItem highlightFullItem_{QStringLiteral("Highlight Upcoming Full Moon")};
   MenuItem highlightNewItem_{QStringLiteral("Highlight Upcoming New Moon")};
+  struct PanelAppearanceItem {
+    PanelAppearance choice;
+    MenuItem item;
+  };
+  std::array<PanelAppearanceItem, 3> panelAppearanceItems_{{
+      {PanelAppearance::automatic, MenuItem(QStringLiteral("Panel Color: Automatic"))},
+      {PanelAppearance::dark, MenuItem(QStringLiteral("Panel Color: Dark"))},
+      {PanelAppearance::light, MenuItem(QStringLiteral("Panel Color: Light"))},
+  }};
   std::unique_ptr<Updater> updater_;
   EventFormatter eventFormatter_;
 };

@@ -10,8 +10,10 @@
 
 #include "app/TimeArgument.h"
 #include "moon/UpcomingEvent.h"
+#include "platform/Bundle.h"
 #include "platform/Clock.h"
 #include "platform/MoonIconImage.h"
+#include "platform/OutputFile.h"
 #include "platform/Settings.h"
 #include "platform/UserLocale.h"
 
@@ -115,12 +117,34 @@ int printOrJson(const CommandLineOptions& options) {
 int writeIcon(const CommandLineOptions& options) {
   const Instant now = options.at ? *options.at : SystemClock().now();
   const SelenarInfo info = SelenarCalculator::snapshot(now);
-  if (const auto failure = MoonIconRenderer::writePng(options.iconFile, options.iconSizePx, info.illuminatedFraction,
-                                                      info.isWaxing, options.darkBackground, options.halo)) {
+  const auto image = MoonIconRenderer::png(options.iconSizePx, info.illuminatedFraction, info.isWaxing,
+                                           options.darkBackground, options.halo);
+  std::optional<std::string> failure = image.failure;
+  if (!failure && options.iconFile == "-") {
+    // "-" is standard output, as for other command-line tools.
+    std::cout.write(image.bytes.data(), static_cast<std::streamsize>(image.bytes.size()));
+    std::cout.flush();
+    if (!std::cout) failure = "could not write to standard output";
+  } else if (!failure) {
+    failure = writeOutputFile(options.iconFile, image.bytes);
+  }
+  if (failure) {
     std::cerr << "Selenar: " << *failure << "\n";
     return exitFailure;
   }
   return exitOk;
+}
+
+// "Selenar <version> (<build>)": the bundle's own when the program runs from one, else the
+// version this program was built as.
+int printVersion() {
+  std::string version = SELENAR_VERSION;
+  std::string build = SELENAR_VERSION;
+  if (const auto bundle = mainBundle()) {
+    if (bundle->shortVersion) version = *bundle->shortVersion;
+    build = bundle->version.value_or(version);
+  }
+  return writeOut("Selenar " + version + " (" + build + ")\n") ? exitOk : exitFailure;
 }
 
 }  // namespace
@@ -128,20 +152,21 @@ int writeIcon(const CommandLineOptions& options) {
 std::string commandLineUsage() {
   return "Usage: Selenar [--print | --json] [--at TIME]\n"
          "       Selenar --icon FILE.png [--size PX] [--dark | --light] [--halo] [--at TIME]\n"
-         "       Selenar --help\n"
+         "       Selenar --help | --version\n"
          "\n"
          "Without arguments Selenar shows the Moon in the status area.\n"
          "\n"
          "  --print        write the menu's information lines, one per line\n"
          "  --json         write one line of JSON for status bars (text, tooltip, class, alt, percentage)\n"
-         "  --icon FILE    draw the status icon into a PNG file\n"
+         "  --icon FILE    draw the status icon into a PNG file (\"-\": standard output)\n"
          "  --size PX      the icon's width and height in pixels, 1 to 4096 (default 36)\n"
          "  --dark         draw for a dark background\n"
          "  --light        draw for a light background (the default)\n"
          "  --halo         draw the ring that marks a new or full moon due within 24 hours\n"
          "  --at TIME      use TIME instead of the clock: ISO 8601 with a zone offset or Z\n"
          "                 (2023-11-14T22:13:20Z, 2023-11-14T23:13+01:00) or Unix seconds\n"
-         "  --help         show this text\n";
+         "  --help         show this text\n"
+         "  --version      show the version and build\n";
 }
 
 std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::vector<std::string_view>& arguments) {
@@ -149,6 +174,7 @@ std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::v
   std::optional<CommandLineOptions::Mode> mode;
   std::optional<std::string_view> modeArgument;
   bool help = false;
+  bool version = false;
   std::optional<std::string_view> sizeOption, haloOption, backgroundOption;
 
   ArgumentReader reader(arguments);
@@ -166,6 +192,8 @@ std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::v
 
     if (name == "--help" || name == "-h") {
       help = true;
+    } else if (name == "--version") {
+      version = true;
     } else if (name == "--print") {
       if (auto e = chooseMode(CommandLineOptions::Mode::print)) return *e;
     } else if (name == "--json") {
@@ -207,6 +235,11 @@ std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::v
   }
 
   if (help) return CommandLineOptions{};
+  if (version) {
+    CommandLineOptions versionOnly;
+    versionOnly.mode = CommandLineOptions::Mode::version;
+    return versionOnly;
+  }
   if (!mode) {
     if (options.at) return error("--at needs --print, --json or --icon");
     return error("nothing to do: give --print, --json, --icon or --help");
@@ -244,6 +277,8 @@ std::optional<int> runCommandLine(int argc, char** argv) {
   switch (options.mode) {
     case CommandLineOptions::Mode::help:
       return writeOut(commandLineUsage()) ? exitOk : exitFailure;
+    case CommandLineOptions::Mode::version:
+      return printVersion();
     case CommandLineOptions::Mode::print:
     case CommandLineOptions::Mode::json:
       return printOrJson(options);

@@ -14,7 +14,7 @@ namespace selenar {
 
 // What the command line asks for.
 struct CommandLineOptions {
-  enum class Mode { help, print, json, icon };
+  enum class Mode { help, version, print, json, icon };
 
   Mode mode = Mode::help;
   std::optional<Instant> at;  // --at; the clock when absent
@@ -45,7 +45,7 @@ std::string commandLineUsage();
 // One line of waybar's custom-module JSON: text, tooltip, class, alt, percentage.
 std::string statusBarJson(const RefreshTexts& texts);
 
-// The command-line view (--print, --json, --icon, --help). Returns the exit status when the
+// The command-line view (--print, --json, --icon, --help, --version). Returns the exit status when the
 // arguments ask for it, nullopt when there are none and the menu-bar app should start.
 std::optional<int> runCommandLine(int argc, char** argv);
 

@@ -10,12 +10,12 @@ namespace selenar {
 // launch, so the network stack is not loaded for the launch itself.
 class LazyHttp final : public Http {
  public:
-  void get(const QUrl& url, std::size_t maxBodyBytes, std::function<void(HttpBody)> completion) override {
-    client().get(url, maxBodyBytes, std::move(completion));
+  void get(const QUrl& url, HttpLimits limits, std::function<void(HttpBody)> completion) override {
+    client().get(url, limits, std::move(completion));
   }
-  void download(const QUrl& url, const std::filesystem::path& destination,
+  void download(const QUrl& url, const std::filesystem::path& destination, HttpLimits limits,
                 std::function<void(HttpDownload)> completion) override {
-    client().download(url, destination, std::move(completion));
+    client().download(url, destination, limits, std::move(completion));
   }
 
  private:

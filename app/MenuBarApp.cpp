@@ -3,14 +3,19 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
+
 #include "app/AppDelegate.h"
 #include "platform/AboutPanel.h"
 #include "platform/Alerts.h"
+#include "install/ApplicationMenu.h"
 #include "platform/Appearance.h"
+#include "platform/ApplicationMenuEntry.h"
 #include "platform/Bundle.h"
 #include "platform/Clock.h"
 #include "app/LazyHttp.h"
 #include "platform/LoginItem.h"
+#include "platform/PackagedBundle.h"
 #include "platform/QtApplicationControl.h"
 #include "platform/RunningCopies.h"
 #include "platform/Settings.h"
@@ -22,6 +27,10 @@
 #include "platform/TrayStatusItem.h"
 #include "platform/UserLocale.h"
 #include "update/BundleInstaller.h"
+#include "platform/SystemError.h"
+#include "platform/TempFolder.h"
+#include "update/InstallRepair.h"
+#include "update/SignatureCheck.h"
 #include "update/UpdateChecker.h"
 
 namespace selenar {
@@ -32,14 +41,42 @@ int runMenuBarApp(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   const std::optional<BundleInfo> bundle = mainBundle();
+  if (bundle) keepInfoPlistOpen(*bundle);
   QApplication::setApplicationName(QString::fromStdString(bundle && bundle->name ? *bundle->name : "Selenar"));
   if (bundle && bundle->shortVersion) QApplication::setApplicationVersion(QString::fromStdString(*bundle->shortVersion));
 
+  // An install that was interrupted leaves hidden copies beside the bundle; they go before
+  // anything else looks at the bundle.
+  if (bundle) {
+    const auto trusted = [tool = codesignToolOf(bundle->path)](const std::filesystem::path& copy) {
+      try {
+        verify(copy, tool);
+        return true;
+      } catch (const std::exception&) {
+        return false;
+      }
+    };
+    repairInterruptedInstall(bundle->path, trusted, QCoreApplication::applicationPid());
+    try {
+      removeStaleWorkingFolders(privateTempFolder(), QCoreApplication::applicationPid());
+    } catch (const SystemError&) {
+      // No private folder, so nothing of an earlier install in it either.
+    }
+  }
+
+  // Dialogs and informational alerts show Selenar's own icon.
+  QApplication::setWindowIcon(AboutDialog::icon(bundle));
+
   QtApplicationControl application;
-  // SIGTERM and SIGINT end the process the way Quit does.
+  // SIGTERM and SIGINT end the process the way Quit does; once it is quitting, by either way,
+  // more of them change nothing.
   TerminationSignals terminationSignals;
-  QObject::connect(&terminationSignals, &TerminationSignals::received, &application,
-                   [&application](int) { application.terminate(); });
+  QObject::connect(&terminationSignals, &TerminationSignals::received, &application, [&](int) {
+    terminationSignals.ignoreFromNowOn();
+    application.terminate();
+  });
+  QObject::connect(&application, &QtApplicationControl::willTerminate, &terminationSignals,
+                   &TerminationSignals::ignoreFromNowOn);
 
   const SystemClock clock;
   IniSettings settings;
@@ -59,8 +96,10 @@ int runMenuBarApp(int argc, char** argv) {
   LazyHttp http;
   QtTimers timers;
   BundleInstaller installer(InstallerSetup{}, application);
+  const bool packaged = bundle && isPackageOwnedBundle(bundle->path);
   auto updater = std::make_unique<UpdateChecker>(*alerts, settings, UpdateChecker::versionOf(bundle), http, timers,
-                                                 installer);
+                                                 installer,
+                                                 UpdateSource{UpdateSource::builtInManifestOfThisBuild(), packaged});
 
   DesktopSystemEvents systemEvents;
   const std::optional<std::string> bundleIdentifier = bundle ? bundle->identifier : std::nullopt;
@@ -78,6 +117,17 @@ int runMenuBarApp(int argc, char** argv) {
           .makeStatusItem = [] { return std::make_unique<TrayStatusItem>(); },
           .logLaunchAtLoginFailure = [](std::string_view reason) { logLaunchAtLoginFailure(reason); },
           .endOtherCopies = [&bundleIdentifier] { terminateOtherInstances(bundleIdentifier); },
+          .keepApplicationMenuEntry =
+              [&] {
+                if (!bundle || !bundle->identifier) return;
+                const auto environment = Translocation::environmentFor(bundle->path, settings, *alerts, application);
+                ApplicationMenu::keepEntry(environment, packaged,
+                                           ApplicationMenuEntry(ApplicationMenuEntry::defaultDataHome(), *bundle->identifier),
+                                           [](std::string_view reason) {
+                                             std::fprintf(stderr, "Selenar: could not update the application menu entry: %.*s\n",
+                                                          static_cast<int>(reason.size()), reason.data());
+                                           });
+              },
           .systemEvents = &systemEvents,
       },
       // The zone as the watched zone file gives it, so that later changes of it are compared with

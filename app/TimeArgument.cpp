@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -55,27 +56,37 @@ class IsoReader {
   std::size_t pos_ = 0;
 };
 
-std::optional<double> parseIso8601(std::string_view text) {
+// What the ISO 8601 reading found: the Unix time, no ISO 8601 text at all, or a well-formed
+// text that names a date or time of day that does not exist (why, in `impossible`).
+struct IsoReading {
+  std::optional<double> unixTime;
+  std::string impossible;
+};
+
+const char* const monthNames[] = {"January", "February", "March",     "April",   "May",      "June",
+                                  "July",    "August",   "September", "October", "November", "December"};
+
+IsoReading parseIso8601(std::string_view text) {
   IsoReader in(text);
   const auto year = in.number(4);
-  if (!year || !in.accept("-")) return std::nullopt;
+  if (!year || !in.accept("-")) return {};
   const auto month = in.number(2);
-  if (!month || !in.accept("-")) return std::nullopt;
+  if (!month || !in.accept("-")) return {};
   const auto day = in.number(2);
-  if (!day || !in.accept("Tt ")) return std::nullopt;
+  if (!day || !in.accept("Tt ")) return {};
   const auto hour = in.number(2);
-  if (!hour || !in.accept(":")) return std::nullopt;
+  if (!hour || !in.accept(":")) return {};
   const auto minute = in.number(2);
-  if (!minute) return std::nullopt;
+  if (!minute) return {};
   int second = 0;
   double fraction = 0;
   if (in.accept(":")) {
     const auto s = in.number(2);
-    if (!s) return std::nullopt;
+    if (!s) return {};
     second = *s;
     if (in.accept(".,")) {
       const auto f = in.fraction();
-      if (!f) return std::nullopt;
+      if (!f) return {};
       fraction = *f;
     }
   }
@@ -83,28 +94,41 @@ std::optional<double> parseIso8601(std::string_view text) {
   int offsetMinutes = 0;
   if (!in.accept("Zz")) {
     const char sign = in.peek();
-    if (!in.accept("+-")) return std::nullopt;  // a time without a zone is ambiguous
+    if (!in.accept("+-")) return {};  // a time without a zone is ambiguous
     const auto offsetHours = in.number(2);
-    if (!offsetHours) return std::nullopt;
+    if (!offsetHours) return {};
     int offsetMins = 0;
     const bool colon = in.accept(":");
     if (colon || !in.atEnd()) {
       const auto m = in.number(2);
-      if (!m) return std::nullopt;
+      if (!m) return {};
       offsetMins = *m;
     }
-    if (*offsetHours > 23 || offsetMins > 59) return std::nullopt;
+    if (*offsetHours > 23 || offsetMins > 59) return {};
     offsetMinutes = (sign == '-' ? -1 : 1) * (*offsetHours * 60 + offsetMins);
   }
-  if (!in.atEnd()) return std::nullopt;
+  if (!in.atEnd()) return {};
 
   using namespace std::chrono;
   const year_month_day date{std::chrono::year{*year}, std::chrono::month{static_cast<unsigned>(*month)},
                             std::chrono::day{static_cast<unsigned>(*day)}};
-  if (!date.ok() || *hour > 23 || *minute > 59 || second > 59) return std::nullopt;
+  char named[64];
+  if (*month < 1 || *month > 12) {
+    std::snprintf(named, sizeof named, "there is no month %02d", *month);
+    return {std::nullopt, named};
+  }
+  if (!date.ok()) {
+    std::snprintf(named, sizeof named, "%s %04d has no day %02d", monthNames[*month - 1], *year, *day);
+    return {std::nullopt, named};
+  }
+  if (second == 60) return {std::nullopt, "Unix time has no leap seconds (second 60)"};
+  if (*hour > 23 || *minute > 59 || second > 59) {
+    std::snprintf(named, sizeof named, "there is no time of day %02d:%02d:%02d", *hour, *minute, second);
+    return {std::nullopt, named};
+  }
   const auto localSeconds = sys_days{date}.time_since_epoch() + hours{*hour} + minutes{*minute} + seconds{second};
   const double unixTime = static_cast<double>(duration_cast<seconds>(localSeconds).count()) - offsetMinutes * 60.0;
-  return unixTime + fraction;
+  return {unixTime + fraction, {}};
 }
 
 std::optional<double> parseUnixSeconds(std::string_view text) {
@@ -118,7 +142,9 @@ std::optional<double> parseUnixSeconds(std::string_view text) {
 }  // namespace
 
 std::variant<Instant, std::string> parseTimeArgument(std::string_view text) {
-  std::optional<double> unixTime = parseIso8601(text);
+  const IsoReading iso = parseIso8601(text);
+  if (!iso.impossible.empty()) return "names a date or time that does not exist: " + iso.impossible;
+  std::optional<double> unixTime = iso.unixTime;
   if (!unixTime) unixTime = parseUnixSeconds(text);
   if (!unixTime) return "is neither an ISO 8601 time with a zone offset or Z nor Unix seconds";
   if (*unixTime < earliestTimeArgument || *unixTime > latestTimeArgument) return "lies outside the years 1 to 9999";

@@ -4,6 +4,7 @@
 #   EXECUTABLE  the program, as Contents/Linux/Selenar
 #   CODESIGN    the signature tool, as Contents/Linux/selenar-codesign
 #   RESOURCES   a folder whose files go into Contents/Resources/
+#   METAINFO    the AppStream metainfo, into Contents/Resources/ under its own name
 #   STAMP       touched when done
 # Modes are set explicitly (folders and programs 0755, other files 0644) so the bundle, and so
 # its seal, is the same whatever the umask of the one who builds it.
@@ -17,6 +18,8 @@ foreach(resource IN LISTS resources)
   get_filename_component(name ${resource} NAME)
   file(COPY_FILE ${resource} ${BUNDLE}/Contents/Resources/${name})
 endforeach()
+get_filename_component(metainfo_name ${METAINFO} NAME)
+file(COPY_FILE ${METAINFO} ${BUNDLE}/Contents/Resources/${metainfo_name})
 
 set(rwxr_xr_x OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 file(CHMOD_RECURSE ${BUNDLE}
@@ -24,4 +27,7 @@ file(CHMOD_RECURSE ${BUNDLE}
      DIRECTORY_PERMISSIONS ${rwxr_xr_x})
 file(CHMOD ${BUNDLE} DIRECTORY_PERMISSIONS ${rwxr_xr_x})
 file(CHMOD ${BUNDLE}/Contents/Linux/Selenar ${BUNDLE}/Contents/Linux/selenar-codesign PERMISSIONS ${rwxr_xr_x})
+# Copies keep their sources' times; the bundle's files are new, so the build sees them as made.
+file(GLOB_RECURSE made ${BUNDLE}/*)
+file(TOUCH_NOCREATE ${made})
 file(TOUCH ${STAMP})

@@ -9,6 +9,7 @@
 #include "platform/DownloadOrigin.h"
 #include "platform/FileOps.h"
 #include "platform/HomeFolder.h"
+#include "platform/PackagedBundle.h"
 #include "platform/Relaunch.h"
 #include "platform/Settings.h"
 #include "platform/SystemError.h"
@@ -30,14 +31,6 @@ bool sameFolder(const fs::path& a, const fs::path& b) {
   return fs::equivalent(a, b, ignored);
 }
 
-bool isInApplicationsFolder(const Environment& env) {
-  const fs::path folder = env.bundle.parent_path();
-  for (const auto& candidate : env.candidates) {
-    if (sameFolder(folder, candidate)) return true;
-  }
-  return false;
-}
-
 // Clearing the destination must never remove the running bundle, reached there through a
 // linked folder. A destination that is itself a link is harmless: only the link goes.
 void refuseToReplaceRunningBundle(const fs::path& destination, const fs::path& bundle) {
@@ -55,7 +48,20 @@ std::string withReason(const std::string& sentence, const std::string& reason) {
 
 }  // namespace
 
-std::vector<fs::path> applicationsFolders(const fs::path& home) { return {"/Applications", home / "Applications"}; }
+bool isInApplicationsFolder(const Environment& env) {
+  const fs::path folder = env.bundle.parent_path();
+  for (const auto& candidate : env.candidates) {
+    if (sameFolder(folder, candidate)) return true;
+  }
+  return false;
+}
+
+std::vector<fs::path> applicationsFolders(const fs::path& home) {
+  // Without a home folder there is no personal Applications folder (never one under the
+  // working folder).
+  if (!home.is_absolute()) return {"/Applications"};
+  return {"/Applications", home / "Applications"};
+}
 
 Environment environmentFor(const fs::path& bundle, Settings& settings, Alerts& alerts, ApplicationControl& app) {
   const fs::path home = homeFolder();
@@ -107,7 +113,7 @@ bool offerToRelocate(const Environment& env) {
 
   const Alert offer{
       "Move Selenar to the Applications folder",
-      "macOS is running Selenar from a temporary location, which stops Launch at Login and automatic updates "
+      "Selenar is running from a temporary location, which stops Launch at Login and automatic updates "
       "from working. Selenar will move itself to the Applications folder and relaunch.",
       {"Move and Relaunch", "Quit"},
       AlertStyle::warning};
@@ -117,7 +123,7 @@ bool offerToRelocate(const Environment& env) {
     } catch (const std::exception& error) {
       env.alerts.runModal(Alert{
           "Could not move Selenar",
-          withReason("Drag Selenar.app into the Applications folder in Finder, then open it again.", error.what()),
+          withReason("Drag Selenar.app into the Applications folder in your file manager, then open it again.", error.what()),
           {},
           AlertStyle::critical});
     }
@@ -129,6 +135,8 @@ bool offerToRelocate(const Environment& env) {
 bool offerUserInstall(const Environment& env) {
   if (isTranslocated(env.bundle)) return false;
   if (isInApplicationsFolder(env)) return false;
+  // The package manager owns that copy and its place.
+  if (isPackageOwnedBundle(env.bundle)) return false;
   if (env.settings.boolValue(skipUserApplicationsInstallKey).value_or(false)) return false;
 
   const Alert offer{"Move Selenar to your Applications folder?",
@@ -138,7 +146,11 @@ bool offerUserInstall(const Environment& env) {
                     {"Move and Reopen", "Not Now"},
                     AlertStyle::warning};
   if (env.alerts.runModal(offer) != firstButtonResponse) {
-    env.settings.setBool(skipUserApplicationsInstallKey, true);
+    try {
+      env.settings.setBool(skipUserApplicationsInstallKey, true);
+    } catch (const SystemError&) {
+      // Not remembered: the offer comes again at the next launch, which is all it costs.
+    }
     return false;
   }
 
@@ -148,7 +160,7 @@ bool offerUserInstall(const Environment& env) {
   } catch (const std::exception& error) {
     env.alerts.runModal(Alert{
         "Could not move Selenar",
-        withReason("Drag Selenar.app into your Applications folder in Finder, then open it again.", error.what()),
+        withReason("Drag Selenar.app into your Applications folder in your file manager, then open it again.", error.what()),
         {},
         AlertStyle::warning});
     return false;

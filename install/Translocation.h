@@ -40,6 +40,9 @@ struct Environment {
 Environment environmentFor(const std::filesystem::path& bundle, Settings& settings, Alerts& alerts,
                            ApplicationControl& app);
 
+// Whether the bundle sits directly in one of env.candidates.
+bool isInApplicationsFolder(const Environment& env);
+
 // Both offers return true exactly when they have asked the application to terminate; the
 // launch then stops at once.
 

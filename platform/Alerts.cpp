@@ -1,9 +1,11 @@
 #include "platform/Alerts.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextStream>
@@ -27,6 +29,18 @@ const char* styleName(AlertStyle style) {
   return "warning";
 }
 
+// Informational alerts carry the application's own icon, as the desktop's own dialogs do;
+// warnings and critical alerts keep the system's icons.
+void showStyleIcon(QMessageBox& box, AlertStyle style) {
+  constexpr int iconSide = 64;
+  const QIcon own = QApplication::windowIcon();
+  if (style == AlertStyle::informational && !own.isNull()) {
+    box.setIconPixmap(own.pixmap(iconSide, iconSide));
+  } else {
+    box.setIcon(style == AlertStyle::critical ? QMessageBox::Critical : QMessageBox::Warning);
+  }
+}
+
 }  // namespace
 
 int responseForTitle(const Alert& alert, const std::string& title) {
@@ -39,9 +53,13 @@ int responseForTitle(const Alert& alert, const std::string& title) {
 int DialogAlerts::runModal(const Alert& alert) {
   app_.activate();
   QMessageBox box;
-  box.setIcon(alert.style == AlertStyle::critical ? QMessageBox::Critical : QMessageBox::Warning);
+  showStyleIcon(box, alert.style);
+  // Titles and bodies carry text from outside (versions, release notes, error strings): never
+  // let Qt take them for rich text, which would show pictures, links and styled headings.
+  box.setTextFormat(Qt::PlainText);
   box.setText(q(alert.message));
   box.setInformativeText(q(alert.informative));
+  for (QLabel* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
   std::vector<QAbstractButton*> buttons;
   for (std::size_t i = 0; i < alert.buttons.size(); ++i) {
     auto role = i == 0 ? QMessageBox::AcceptRole : QMessageBox::RejectRole;

@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include "platform/DesktopShell.h"
+
 namespace selenar {
 
 namespace {
@@ -40,7 +42,7 @@ bool paletteIsDark() {
 
 }  // namespace
 
-DesktopAppearance::DesktopAppearance() {
+DesktopAppearance::DesktopAppearance() : shellDrawsDarkPanel_(sessionShellDrawsDarkPanel()) {
   colorScheme_ = readColorScheme();
   auto bus = QDBusConnection::sessionBus();
   if (bus.isConnected()) {
@@ -72,6 +74,7 @@ std::optional<unsigned> DesktopAppearance::readColorScheme() const {
 }
 
 bool DesktopAppearance::isDark() const {
+  if (shellDrawsDarkPanel_) return true;
   if (colorScheme_ == prefersDark) return true;
   if (colorScheme_ == prefersLight) return false;
   return paletteIsDark();

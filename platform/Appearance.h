@@ -19,7 +19,9 @@ class Appearance : public QObject {
   void changed();
 };
 
-// The desktop's colour scheme from the desktop portal (org.freedesktop.portal.Settings,
+// Whether the panel is dark, as far as the desktop tells: a shell known to draw a dark panel
+// whatever the scheme (sessionShellDrawsDarkPanel, asked once at construction) says dark;
+// else the desktop's colour scheme from the desktop portal (org.freedesktop.portal.Settings,
 // org.freedesktop.appearance color-scheme: 1 prefers dark, 2 prefers light, 0 no preference),
 // followed through its SettingChanged signal. Without a portal, or with no preference, the
 // application palette decides: a dark window colour means dark, and palette changes count as
@@ -41,6 +43,7 @@ class DesktopAppearance final : public Appearance {
  private:
   std::optional<unsigned> readColorScheme() const;
 
+  bool shellDrawsDarkPanel_ = false;
   std::optional<unsigned> colorScheme_;  // nullopt: no portal answered
 };
 

@@ -1,20 +1,28 @@
 #include "platform/Bundle.h"
 
-#include <QFile>
+#include <fcntl.h>
+
+#include <QByteArray>
 #include <QXmlStreamReader>
 
 #include <map>
 #include <system_error>
 
+#include "platform/RegularFile.h"
+
 namespace selenar {
 
 namespace {
 
+// A bundle's property list is a few kilobytes.
+constexpr std::size_t maximumInfoPlistSize = 1 << 20;
+
 // The string values of a flat XML property list's top-level dictionary.
 std::optional<std::map<std::string, std::string>> readPlistStrings(const std::filesystem::path& file) {
-  QFile plist(QString::fromStdString(file.string()));
-  if (!plist.open(QIODevice::ReadOnly)) return std::nullopt;
-  QXmlStreamReader xml(&plist);
+  const auto text = readRegularFile(file, maximumInfoPlistSize);
+  const auto* content = std::get_if<std::string>(&text);
+  if (content == nullptr) return std::nullopt;
+  QXmlStreamReader xml(QByteArray::fromStdString(*content));
   std::map<std::string, std::string> values;
   std::string key;
   int depth = 0;
@@ -56,6 +64,18 @@ std::optional<BundleInfo> readBundle(const std::filesystem::path& bundle) {
   info.version = lookup(*values, "CFBundleVersion");
   info.executable = bundle / "Contents" / "Linux" / lookup(*values, "CFBundleExecutable").value_or("Selenar");
   return info;
+}
+
+std::optional<std::string> identifierInInfoPlist(const std::filesystem::path& file) {
+  const auto values = readPlistStrings(file);
+  if (!values) return std::nullopt;
+  return lookup(*values, "CFBundleIdentifier");
+}
+
+void keepInfoPlistOpen(const BundleInfo& bundle) {
+  // Never closed: the descriptor is the process's own record of its bundle.
+  [[maybe_unused]] static const int held =
+      ::open((bundle.path / "Contents" / "Info.plist").c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 }
 
 std::filesystem::path currentExecutable() {

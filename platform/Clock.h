@@ -1,7 +1,5 @@
 #pragma once
 
-#include <chrono>
-
 #include "moon/Instant.h"
 
 namespace selenar {
@@ -13,9 +11,12 @@ class Clock {
   virtual Instant now() const = 0;
 };
 
+// CLOCK_REALTIME as seconds and nanoseconds, so every year the clock can show (1 to 9999 and
+// beyond) comes out right: std::chrono::system_clock counts 64-bit nanoseconds, which run out
+// in April 2262.
 class SystemClock final : public Clock {
  public:
-  Instant now() const override { return std::chrono::time_point_cast<Instant::duration>(std::chrono::system_clock::now()); }
+  Instant now() const override;
 };
 
 }  // namespace selenar

@@ -2,9 +2,8 @@
 
 #include <unicode/ustring.h>
 
-#include <fstream>
-#include <sstream>
 
+#include "platform/RegularFile.h"
 #include "platform/SystemError.h"
 
 namespace selenar::DesktopEntry {
@@ -171,12 +170,9 @@ Group parseGroup(std::string_view fileText) {
 }
 
 Group readGroup(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throwSystemError(std::error_code(errno, std::generic_category()), file);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throwSystemError(std::error_code(errno, std::generic_category()), file);
-  return parseGroup(text.str());
+  auto text = readRegularFile(file, maximumFileSize);
+  if (const auto* problem = std::get_if<std::error_code>(&text)) throwSystemError(*problem, file);
+  return parseGroup(std::get<std::string>(text));
 }
 
 std::optional<bool> booleanValue(const Group& group, std::string_view key) {

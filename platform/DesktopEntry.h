@@ -36,7 +36,9 @@ std::optional<std::vector<std::string>> splitExecLine(std::string_view exec);
 // and other groups are skipped; a repeated key keeps its last value.
 using Group = std::map<std::string, std::string, std::less<>>;
 Group parseGroup(std::string_view fileText);
-// Reads and parses `file`; throws SystemError when it cannot be read.
+// Reads and parses `file`; throws SystemError when it cannot be read, is not a regular file or
+// is larger than maximumFileSize (a desktop entry is a few hundred bytes).
+inline constexpr std::size_t maximumFileSize = 64 * 1024;
 Group readGroup(const std::filesystem::path& file);
 
 // A boolean value as desktop readers take it ("true"/"1", "false"/"0"); nullopt when absent or

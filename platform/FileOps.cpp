@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,7 +25,7 @@ std::error_code lastError() { return {errno, std::generic_category()}; }
 
 // For an operation that involves two paths, where the system does not say which one failed.
 [[noreturn]] void throwTransferError(const std::error_code& error, const fs::path& from, const fs::path& to) {
-  throw SystemError(describe(error, from) + " \u2192 " + to.string());
+  throw SystemError(describe(error, from) + " \u2192 " + to.string(), error);
 }
 
 // True when something, even a dangling link, is at `path`.
@@ -144,6 +145,12 @@ void move(const fs::path& from, const fs::path& to) {
   }
   // The move is complete; what cannot be removed of the old tree stays under its hidden name.
   removeQuietly(leaving);
+}
+
+bool exchange(const fs::path& first, const fs::path& second) {
+  if (::renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) == 0) return true;
+  if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) return false;
+  throwTransferError(lastError(), first, second);
 }
 
 bool moveToTrash(const fs::path& path) {

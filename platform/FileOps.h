@@ -18,6 +18,11 @@ void copyTree(const std::filesystem::path& from, const std::filesystem::path& to
 // can, else a copy to a hidden sibling of `to`, a rename into place, and removal of `from`.
 void move(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// Swaps the items at `first` and `second` (both must exist, in one file system) in one atomic
+// step: renameat2 with RENAME_EXCHANGE. Returns false, changing nothing, where the file system
+// or kernel cannot do that; throws SystemError for any other failure.
+bool exchange(const std::filesystem::path& first, const std::filesystem::path& second);
+
 // Moves the item to the freedesktop Trash; false when that failed.
 bool moveToTrash(const std::filesystem::path& path);
 

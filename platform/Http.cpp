@@ -5,8 +5,11 @@
 #include <QNetworkRequest>
 #include <QSslConfiguration>
 #include <QTemporaryFile>
+#include <QTimer>
 
 #include <system_error>
+
+#include "platform/WebAddress.h"
 
 namespace selenar {
 
@@ -49,6 +52,12 @@ std::optional<QString> transportError(const QNetworkReply& reply) {
   return reply.errorString();
 }
 
+QString refusedAddressError() {
+  return QStringLiteral("The address is not a secure web address (https).");
+}
+
+QString mebibytes(std::uint64_t bytes) { return QString::number(static_cast<double>(bytes) / (1 << 20), 'g', 4); }
+
 // Renames the finished file over `destination`: rename(2) replaces a file or a planted link
 // there instead of writing through it. A folder it cannot replace is removed first.
 std::optional<std::filesystem::path> putInPlace(QTemporaryFile& file, const std::filesystem::path& destination) {
@@ -75,18 +84,48 @@ void complete(QObject* context, std::function<void(Result)> completion, Result r
 
 }  // namespace
 
+// What this client ended a transfer for, when it was not the server or the network.
+struct NetworkHttp::Transfer {
+  std::uint64_t received = 0;
+  bool oversized = false;
+  bool late = false;
+  bool refusedRedirect = false;
+  bool writeFailed = false;
+  bool encoded = false;
+
+  bool endedHere() const { return oversized || late || refusedRedirect || writeFailed || encoded; }
+  // The reason for an end this client chose, for those that are errors.
+  std::optional<QString> ownError(HttpLimits limits) const {
+    if (late) return QStringLiteral("The server did not finish answering in time.");
+    if (refusedRedirect) return QStringLiteral("The server redirected to an address that is not a secure web address (https).");
+    if (encoded) return QStringLiteral("The server sent a compressed answer that was not asked for.");
+    if (oversized) return QStringLiteral("The download is larger than the %1 MiB allowed.").arg(mebibytes(limits.maxBytes));
+    return std::nullopt;
+  }
+  // Counts bytes handed over; false once they pass the limit.
+  bool accept(qint64 bytes, HttpLimits limits) {
+    received += static_cast<std::uint64_t>(bytes);
+    if (received > limits.maxBytes) oversized = true;
+    return !oversized;
+  }
+};
+
 NetworkHttp::NetworkHttp(std::chrono::milliseconds idleTimeout, QList<QSslCertificate> extraCaCertificates)
     : idleTimeout_(idleTimeout),
       extraCaCertificates_(std::move(extraCaCertificates)),
       manager_(std::make_unique<QNetworkAccessManager>()) {
-  manager_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+  manager_->setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
 }
 
 NetworkHttp::~NetworkHttp() = default;
 
-QNetworkReply* NetworkHttp::start(const QUrl& url) {
+QNetworkReply* NetworkHttp::start(const QUrl& url, HttpLimits limits, const std::shared_ptr<Transfer>& transfer) {
   QNetworkRequest request(url);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+  // Bodies are taken as sent. Qt's own gzip decoding turned a bomb into an empty body that
+  // looked complete; an archive gains nothing from it, and a manifest is tiny.
+  request.setRawHeader("Accept-Encoding", "identity");
+  // Every hop is judged by the same rule as the first address.
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
   // An idle time-out: Qt restarts it whenever bytes move.
   request.setTransferTimeout(static_cast<int>(idleTimeout_.count()));
   if (!extraCaCertificates_.isEmpty()) {
@@ -96,44 +135,81 @@ QNetworkReply* NetworkHttp::start(const QUrl& url) {
   }
   QNetworkReply* reply = manager_->get(request);
   reply->setReadBufferSize(readBufferBytes);
-  return reply;
-}
 
-void NetworkHttp::get(const QUrl& url, std::size_t maxBodyBytes, std::function<void(HttpBody)> completion) {
-  struct State {
-    QByteArray body;
-    bool oversized = false;
-  };
-  auto state = std::make_shared<State>();
-  QNetworkReply* reply = start(url);
-
-  QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, state, maxBodyBytes] {
-    if (state->oversized) return;
-    state->body += reply->readAll();
-    if (static_cast<std::size_t>(state->body.size()) > maxBodyBytes) {
-      state->oversized = true;
-      state->body.clear();
+  QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, transfer, from = url](const QUrl& to) {
+    const bool downgrade = from.scheme() == QLatin1String("https") && to.scheme() != QLatin1String("https");
+    if (isAllowedWebAddress(to) && !downgrade) {
+      emit reply->redirectAllowed();
+    } else {
+      transfer->refusedRedirect = true;
       reply->abort();
     }
   });
+  QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, transfer, limits] {
+    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    if (!encoding.isEmpty() && encoding != "identity") {
+      transfer->encoded = true;
+      reply->abort();
+      return;
+    }
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toULongLong() > limits.maxBytes) {
+      transfer->oversized = true;
+      reply->abort();
+    }
+  });
+  auto* deadline = new QTimer(reply);
+  deadline->setSingleShot(true);
+  QObject::connect(deadline, &QTimer::timeout, reply, [reply, transfer] {
+    transfer->late = true;
+    reply->abort();
+  });
+  deadline->start(limits.deadline);
+  return reply;
+}
+
+void NetworkHttp::get(const QUrl& url, HttpLimits limits, std::function<void(HttpBody)> completion) {
+  if (!isAllowedWebAddress(url)) {
+    complete(manager_.get(), std::move(completion), HttpBody{std::nullopt, refusedAddressError()});
+    return;
+  }
+  auto transfer = std::make_shared<Transfer>();
+  auto body = std::make_shared<QByteArray>();
+  QNetworkReply* reply = start(url, limits, transfer);
+
+  const auto drain = [reply, transfer, body, limits] {
+    if (transfer->endedHere()) return;
+    const QByteArray chunk = reply->readAll();
+    if (!transfer->accept(chunk.size(), limits)) {
+      body->clear();
+      reply->abort();
+      return;
+    }
+    *body += chunk;
+  };
+  QObject::connect(reply, &QNetworkReply::readyRead, reply, drain);
   QObject::connect(reply, &QNetworkReply::finished, manager_.get(),
-                   [this, reply, state, maxBodyBytes, completion = std::move(completion)]() mutable {
+                   [this, reply, transfer, body, drain, limits, completion = std::move(completion)]() mutable {
                      reply->deleteLater();
+                     drain();
                      HttpBody result;
-                     if (!state->oversized) {
-                       state->body += reply->readAll();
-                       if (static_cast<std::size_t>(state->body.size()) > maxBodyBytes) state->oversized = true;
-                     }
-                     if (!state->oversized) {
+                     if (transfer->endedHere()) {
+                       // An oversized document is simply not one: neither body nor error.
+                       result.error = transfer->oversized ? std::nullopt : transfer->ownError(limits);
+                     } else {
                        result.error = transportError(*reply);
-                       if (!result.error) result.body = std::move(state->body);
+                       if (!result.error) result.body = std::move(*body);
                      }
                      complete(manager_.get(), std::move(completion), std::move(result));
                    });
 }
 
-void NetworkHttp::download(const QUrl& url, const std::filesystem::path& destination,
+void NetworkHttp::download(const QUrl& url, const std::filesystem::path& destination, HttpLimits limits,
                            std::function<void(HttpDownload)> completion) {
+  if (!isAllowedWebAddress(url)) {
+    complete(manager_.get(), std::move(completion), HttpDownload{std::nullopt, refusedAddressError()});
+    return;
+  }
   // O_EXCL and 0600: a name someone planted in the folder is never opened.
   const QString folder = QString::fromStdString(destination.parent_path().string());
   const QString name = QString::fromStdString(destination.filename().string());
@@ -142,26 +218,32 @@ void NetworkHttp::download(const QUrl& url, const std::filesystem::path& destina
     complete(manager_.get(), std::move(completion), HttpDownload{});
     return;
   }
-  auto writeFailed = std::make_shared<bool>(false);
-  QNetworkReply* reply = start(url);
+  auto transfer = std::make_shared<Transfer>();
+  QNetworkReply* reply = start(url, limits, transfer);
 
-  const auto drain = [reply, file, writeFailed] {
-    if (*writeFailed) return;
+  const auto drain = [reply, file, transfer, limits] {
+    if (transfer->endedHere()) return;
     const QByteArray chunk = reply->readAll();
+    if (!transfer->accept(chunk.size(), limits)) {
+      reply->abort();
+      return;
+    }
     if (file->write(chunk) != chunk.size()) {
-      *writeFailed = true;
+      transfer->writeFailed = true;
       reply->abort();
     }
   };
   QObject::connect(reply, &QNetworkReply::readyRead, reply, drain);
   QObject::connect(reply, &QNetworkReply::finished, manager_.get(),
-                   [this, reply, file, writeFailed, drain, destination, completion = std::move(completion)]() mutable {
+                   [this, reply, file, transfer, drain, destination, limits, completion = std::move(completion)]() mutable {
                      reply->deleteLater();
+                     drain();
                      HttpDownload result;
-                     if (!*writeFailed) result.error = transportError(*reply);
-                     if (!*writeFailed && !result.error) {
-                       drain();
-                       if (!*writeFailed) result.file = putInPlace(*file, destination);
+                     if (transfer->endedHere()) {
+                       result.error = transfer->ownError(limits);
+                     } else {
+                       result.error = transportError(*reply);
+                       if (!result.error) result.file = putInPlace(*file, destination);
                      }
                      if (!result.file) file->remove();  // now, not whenever the reply is deleted
                      complete(manager_.get(), std::move(completion), std::move(result));

@@ -1,45 +1,43 @@
 #include "platform/LoginItem.h"
 
-#include <QByteArray>
-#include <QSaveFile>
-#include <QString>
-
-#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/AtomicFile.h"
 #include "platform/DesktopEntry.h"
+#include "platform/DesktopFileId.h"
+#include "platform/HomeFolder.h"
+#include "platform/RegularFile.h"
 #include "platform/SystemError.h"
 
 namespace selenar {
 
 namespace {
 
-std::string entryText(const std::string& execValue) {
+// The bundle's own icon beside its executable (Contents/Linux/ -> Contents/Resources/), if it has one.
+std::optional<std::filesystem::path> bundleIcon(const std::filesystem::path& executable) {
+  const auto resources = executable.parent_path().parent_path() / "Resources";
+  for (const char* name : {"Selenar.svg", "Selenar.png"}) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(resources / name, error)) return resources / name;
+  }
+  return std::nullopt;
+}
+
+std::string entryText(const std::string& execValue, const std::optional<std::filesystem::path>& icon) {
   return "[Desktop Entry]\n"
          "Type=Application\n"
          "Name=Selenar\n"
          "Comment=The Moon's current phase in the status area\n"
-         "Exec=" + DesktopEntry::escapeValue(execValue) + "\n"
+         "Exec=" + DesktopEntry::escapeValue(execValue) + "\n" +
+         (icon ? "Icon=" + DesktopEntry::escapeValue(icon->string()) + "\n" : std::string()) +
          "Terminal=false\n"
          "NoDisplay=true\n"
          "X-GNOME-Autostart-enabled=true\n";
 }
 
 bool startsExactly(const DesktopEntry::Group& entry, const std::filesystem::path& executable) {
-  const auto exec = entry.find("Exec");
-  if (exec == entry.end()) return false;
-  const auto arguments = DesktopEntry::splitExecLine(exec->second);
-  return arguments && !arguments->empty() && arguments->front() == executable.string();
-}
-
-// The identifier becomes a file name inside the autostart folder: only the characters of a
-// desktop-file id, so that no identifier reaches outside the folder.
-bool isUsableIdentifier(const std::string& identifier) {
-  if (identifier.empty() || identifier.front() == '.') return false;
-  return std::all_of(identifier.begin(), identifier.end(), [](char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
-  });
+  return startedProgram(entry) == executable.string();
 }
 
 }  // namespace
@@ -50,15 +48,17 @@ XdgAutostartLoginItem::XdgAutostartLoginItem(std::filesystem::path autostartFold
 
 std::filesystem::path XdgAutostartLoginItem::defaultFolder() {
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "autostart";
-  const char* home = std::getenv("HOME");
-  return std::filesystem::path(home ? home : "") / ".config" / "autostart";
+  const auto home = homeFolder();
+  if (home.empty()) return {};
+  return home / ".config" / "autostart";
 }
 
 std::filesystem::path XdgAutostartLoginItem::entryPath() const { return folder_ / (identifier_ + ".desktop"); }
 
 LoginItemStatus XdgAutostartLoginItem::status() const {
   std::error_code error;
-  if (!executable_ || !isUsableIdentifier(identifier_) || !std::filesystem::is_regular_file(*executable_, error)) {
+  if (!executable_ || !isDesktopFileId(identifier_) || !folder_.is_absolute() ||
+      !std::filesystem::is_regular_file(*executable_, error)) {
     return LoginItemStatus::notFound;
   }
   const auto entry = entryPath();
@@ -81,27 +81,24 @@ LoginItemStatus XdgAutostartLoginItem::status() const {
 
 void XdgAutostartLoginItem::registerItem() {
   if (!executable_) throw SystemError("There is no application bundle to start at login.");
-  if (!isUsableIdentifier(identifier_)) throw SystemError("The bundle identifier cannot name an autostart entry: " + identifier_);
+  if (!isDesktopFileId(identifier_)) throw SystemError("The bundle identifier cannot name an autostart entry: " + identifier_);
   const auto exec = DesktopEntry::execLine({executable_->string()});
   if (!exec) throw SystemError("The application's path cannot be written in an autostart entry: " + executable_->string());
+  if (!folder_.is_absolute()) throw SystemError("There is no home folder to keep the autostart entry in.");
 
-  std::error_code error;
-  std::filesystem::create_directories(folder_, error);
-  if (error) throwSystemError(error, folder_);
-  if (!std::filesystem::is_directory(folder_, error)) throwSystemError(std::make_error_code(std::errc::not_a_directory), folder_);
-
-  // QSaveFile writes a temporary file beside the entry and renames it into place on commit, so
-  // the session never reads a half-written entry.
+  // Whatever else sits there (a FIFO, a device, a folder) is the user's; it is not replaced.
   const auto entry = entryPath();
-  QSaveFile file(QString::fromStdString(entry.string()));
-  const auto text = QByteArray::fromStdString(entryText(*exec));
-  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-    throw SystemError(file.errorString().toStdString() + ": " + entry.string());
+  if (const auto problem = regularFileProblem(entry, DesktopEntry::maximumFileSize);
+      problem && problem != std::errc::no_such_file_or_directory && problem != std::errc::permission_denied &&
+      problem != std::errc::file_too_large) {
+    throwSystemError(problem, entry);
   }
+  writeFileAtomically(entry, entryText(*exec, bundleIcon(*executable_)));
 }
 
 void XdgAutostartLoginItem::unregisterItem() {
-  if (!isUsableIdentifier(identifier_)) throw SystemError("The bundle identifier cannot name an autostart entry: " + identifier_);
+  if (!folder_.is_absolute()) return;
+  if (!isDesktopFileId(identifier_)) throw SystemError("The bundle identifier cannot name an autostart entry: " + identifier_);
   const auto entry = entryPath();
   std::error_code error;
   std::filesystem::remove(entry, error);

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QAction;
+class QActionGroup;
 class QMenu;
 class QObject;
 
@@ -50,8 +51,11 @@ class MenuItem {
   std::unique_ptr<QAction> action_;
 };
 
+class MenuKeyEquivalents;
+
 // An ordered menu. Items appended by reference stay owned by the caller; entries made with
-// appendNew, separators and submenus belong to the menu.
+// appendNew, separators and submenus belong to the menu. While the menu or one of its submenus
+// is open, the items' key equivalents choose them.
 class Menu {
  public:
   Menu();
@@ -64,11 +68,15 @@ class Menu {
   void appendSeparator();
   // Appends an entry titled `title` that opens `submenu`, which the menu then owns.
   MenuItem& appendSubmenu(const QString& title, std::unique_ptr<Menu> submenu);
+  // Appends the items as one group of radio items: choosing one shows it, and only it, as chosen.
+  void appendRadioGroup(const std::vector<MenuItem*>& items);
 
   QMenu* qMenu() const { return menu_.get(); }
 
  private:
   std::unique_ptr<QMenu> menu_;
+  std::unique_ptr<MenuKeyEquivalents> keyEquivalents_;
+  std::vector<std::unique_ptr<QActionGroup>> radioGroups_;
   std::vector<std::unique_ptr<MenuItem>> ownedItems_;
   std::vector<std::unique_ptr<Menu>> submenus_;
 };

@@ -19,11 +19,7 @@ QImage MoonIconEngine::render(const QSize& pixelSize, qreal devicePixelRatio) co
   QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) return {};
   image.fill(Qt::transparent);
-  {
-    QPainter painter(&image);
-    paintMoonIcon(painter, QRectF(QPointF(0, 0), QSizeF(pixelSize)),
-                  MoonIconRenderer::drawingOperations(illuminatedFraction_, isWaxing_, isDarkBackground_, showHalo_));
-  }
+  drawMoonIcon(image, MoonIconRenderer::drawingOperations(illuminatedFraction_, isWaxing_, isDarkBackground_, showHalo_));
   image.setDevicePixelRatio(devicePixelRatio);
   return image;
 }
@@ -37,13 +33,24 @@ void MoonIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode, QI
 
 QSize MoonIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State) { return size; }
 
-QPixmap MoonIconEngine::pixmap(const QSize& size, QIcon::Mode, QIcon::State) {
-  return QPixmap::fromImage(render(size));
-}
+QPixmap MoonIconEngine::pixmap(const QSize& size, QIcon::Mode, QIcon::State) { return drawnPixmap(size, 1.0); }
 
 // size is already in device pixels; scale only labels the result.
 QPixmap MoonIconEngine::scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) {
-  return QPixmap::fromImage(render(size, scale));
+  return drawnPixmap(size, scale);
+}
+
+QPixmap MoonIconEngine::drawnPixmap(const QSize& size, qreal scale) {
+  for (const auto& drawn : drawn_) {
+    if (drawn.size == size && drawn.scale == scale) return drawn.pixmap;
+  }
+  QPixmap pixmap = QPixmap::fromImage(render(size, scale));
+  if (pixmap.isNull()) return pixmap;
+  // A host asks for a few sizes; anyone asking for many more gets them drawn, not all kept.
+  constexpr std::size_t keptSizes = 8;
+  if (drawn_.size() == keptSizes) drawn_.erase(drawn_.begin());
+  drawn_.push_back({size, scale, pixmap});
+  return pixmap;
 }
 
 // The engine draws any size. These are the ones a status area asks for most, listed so that a
@@ -53,7 +60,9 @@ QList<QSize> MoonIconEngine::availableSizes(QIcon::Mode, QIcon::State) {
 }
 
 QIconEngine* MoonIconEngine::clone() const {
-  return new MoonIconEngine(illuminatedFraction_, isWaxing_, isDarkBackground_, showHalo_);
+  auto* copy = new MoonIconEngine(illuminatedFraction_, isWaxing_, isDarkBackground_, showHalo_);
+  copy->drawn_ = drawn_;
+  return copy;
 }
 
 QString MoonIconEngine::key() const { return QStringLiteral("SelenarMoonIconEngine"); }

@@ -2,11 +2,15 @@
 
 #include <QIconEngine>
 #include <QImage>
+#include <QPixmap>
+
+#include <vector>
 
 namespace selenar {
 
-// Draws the Moon icon from its four captured values whenever Qt asks, at the size and
-// device-pixel ratio asked for: nothing is rasterised ahead of time, so every size is crisp.
+// Draws the Moon icon from its four captured values at the size and device-pixel ratio Qt asks
+// for, so every size is crisp. Each pixmap is drawn once and kept: a status-area host reads the
+// icon again and again, and Qt's exporter asks for every available size at each read.
 class MoonIconEngine final : public QIconEngine {
  public:
   MoonIconEngine(double illuminatedFraction, bool isWaxing, bool isDarkBackground, bool showHalo);
@@ -29,6 +33,14 @@ class MoonIconEngine final : public QIconEngine {
   bool isWaxing_;
   bool isDarkBackground_;
   bool showHalo_;
+
+  struct Drawn {
+    QSize size;
+    qreal scale;
+    QPixmap pixmap;
+  };
+  QPixmap drawnPixmap(const QSize& size, qreal scale);
+  std::vector<Drawn> drawn_;
 };
 
 }  // namespace selenar

@@ -12,8 +12,16 @@ namespace selenar::MoonIconRenderer {
 // canvas at whatever size and device-pixel ratio it is asked for. Colours are as drawn.
 QIcon image(double illuminatedFraction, bool isWaxing, bool isDarkBackground, bool showHalo);
 
-// Draws the same image into a sizePx x sizePx PNG file. Needs no display.
-// Returns the system's reason when the file cannot be written.
+// The same image as a sizePx x sizePx PNG file's bytes, or why it cannot be made. Needs no display.
+struct PngImage {
+  std::string bytes;
+  std::optional<std::string> failure;
+};
+PngImage png(int sizePx, double illuminatedFraction, bool isWaxing, bool isDarkBackground, bool showHalo);
+
+// png() written to `file` by writeOutputFile: a regular file is replaced atomically, a FIFO or
+// character device written in place, anything else refused. Returns the system's reason when
+// the file cannot be written.
 std::optional<std::string> writePng(const std::filesystem::path& file, int sizePx, double illuminatedFraction,
                                     bool isWaxing, bool isDarkBackground, bool showHalo);
 

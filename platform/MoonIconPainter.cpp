@@ -1,6 +1,7 @@
 #include "platform/MoonIconPainter.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -79,19 +80,65 @@ QPainterPath toPainterPath(const MoonIconRenderer::Path& path) {
   return result;
 }
 
+namespace {
+
+bool isOpaque(const DrawingOperation& operation) {
+  return std::visit([](const auto& drawing) { return drawing.color.alpha >= 1.0; }, operation);
+}
+
+// Maps the canvas into the largest square centred in target, y flipped. False when there is no room.
+bool mapCanvasInto(QPainter& painter, const QRectF& target) {
+  const double side = std::min(target.width(), target.height());
+  if (!(side > 0)) return false;
+  const double scale = side / canvasSize;
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.translate(target.center().x() - side / 2, target.center().y() + side / 2);
+  painter.scale(scale, -scale);
+  return true;
+}
+
+void paintOperation(QPainter& painter, const QRectF& target, const DrawingOperation& operation) {
+  painter.save();
+  if (mapCanvasInto(painter, target)) std::visit(Painting{painter}, operation);
+  painter.restore();
+}
+
+}  // namespace
+
 void paintMoonIcon(QPainter& painter, const QRectF& target,
                    const std::vector<MoonIconRenderer::DrawingOperation>& operations) {
-  const double side = std::min(target.width(), target.height());
-  if (!(side > 0)) return;
-  const double scale = side / canvasSize;
-  const QPointF bottomLeft(target.center().x() - side / 2, target.center().y() + side / 2);
+  for (const auto& operation : operations) paintOperation(painter, target, operation);
+}
 
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.translate(bottomLeft);
-  painter.scale(scale, -scale);
-  for (const auto& operation : operations) std::visit(Painting{painter}, operation);
-  painter.restore();
+// Qt 6.4's raster engine hands a translucent fill of 96 spans or more (any antialiased ring of
+// 22 px and up) to the global thread pool and waits for it, so every drawing of the icon started
+// threads that live on for 30 s. Opaque fills, fills in Source mode and image blits stay on the
+// calling thread. Over clear pixels Source mode gives what SourceOver gives, so the first shape
+// is drawn that way; a later translucent one goes onto a clear layer that is then blitted over
+// the image: the same arithmetic as drawing it over the image directly.
+void drawMoonIcon(QImage& image, const std::vector<MoonIconRenderer::DrawingOperation>& operations) {
+  const QRectF target(QPointF(0, 0), QSizeF(image.size()));
+  QImage layer;
+  QPainter painter(&image);
+  bool imageIsClear = true;
+  for (const auto& operation : operations) {
+    if (isOpaque(operation) || imageIsClear) {
+      painter.setCompositionMode(imageIsClear ? QPainter::CompositionMode_Source : QPainter::CompositionMode_SourceOver);
+      paintOperation(painter, target, operation);
+      imageIsClear = false;
+      continue;
+    }
+    if (layer.isNull()) layer = QImage(image.size(), QImage::Format_ARGB32_Premultiplied);
+    if (layer.isNull()) return;
+    layer.fill(Qt::transparent);
+    {
+      QPainter onLayer(&layer);
+      onLayer.setCompositionMode(QPainter::CompositionMode_Source);
+      paintOperation(onLayer, target, operation);
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawImage(QPointF(0, 0), layer);
+  }
 }
 
 }  // namespace selenar

@@ -4,6 +4,7 @@
 
 #include "moon/MoonIconRenderer.h"
 
+class QImage;
 class QPainter;
 class QPainterPath;
 class QRectF;
@@ -18,5 +19,9 @@ QPainterPath toPainterPath(const MoonIconRenderer::Path& path);
 // target, y flipped so that the canvas's bottom edge is the square's bottom edge.
 void paintMoonIcon(QPainter& painter, const QRectF& target,
                    const std::vector<MoonIconRenderer::DrawingOperation>& operations);
+
+// The same picture filling `image` (ARGB32 premultiplied, transparent), drawn on the calling
+// thread alone: no thread is started for it, whatever its size.
+void drawMoonIcon(QImage& image, const std::vector<MoonIconRenderer::DrawingOperation>& operations);
 
 }  // namespace selenar

@@ -1,6 +1,12 @@
 #include "platform/Process.h"
 
+#include <QEventLoop>
+#include <QSocketNotifier>
+#include <QTimer>
+
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/syscall.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -92,10 +98,15 @@ void drain(std::vector<std::pair<Descriptor*, std::string*>> streams) {
   }
 }
 
-}  // namespace
+// A started child and the read ends of its captured streams.
+struct Spawned {
+  pid_t pid = 0;
+  Pipe output;
+  Pipe error;
+};
 
-ProcessResult runProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                         ChildStream output, ChildStream error) {
+Spawned spawn(const std::filesystem::path& program, const std::vector<std::string>& arguments, ChildStream output,
+              ChildStream error) {
   std::vector<std::string> argvStrings;
   argvStrings.reserve(arguments.size() + 1);
   argvStrings.push_back(program.string());
@@ -105,8 +116,8 @@ ProcessResult runProcess(const std::filesystem::path& program, const std::vector
   argv.push_back(nullptr);
 
   FileActions actions;
-  Pipe outputPipe, errorPipe;
-  const std::array<std::pair<ChildStream, Pipe*>, 2> streams{{{output, &outputPipe}, {error, &errorPipe}}};
+  Spawned child;
+  const std::array<std::pair<ChildStream, Pipe*>, 2> streams{{{output, &child.output}, {error, &child.error}}};
   for (int target = 1; target <= 2; ++target) {
     const auto [mode, pipe] = streams[static_cast<std::size_t>(target - 1)];
     if (mode == ChildStream::Discard) {
@@ -119,25 +130,107 @@ ProcessResult runProcess(const std::filesystem::path& program, const std::vector
   // The child gets the three standard streams and nothing else of this process.
   posix_spawn_file_actions_addclosefrom_np(actions.get(), 3);
 
-  pid_t pid = 0;
-  if (const int status = ::posix_spawn(&pid, program.c_str(), actions.get(), nullptr, argv.data(), environ); status != 0) {
+  if (const int status = ::posix_spawn(&child.pid, program.c_str(), actions.get(), nullptr, argv.data(), environ);
+      status != 0) {
     throwSystemError(std::error_code(status, std::generic_category()), program);
   }
-  outputPipe.write.reset();
-  errorPipe.write.reset();
+  child.output.write.reset();
+  child.error.write.reset();
+  return child;
+}
 
-  ProcessResult result;
-  std::vector<std::pair<Descriptor*, std::string*>> captured;
-  if (output == ChildStream::Capture) captured.emplace_back(&outputPipe.read, &result.output);
-  if (error == ChildStream::Capture) captured.emplace_back(&errorPipe.read, &result.error);
-  drain(std::move(captured));
-
+void reap(pid_t pid, const std::filesystem::path& program, ProcessResult& result) {
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) throwSystemError(lastError(), program);
   }
   result.exited = WIFEXITED(status);
   result.status = result.exited ? WEXITSTATUS(status) : WTERMSIG(status);
+}
+
+}  // namespace
+
+bool processExists(long long processId) {
+  if (processId <= 0) return false;
+  return ::kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
+}
+
+ProcessResult runProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                         ChildStream output, ChildStream error) {
+  Spawned child = spawn(program, arguments, output, error);
+  ProcessResult result;
+  std::vector<std::pair<Descriptor*, std::string*>> captured;
+  if (output == ChildStream::Capture) captured.emplace_back(&child.output.read, &result.output);
+  if (error == ChildStream::Capture) captured.emplace_back(&child.error.read, &result.error);
+  drain(std::move(captured));
+  reap(child.pid, program, result);
+  return result;
+}
+
+ProcessResult runProcessInEventLoop(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                                    ChildStream output, ChildStream error, std::chrono::milliseconds limit) {
+  Spawned child = spawn(program, arguments, output, error);
+  ProcessResult result;
+  QEventLoop loop;
+
+  // The child's end is seen through a pidfd, so nothing here ever blocks on waitpid early.
+  // The raw system call: glibc's own wrapper lacks C linkage for C++ in some releases.
+  const Descriptor exitWatch(static_cast<int>(::syscall(SYS_pidfd_open, child.pid, 0)));
+  if (exitWatch.get() < 0) {
+    const std::error_code reason = lastError();
+    ::kill(child.pid, SIGKILL);
+    reap(child.pid, program, result);
+    throwSystemError(reason, program);
+  }
+  bool exited = false;
+  int openStreams = 0;
+  const auto maybeDone = [&] {
+    if (exited && openStreams == 0) loop.quit();
+  };
+  QSocketNotifier exitNotifier(exitWatch.get(), QSocketNotifier::Read);
+  QObject::connect(&exitNotifier, &QSocketNotifier::activated, &loop, [&] {
+    exitNotifier.setEnabled(false);
+    exited = true;
+    maybeDone();
+  });
+
+  std::vector<std::unique_ptr<QSocketNotifier>> streamNotifiers;
+  const auto watch = [&](Descriptor& read, std::string& into) {
+    ++openStreams;
+    auto notifier = std::make_unique<QSocketNotifier>(read.get(), QSocketNotifier::Read);
+    QSocketNotifier* raw = notifier.get();
+    QObject::connect(raw, &QSocketNotifier::activated, &loop, [&, raw] {
+      std::array<char, 65536> buffer{};
+      const auto count = ::read(read.get(), buffer.data(), buffer.size());
+      if (count > 0) {
+        into.append(buffer.data(), static_cast<std::size_t>(count));
+      } else if (count == 0 || errno != EINTR) {
+        raw->setEnabled(false);
+        --openStreams;
+        maybeDone();
+      }
+    });
+    streamNotifiers.push_back(std::move(notifier));
+  };
+  if (output == ChildStream::Capture) watch(child.output.read, result.output);
+  if (error == ChildStream::Capture) watch(child.error.read, result.error);
+
+  bool late = false;
+  QTimer timer;
+  timer.setSingleShot(true);
+  QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+    late = true;
+    loop.quit();
+  });
+  timer.start(limit);
+  loop.exec();
+
+  if (!(exited && openStreams == 0)) {
+    // Past its limit, or the application is quitting (which ended this loop from outside).
+    result.stoppedBy = late ? ProcessStop::timeLimit : ProcessStop::quitting;
+    ::kill(child.pid, SIGKILL);
+  }
+  reap(child.pid, program, result);
   return result;
 }
 

@@ -13,9 +13,13 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <filesystem>
+#include <iostream>
 #include <csignal>
 #include <memory>
 #include <utility>
+
+#include "platform/Bundle.h"
 
 namespace selenar {
 
@@ -109,7 +113,31 @@ std::optional<QString> instanceBusName(std::string_view bundleIdentifier) {
   return name;
 }
 
-RunningCopies::RunningCopies(QDBusConnection bus, QString name) : bus_(std::move(bus)), name_(std::move(name)) {}
+bool isCopyOfBundle(pid_t pid, const std::string& bundleIdentifier) {
+  std::error_code error;
+  std::string executable = std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", error).string();
+  if (error) return false;
+  // A copy whose program file has since been replaced (an update) still names its place.
+  constexpr std::string_view deleted = " (deleted)";
+  if (executable.ends_with(deleted)) executable.resize(executable.size() - deleted.size());
+  const std::filesystem::path program(executable);
+  const auto linuxFolder = program.parent_path();
+  const auto contents = linuxFolder.parent_path();
+  if (program.filename() != "Selenar" || linuxFolder.filename() != "Linux" || contents.filename() != "Contents") return false;
+  if (identifierInInfoPlist(contents / "Info.plist") == bundleIdentifier) return true;
+  // The bundle may since have been replaced and removed; the copy keeps its own Info.plist open.
+  const std::filesystem::path descriptors = "/proc/" + std::to_string(pid) + "/fd";
+  for (const auto& entry : std::filesystem::directory_iterator(descriptors, error)) {
+    std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+    if (error) continue;
+    if (target.ends_with(deleted)) target.resize(target.size() - deleted.size());
+    if (target == (contents / "Info.plist").string()) return identifierInInfoPlist(entry.path()) == bundleIdentifier;
+  }
+  return false;
+}
+
+RunningCopies::RunningCopies(QDBusConnection bus, QString name, std::string bundleIdentifier)
+    : bus_(std::move(bus)), name_(std::move(name)), identifier_(std::move(bundleIdentifier)) {}
 
 bool RunningCopies::claim() {
   if (!bus_.isConnected()) return false;
@@ -149,6 +177,11 @@ EndCopiesOutcome RunningCopies::endOlderCopies(const EndCopiesOptions& options) 
     // The connection still being there with the same process id means the process the pidfd
     // now holds is the one that connected: it cannot have ended while its connection lived.
     if (ownerPid(bus_, uniqueName) != pid) continue;
+    // Checked while the pidfd holds the process, so the answer is about the one it signals.
+    if (!isCopyOfBundle(*pid, identifier_)) {
+      outcome.leftAlone.push_back(*pid);
+      continue;
+    }
     copies.push_back(std::move(*handle));
   }
   if (copies.empty()) return outcome;
@@ -180,9 +213,16 @@ EndCopiesOutcome terminateOtherInstances(const std::optional<std::string>& bundl
   if (!name) return skipped;
   auto bus = QDBusConnection::sessionBus();
   if (!bus.isConnected()) return skipped;
-  RunningCopies copies(bus, *name);
+  RunningCopies copies(bus, *name, *bundleIdentifier);
   copies.claim();
-  return copies.endOlderCopies(options);
+  auto outcome = copies.endOlderCopies(options);
+  if (!outcome.leftAlone.empty()) {
+    std::string pids;
+    for (const pid_t pid : outcome.leftAlone) pids += (pids.empty() ? "" : ", ") + std::to_string(pid);
+    std::cerr << "Selenar: left alone process " << pids << ": it holds the bus name " << name->toStdString()
+              << " but is not Selenar with the identifier " << *bundleIdentifier << "\n";
+  }
+  return outcome;
 }
 
 }  // namespace selenar

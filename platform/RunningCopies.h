@@ -34,19 +34,26 @@ struct EndCopiesOutcome {
   bool skipped = false;            // no bundle identifier, or no session bus
   std::vector<pid_t> askedToQuit;  // sent SIGTERM, in queue order
   std::vector<pid_t> forced;       // sent SIGKILL after the grace period, in queue order
+  std::vector<pid_t> leftAlone;    // held the name but are not this application: never signalled
   int waitSlices = 0;              // event-loop slices spent waiting for them
 };
 
-// This process's place in the queue for `name` on `bus`, and the copies ahead of it.
+// True when process `pid` runs a bundle's Contents/Linux/Selenar whose Info.plist has the
+// identifier `bundleIdentifier`: a copy of this application, not a program that merely holds
+// its bus name.
+bool isCopyOfBundle(pid_t pid, const std::string& bundleIdentifier);
+
+// This process's place in the queue for `name` on `bus`, and the copies ahead of it: processes
+// of bundles with the identifier `bundleIdentifier`.
 class RunningCopies {
  public:
-  RunningCopies(QDBusConnection bus, QString name);
+  RunningCopies(QDBusConnection bus, QString name, std::string bundleIdentifier);
 
   // Joins the queue for the name (it is kept until this process's connection closes). false
   // when the bus refused the request.
   bool claim();
 
-  // Ends every copy queued before this one: SIGTERM to each, then up to `grace` of the event
+  // Ends every copy queued before this one that isCopyOfBundle shows to be one: SIGTERM to each, then up to `grace` of the event
   // loop in `slice`-long runs until all have exited, then SIGKILL to those still running. Each
   // signal goes through a pidfd opened while the bus still listed that process as the owner,
   // so a process id that was freed and reused is never signalled; neither is this process, nor
@@ -56,10 +63,12 @@ class RunningCopies {
  private:
   QDBusConnection bus_;
   QString name_;
+  std::string identifier_;
 };
 
-// The launch step: claims this copy's name on the session bus and ends every older copy.
-// Skipped without a bundle identifier or a session bus.
+// The launch step: claims this copy's name on the session bus and ends every older copy. Any
+// other program ahead in the queue is left alone, said once on standard error. Skipped without
+// a bundle identifier or a session bus.
 EndCopiesOutcome terminateOtherInstances(const std::optional<std::string>& bundleIdentifier,
                                          const EndCopiesOptions& options = {});
 

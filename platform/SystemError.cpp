@@ -9,7 +9,7 @@ std::string describe(const std::error_code& error, const std::filesystem::path& 
 }
 
 void throwSystemError(const std::error_code& error, const std::filesystem::path& path) {
-  throw SystemError(describe(error, path));
+  throw SystemError(describe(error, path), error);
 }
 
 }  // namespace selenar

@@ -12,6 +12,13 @@ namespace selenar {
 class SystemError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  SystemError(const std::string& description, std::error_code code) : std::runtime_error(description), code_(code) {}
+
+  // The system's own error when it gave one (no space left, read-only file system, ...).
+  std::error_code code() const { return code_; }
+
+ private:
+  std::error_code code_;
 };
 
 // "<reason>: <path>", e.g. "Permission denied: /Applications/Selenar.app".

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "platform/HomeFolder.h"
 #include "platform/SystemError.h"
 
 namespace selenar {
@@ -13,8 +14,8 @@ namespace {
 
 std::filesystem::path cacheHome() {
   if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/') return xdg;
-  if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".cache";
-  throw SystemError("No home folder is set for the temporary folder.");
+  if (const auto home = homeFolder(); !home.empty()) return home / ".cache";
+  throw SystemError("There is no home folder for the temporary folder.");
 }
 
 // True when `folder` is a real directory (not a link) of ours that no one else may enter.

@@ -45,12 +45,23 @@ TerminationSignals::TerminationSignals() {
 }
 
 TerminationSignals::~TerminationSignals() {
-  ::sigaction(SIGTERM, &previousTerm, nullptr);
-  ::sigaction(SIGINT, &previousInt, nullptr);
+  if (!ignoring_) {
+    ::sigaction(SIGTERM, &previousTerm, nullptr);
+    ::sigaction(SIGINT, &previousInt, nullptr);
+  }
   writeEnd = -1;
   notifier_.reset();
   ::close(sockets_[0]);
   ::close(sockets_[1]);
+}
+
+void TerminationSignals::ignoreFromNowOn() {
+  ignoring_ = true;
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGTERM, &ignore, nullptr);
+  ::sigaction(SIGINT, &ignore, nullptr);
 }
 
 void TerminationSignals::readPending() {

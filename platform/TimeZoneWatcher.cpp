@@ -13,14 +13,9 @@
 
 namespace selenar {
 
-namespace {
-
-QString qtPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
-
-}  // namespace
-
 std::unique_ptr<icu::TimeZone> zoneFromLocaltime(const std::filesystem::path& localtime) {
   if (std::getenv("TZ") != nullptr) return systemTimeZone();
+  if (isUnsafeZoneFile(localtime)) return utcZone();
   std::error_code error;
   const auto target = std::filesystem::read_symlink(localtime, error).string();
   constexpr std::string_view zoneinfo = "zoneinfo/";
@@ -28,6 +23,8 @@ std::unique_ptr<icu::TimeZone> zoneFromLocaltime(const std::filesystem::path& lo
     std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(target.substr(at + zoneinfo.size()))));
     if (*zone != icu::TimeZone::getUnknown()) return zone;
   }
+  // ICU's detection reads the system's own file.
+  if (isUnsafeZoneFile("/etc/localtime")) return utcZone();
   return std::unique_ptr<icu::TimeZone>(icu::TimeZone::detectHostTimeZone());
 }
 
@@ -37,11 +34,8 @@ std::filesystem::path TimeZoneWatcher::defaultPath() {
 }
 
 TimeZoneWatcher::TimeZoneWatcher(std::filesystem::path localtime, QObject* parent)
-    : QObject(parent), path_(std::move(localtime)), fingerprint_(fingerprint()) {
-  watcher_.addPath(qtPath(path_.parent_path()));
-  watcher_.addPath(qtPath(path_));
-  connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &TimeZoneWatcher::onPathChanged);
-  connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &TimeZoneWatcher::onPathChanged);
+    : QObject(parent), path_(std::move(localtime)), watch_(path_), fingerprint_(fingerprint()) {
+  connect(&watch_, &LinkWatch::changed, this, &TimeZoneWatcher::onPathChanged);
 }
 
 // What identifies the zone file as it is now: the link's target, and the file it leads to.
@@ -58,8 +52,6 @@ std::string TimeZoneWatcher::fingerprint() const {
 }
 
 void TimeZoneWatcher::onPathChanged() {
-  // A file replaced by a rename is no longer watched; watch the new one.
-  if (!watcher_.files().contains(qtPath(path_))) watcher_.addPath(qtPath(path_));
   auto now = fingerprint();
   if (now == fingerprint_) return;
   fingerprint_ = std::move(now);

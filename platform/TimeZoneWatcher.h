@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFileSystemWatcher>
 #include <QObject>
 
 #include <unicode/timezone.h>
@@ -8,15 +7,18 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/LinkWatch.h"
+
 namespace selenar {
 
 // The system time zone when `localtime` is the file that sets it: a set TZ wins, as it does for
 // the C library; else the zone the link names below a "zoneinfo/" folder; else what ICU detects.
 std::unique_ptr<icu::TimeZone> zoneFromLocaltime(const std::filesystem::path& localtime);
 
-// Watches the file that sets the system time zone. timedatectl replaces /etc/localtime by
-// renaming a new symlink over it, so the folder is watched as well as the file. On a change
-// ICU's default zone is set again from the file, then zoneChanged is emitted.
+// Watches the file that sets the system time zone: the link and the zone file it leads to, not
+// the whole of /etc (timedatectl renames a new link over it; `ln -sf` may leave it missing for
+// a moment). On a change ICU's default zone is set again from the file, then zoneChanged is
+// emitted.
 class TimeZoneWatcher final : public QObject {
   Q_OBJECT
  public:
@@ -34,7 +36,7 @@ class TimeZoneWatcher final : public QObject {
   std::string fingerprint() const;
 
   std::filesystem::path path_;
-  QFileSystemWatcher watcher_;
+  LinkWatch watch_;
   std::string fingerprint_;
 };
 

@@ -6,6 +6,7 @@
 #include <QDBusMessage>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
+#include <QGuiApplication>
 #include <QMenu>
 
 #include "platform/XEmbedTray.h"
@@ -44,9 +45,11 @@ TrayStatusItem::~TrayStatusItem() {
 
 void TrayStatusItem::makeTrayIconWhenTrayIsThere() {
   if (tray_) return;
-  if (!statusNotifierHostRegistered() && !xembedTray_->trayPresent()) return;
+  const bool exported = statusNotifierHostRegistered();
+  if (!exported && !xembedTray_->trayPresent()) return;
 
   tray_ = std::make_unique<QSystemTrayIcon>();
+  drawsOwnMenu_ = !exported && QGuiApplication::platformName() == QLatin1String("xcb");
   if (menu_) tray_->setContextMenu(menu_->qMenu());
   connect(tray_.get(), &QSystemTrayIcon::activated, this, &TrayStatusItem::onActivated);
 
@@ -92,8 +95,9 @@ void TrayStatusItem::setToolTip(const QString& toolTip) {
 }
 
 void TrayStatusItem::onActivated(QSystemTrayIcon::ActivationReason reason) {
-  // A click opens the menu, as on a menu bar; the context click already does by itself.
-  if (reason == QSystemTrayIcon::Trigger && menu_) menu_->qMenu()->popup(QCursor::pos());
+  // In an XEmbed tray a click opens the menu, as on a menu bar; the context click already
+  // does by itself.
+  if (reason == QSystemTrayIcon::Trigger && drawsOwnMenu_ && menu_) menu_->qMenu()->popup(QCursor::pos());
 }
 
 }  // namespace selenar

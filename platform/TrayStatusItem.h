@@ -18,6 +18,9 @@ class XEmbedTrayWatch;
 // Qt decides this once per process, so the tray icon is made only when one of the two is
 // there: at construction, or as soon as a watcher, a host or an XEmbed tray appears later.
 // After that Qt follows restarts of either kind of tray by itself.
+// A StatusNotifierItem host draws the exported menu itself, so Selenar never pops up a menu of
+// its own there: that would be a second, differently drawn menu, and under Wayland an
+// ordinary top-level window. Only in an XEmbed tray on X11 does a click open Selenar's menu.
 class TrayStatusItem final : public StatusItem {
   Q_OBJECT
 
@@ -39,6 +42,8 @@ class TrayStatusItem final : public StatusItem {
 
   std::unique_ptr<Menu> menu_;
   std::unique_ptr<QSystemTrayIcon> tray_;
+  // Docked in an X11 (XEmbed) tray, where no panel draws the menu: a click pops it up here.
+  bool drawsOwnMenu_ = false;
   std::unique_ptr<QDBusServiceWatcher> watcherAppearance_;
   std::unique_ptr<XEmbedTrayWatch> xembedTray_;
 };

@@ -6,6 +6,9 @@
 #include <unicode/datefmt.h>
 #include <unicode/unistr.h>
 
+#include "platform/GlibcTimeZone.h"
+#include "platform/RegularFile.h"
+
 namespace selenar {
 
 namespace {
@@ -43,14 +46,6 @@ std::string_view scriptForModifier(std::string_view modifier) {
   if (modifier == "cyrillic") return "Cyrl";
   if (modifier == "devanagari") return "Deva";
   return {};
-}
-
-bool isZoneKnown(const icu::TimeZone& zone) {
-  icu::UnicodeString id;
-  icu::UnicodeString unknown;
-  zone.getID(id);
-  icu::TimeZone::getUnknown().getID(unknown);
-  return id != unknown;
 }
 
 }  // namespace
@@ -95,20 +90,36 @@ icu::Locale userTimeLocale() {
   return icuLocaleForPosixName(timeLocaleName(std::getenv("LC_ALL"), std::getenv("LC_TIME"), std::getenv("LANG")));
 }
 
+std::unique_ptr<icu::TimeZone> utcZone() { return std::unique_ptr<icu::TimeZone>(icu::TimeZone::createTimeZone("UTC")); }
+
+std::filesystem::path zoneFileForTz(std::string_view tz) {
+  if (tz.starts_with(':')) tz.remove_prefix(1);
+  if (tz.empty()) return "/etc/localtime";
+  if (tz.starts_with('/')) return std::filesystem::path(std::string(tz));
+  const char* folder = std::getenv("TZDIR");
+  return std::filesystem::path(folder && *folder ? folder : "/usr/share/zoneinfo") / std::string(tz);
+}
+
+bool isUnsafeZoneFile(const std::filesystem::path& file) {
+  const auto problem = regularFileProblem(file, maximumZoneFileSize);
+  return problem && problem != std::errc::no_such_file_or_directory && problem != std::errc::not_a_directory &&
+         problem != std::errc::filename_too_long;
+}
+
+void prepareSystemTimeZone() {
+  const char* tz = std::getenv("TZ");
+  if (isUnsafeZoneFile(tz ? zoneFileForTz(tz) : std::filesystem::path("/etc/localtime"))) ::setenv("TZ", "UTC0", 1);
+  icu::TimeZone::adoptDefault(systemTimeZone().release());
+}
+
 std::unique_ptr<icu::TimeZone> systemTimeZone() {
   if (const char* tz = std::getenv("TZ")) {
-    std::string_view value(tz);
-    if (value.starts_with(':')) value.remove_prefix(1);
-    if (value.empty()) return std::unique_ptr<icu::TimeZone>(icu::TimeZone::createTimeZone("UTC"));
-    // ICU keeps a zoneinfo path as the zone's name without its rules (no daylight saving),
-    // so a path names its zone by the part after "zoneinfo/".
-    constexpr std::string_view zoneinfo = "/zoneinfo/";
-    if (const auto at = value.rfind(zoneinfo); value.starts_with('/') && at != std::string_view::npos) {
-      const std::string id(value.substr(at + zoneinfo.size()));
-      std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(id)));
-      if (isZoneKnown(*zone)) return zone;
-    }
+    // glibc would open this file with a blocking read of all of it; what is not a regular file
+    // of sensible size counts as absent, and an absent zone is UTC.
+    if (isUnsafeZoneFile(zoneFileForTz(tz))) return utcZone();
+    return std::make_unique<GlibcTimeZone>(tz);
   }
+  if (isUnsafeZoneFile("/etc/localtime")) return utcZone();
   return std::unique_ptr<icu::TimeZone>(icu::TimeZone::detectHostTimeZone());
 }
 

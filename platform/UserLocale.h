@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,8 +25,22 @@ icu::Locale icuLocaleForPosixName(std::string_view posixName);
 // The user's locale for dates, from the environment as above.
 icu::Locale userTimeLocale();
 
-// The system time zone: TZ when set (an IANA name, optionally after ':', or a path into a
-// zoneinfo folder), else /etc/localtime, through ICU's host-zone detection. An empty TZ is UTC.
+// The system time zone: TZ when set, in every form the C library reads it (GlibcTimeZone); else
+// /etc/localtime, through ICU's host-zone detection. A zone file that is not a regular file of
+// at most maximumZoneFileSize bytes is never opened and counts as absent: UTC.
 std::unique_ptr<icu::TimeZone> systemTimeZone();
+
+// Once at start, before anything reads the zone: a zone file that is unsafe as above is
+// replaced by UTC for the whole process (TZ=UTC0), so that no library's own read of it (glibc's
+// tzset, ICU's detection) can block; then ICU's default zone becomes systemTimeZone().
+void prepareSystemTimeZone();
+
+inline constexpr std::size_t maximumZoneFileSize = 1 << 20;
+// The file glibc reads for this TZ value, whether or not it exists ("Europe/Paris" under TZDIR).
+std::filesystem::path zoneFileForTz(std::string_view tz);
+// True when `file` exists but is not something the C library or ICU may read: a FIFO, a device,
+// a folder, or a file larger than maximumZoneFileSize.
+bool isUnsafeZoneFile(const std::filesystem::path& file);
+std::unique_ptr<icu::TimeZone> utcZone();
 
 }  // namespace selenar

@@ -1,5 +1,10 @@
 #include "update/BundleInstaller.h"
 
+#include <signal.h>
+
+#include <cstdlib>
+#include <string_view>
+
 #include "platform/Directory.h"
 #include "platform/Relaunch.h"
 #include "platform/SystemError.h"
@@ -21,6 +26,13 @@ void bestEffort(Step step) {
     step();
   } catch (const std::exception&) {
   }
+}
+
+// The test hook for interrupted installs, documented with BundleInstaller: the one place that
+// reads SELENAR_INSTALL_STOP_AT.
+void reachedStep(const char* step) {
+  static const char* const stopAt = std::getenv("SELENAR_INSTALL_STOP_AT");
+  if (stopAt && std::string_view(stopAt) == step) ::raise(SIGKILL);
 }
 
 // A name beside `bundle` that file managers hide and that only this process uses.
@@ -45,11 +57,25 @@ fs::path BundleInstaller::workingFolder() const {
 
 void BundleInstaller::install(const fs::path& zip) {
   if (!setup_.running) throw UpdateError("Selenar is not running from its application bundle, so it cannot update itself.");
-  const BundleInfo& running = *setup_.running;
-  const fs::path tool = setup_.codesignTool.empty() ? codesignToolOf(running.path) : setup_.codesignTool;
 
   const fs::path working = workingFolder();
   bestEffort([&] { setup_.files.removeAll(working); });
+  try {
+    installFrom(zip, working);
+  } catch (...) {
+    // A refused archive leaves nothing behind (the working folder is often in RAM).
+    bestEffort([&] { setup_.files.removeAll(working); });
+    throw;
+  }
+  relaunch(setup_.running->path);
+  application_.terminate();
+}
+
+void BundleInstaller::installFrom(const fs::path& zip, const fs::path& working) {
+  const BundleInfo& running = *setup_.running;
+  const fs::path tool = setup_.codesignTool.empty() ? codesignToolOf(running.path) : setup_.codesignTool;
+  // Nothing is written before the listing is known to hold only a bundle of bounded size.
+  checkArchive(zip, setup_.archiveLimits);
   createDirectories(working);
 
   // bsdtar's own refusals stay on: no absolute paths, no "..", no writes through links. -p keeps
@@ -72,44 +98,73 @@ void BundleInstaller::install(const fs::path& zip) {
   }
 
   swap(update, running.path, working / "Selenar-old.app");
-  relaunch(running.path);
-  application_.terminate();
 }
 
 // The working folder is often on another file system (a tmpfs), where a move is a copy. So the
-// new bundle is first copied beside the installed one; after that, the installed path is
-// without a bundle only between two renames in the same folder.
+// new bundle is first copied beside the installed one under a hidden name, and the two then
+// trade places in one atomic exchange: at every moment the installed path holds a complete
+// bundle. Only where the file system cannot exchange are two renames used, with a moment
+// between them when the installed path is empty. Leftovers of a crash are cleaned up at launch
+// (repairInterruptedInstall).
 void BundleInstaller::swap(const fs::path& update, const fs::path& installed, const fs::path& old) {
   const fs::path folder = installed.parent_path();
   const fs::path incoming = hiddenSibling(installed, "incoming", setup_.processId);
   const fs::path outgoing = hiddenSibling(installed, "outgoing", setup_.processId);
 
   bestEffort([&] { setup_.files.removeAll(incoming); });
+  reachedStep("copying");
   try {
     setup_.files.copyTree(update, incoming);
   } catch (const std::exception& error) {
-    throw UpdateError(cannotWriteMessage(folder, error.what()));
+    throw UpdateError(cannotWriteMessage(folder, error));
   }
+  reachedStep("copied");
+
+  bool exchanged = false;
   try {
-    setup_.files.move(installed, outgoing);
+    exchanged = setup_.files.exchange(incoming, installed);
   } catch (const std::exception& error) {
     bestEffort([&] { setup_.files.removeAll(incoming); });
-    throw UpdateError(cannotWriteMessage(folder, error.what()));
+    throw UpdateError(cannotWriteMessage(folder, error));
   }
-  try {
-    setup_.files.move(incoming, installed);
-  } catch (const std::exception&) {
-    bestEffort([&] { setup_.files.move(outgoing, installed); });
-    bestEffort([&] { setup_.files.removeAll(incoming); });
-    throw;
+  fs::path replaced = incoming;  // after the exchange, the old bundle is under the hidden name
+  if (exchanged) {
+    reachedStep("exchanged");
+  } else {
+    try {
+      setup_.files.move(installed, outgoing);
+    } catch (const std::exception& error) {
+      bestEffort([&] { setup_.files.removeAll(incoming); });
+      throw UpdateError(cannotWriteMessage(folder, error));
+    }
+    reachedStep("moved-aside");
+    try {
+      setup_.files.move(incoming, installed);
+    } catch (const std::exception&) {
+      bestEffort([&] { setup_.files.move(outgoing, installed); });
+      bestEffort([&] { setup_.files.removeAll(incoming); });
+      throw;
+    }
+    reachedStep("moved-in");
+    replaced = outgoing;
   }
   // The update is in place. Should the old bundle not reach the working folder, it stays
-  // beside the new one under its hidden name rather than being lost.
-  bestEffort([&] { setup_.files.move(outgoing, old); });
+  // beside the new one under its hidden name until the next launch cleans it up.
+  bestEffort([&] { setup_.files.move(replaced, old); });
   bestEffort([&] { setup_.files.removeAll(update); });
+  reachedStep("done");
 }
 
-std::string BundleInstaller::cannotWriteMessage(const fs::path& folder, const std::string& reason) const {
+std::string BundleInstaller::cannotWriteMessage(const fs::path& folder, const std::exception& error) const {
+  const std::string reason = error.what();
+  // Only a refused permission means this account may not write there; any other cause (a full
+  // disk, a read-only file system) is named as the system names it.
+  const auto* system = dynamic_cast<const SystemError*>(&error);
+  const std::error_code code = system ? system->code() : std::error_code();
+  if (code && code != std::errc::permission_denied && code != std::errc::operation_not_permitted) {
+    return "Selenar could not update itself in " + folder.string() + ": " + code.message() +
+           ". Download the update from " + setup_.downloadHost + "/selenar once that is solved.\n\n(" + reason + ")";
+  }
   return "Selenar could not update itself in " + folder.string() +
          ", which this account cannot write to. Move Selenar to the Applications folder in your home folder "
          "\u2014 that needs no administrator password \u2014 or download the update from " +

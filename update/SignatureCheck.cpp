@@ -39,9 +39,11 @@ bool detailsNameTeam(std::string_view details, std::string_view team) {
 }
 
 void verify(const std::filesystem::path& bundle, const std::filesystem::path& codesignTool, std::string_view team) {
-  run(codesignTool, {"--verify", "--deep", "--strict", bundle.string()}, "The update's code signature is invalid.");
+  const std::string invalid = "The update's code signature is invalid.";
+  run(codesignTool, {"--verify", "--deep", "--strict", bundle.string()}, invalid);
   // The exit status of the details run does not matter: only what it says about the team.
-  const auto details = runProcess(codesignTool, {"-dv", bundle.string()}, ChildStream::Inherit, ChildStream::Capture);
+  const auto details =
+      runTool(codesignTool, {"-dv", bundle.string()}, ChildStream::Inherit, ChildStream::Capture, invalid);
   if (!detailsNameTeam(decodeDetails(details.error), team)) throw UpdateError("The update was not signed by Quarrytide.");
 }
 

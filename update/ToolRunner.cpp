@@ -1,13 +1,28 @@
 #include "update/ToolRunner.h"
 
-#include "platform/Process.h"
 #include "update/UpdateError.h"
 
 namespace selenar {
 
-void run(const std::filesystem::path& tool, const std::vector<std::string>& arguments, const std::string& failure) {
+ProcessResult runTool(const std::filesystem::path& tool, const std::vector<std::string>& arguments, ChildStream output,
+                      ChildStream error, const std::string& failure, std::chrono::milliseconds limit) {
+  ProcessResult result = runProcessInEventLoop(tool, arguments, output, error, limit);
+  switch (result.stoppedBy) {
+    case ProcessStop::quitting:
+      throw InstallInterrupted();
+    case ProcessStop::timeLimit:
+      throw UpdateError(failure + " It did not finish within " +
+                        std::to_string(std::chrono::duration_cast<std::chrono::seconds>(limit).count()) + " seconds.");
+    case ProcessStop::none:
+      break;
+  }
+  return result;
+}
+
+void run(const std::filesystem::path& tool, const std::vector<std::string>& arguments, const std::string& failure,
+         std::chrono::milliseconds limit) {
   // Nothing the tool prints is shown to anyone, so it never needs a pipe that could fill up.
-  const auto result = runProcess(tool, arguments, ChildStream::Discard, ChildStream::Discard);
+  const auto result = runTool(tool, arguments, ChildStream::Discard, ChildStream::Discard, failure, limit);
   if (!result.succeeded()) throw UpdateError(failure);
 }
 

@@ -1,14 +1,28 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/Process.h"
+
 namespace selenar {
 
-// Runs a system tool with its argument list (no shell) and waits for it. Its output goes
-// nowhere. Returns when it ended with status 0; throws UpdateError(failure) when it ended
-// otherwise (a non-zero status or a signal), and SystemError when it could not be started.
-void run(const std::filesystem::path& tool, const std::vector<std::string>& arguments, const std::string& failure);
+// How long one tool of the install may run: unpacking and checking a capped archive takes
+// seconds; a tool still busy after this is stuck or being fooled.
+inline constexpr std::chrono::milliseconds defaultToolLimit = std::chrono::minutes(2);
+
+// Runs a system tool with its argument list (no shell) while the event loop keeps serving
+// events. Throws InstallInterrupted when the application quit meanwhile (the tool is killed
+// with it), UpdateError(failure + why) when it ran past `limit`, and SystemError when it could
+// not be started; otherwise returns how it ended.
+ProcessResult runTool(const std::filesystem::path& tool, const std::vector<std::string>& arguments, ChildStream output,
+                      ChildStream error, const std::string& failure, std::chrono::milliseconds limit = defaultToolLimit);
+
+// runTool with its output going nowhere. Returns when it ended with status 0; throws
+// UpdateError(failure) when it ended otherwise (a non-zero status or a signal).
+void run(const std::filesystem::path& tool, const std::vector<std::string>& arguments, const std::string& failure,
+         std::chrono::milliseconds limit = defaultToolLimit);
 
 }  // namespace selenar

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <string_view>
 
 #include "platform/Alerts.h"
 #include "platform/Http.h"
@@ -11,14 +12,16 @@
 #include "platform/SystemError.h"
 #include "platform/TempFolder.h"
 #include "platform/Timers.h"
+#include "platform/WebAddress.h"
 #include "update/Installer.h"
+#include "update/UpdateError.h"
 #include "update/Version.h"
 
 namespace selenar {
 
 namespace {
 
-constexpr const char* builtInManifestURL = "https://" SELENAR_MANIFEST_HOST "/selenar/appcast.json";
+constexpr const char* manifestHost = SELENAR_MANIFEST_HOST;
 constexpr const char* archiveName = "Selenar-update.zip";
 
 QUrl parsedURL(const QString& text) { return QUrl(text, QUrl::StrictMode); }
@@ -26,14 +29,17 @@ QUrl parsedURL(const QString& text) { return QUrl(text, QUrl::StrictMode); }
 }  // namespace
 
 UpdateChecker::UpdateChecker(Alerts& alerts, const Settings& settings, VersionSource shortVersion, Http& http,
-                             Timers& timers, Installer& installer, QObject* parent)
+                             Timers& timers, Installer& installer, UpdateSource source, UpdateLimits limits,
+                             QObject* parent)
     : QObject(parent),
       alerts_(alerts),
       settings_(settings),
       shortVersion_(std::move(shortVersion)),
       http_(http),
       timers_(timers),
-      installer_(installer) {}
+      installer_(installer),
+      source_(std::move(source)),
+      limits_(limits) {}
 
 UpdateChecker::~UpdateChecker() = default;
 
@@ -44,12 +50,18 @@ UpdateChecker::VersionSource UpdateChecker::versionOf(std::optional<BundleInfo> 
   };
 }
 
-QUrl UpdateChecker::manifestURL() const {
+std::optional<QUrl> UpdateSource::builtInManifestOfThisBuild() {
+  if (std::string_view(manifestHost).empty()) return std::nullopt;
+  return parsedURL(QStringLiteral("https://%1/selenar/appcast.json").arg(QString::fromLatin1(manifestHost)));
+}
+
+std::optional<QUrl> UpdateChecker::manifestURL() const {
   if (const auto setting = settings_.stringValue("UpdateManifestURL")) {
     const QUrl url = parsedURL(QString::fromStdString(*setting));
     if (url.isValid()) return url;
   }
-  return parsedURL(QString::fromLatin1(builtInManifestURL));
+  if (source_.builtInManifest && source_.builtInManifest->isValid()) return source_.builtInManifest;
+  return std::nullopt;
 }
 
 std::string UpdateChecker::currentVersion() const {
@@ -60,6 +72,9 @@ std::string UpdateChecker::currentVersion() const {
 }
 
 void UpdateChecker::start() {
+  if (source_.packaged) return;
+  // Armed even without an update source: the setting may name one before the timers fire, and
+  // a check without a source makes no request.
   const QPointer<UpdateChecker> self(this);
   const auto scheduledCheck = [self] {
     if (self) self->check(false);
@@ -70,9 +85,29 @@ void UpdateChecker::start() {
 
 void UpdateChecker::check(bool interactive) {
   if (checking_) return;  // one request at a time; this one is dropped
+  if (source_.packaged) {
+    if (interactive) {
+      showAlert("Your package manager keeps Selenar up to date",
+                "This copy was installed from a package, so it does not update itself: new versions come with "
+                "your system's software updates.");
+    }
+    return;
+  }
+  const auto url = manifestURL();
+  if (!url) {
+    if (interactive) {
+      showAlert("This copy of Selenar was built without an update source.",
+                "It does not look for newer versions; get them where you got this copy.");
+    }
+    return;
+  }
+  if (!isAllowedWebAddress(*url)) {
+    if (interactive) showAlert("Could not check for updates", "The update address is not a secure web address (https).");
+    return;
+  }
   checking_ = true;
   const QPointer<UpdateChecker> self(this);
-  http_.get(manifestURL(), maxManifestBytes, [self, interactive](HttpBody response) {
+  http_.get(*url, HttpLimits{maxManifestBytes, limits_.manifestDeadline}, [self, interactive](HttpBody response) {
     if (!self) return;
     self->checking_ = false;
     self->manifestArrived(response, interactive);
@@ -105,6 +140,10 @@ void UpdateChecker::offer(const Manifest& manifest) {
 }
 
 void UpdateChecker::download(const Manifest& manifest) {
+  if (!isAllowedWebAddress(manifest.url)) {
+    showAlert("Update failed", "The update's download address is not a secure web address (https).");
+    return;
+  }
   const QPointer<UpdateChecker> self(this);
   auto finished = [self](HttpDownload result) {
     if (self) self->downloadFinished(result);
@@ -117,7 +156,7 @@ void UpdateChecker::download(const Manifest& manifest) {
     QMetaObject::invokeMethod(this, [finished] { finished(HttpDownload{}); }, Qt::QueuedConnection);
     return;
   }
-  http_.download(manifest.url, destination, finished);
+  http_.download(manifest.url, destination, HttpLimits{limits_.maxArchiveBytes, limits_.archiveDeadline}, finished);
 }
 
 void UpdateChecker::downloadFinished(const HttpDownload& result) {
@@ -127,6 +166,8 @@ void UpdateChecker::downloadFinished(const HttpDownload& result) {
   }
   try {
     installer_.install(*result.file);
+  } catch (const InstallInterrupted&) {
+    // Quitting: the user asked for that, and no alert may hold it up.
   } catch (const std::exception& error) {
     showAlert("Update failed", error.what());
   }

@@ -14,4 +14,10 @@ struct UpdateError : std::exception {
   std::string message;
 };
 
+// The install stopped because the application is quitting: nothing changed, and nothing is
+// said about it.
+struct InstallInterrupted : std::exception {
+  const char* what() const noexcept override { return "The update was interrupted because Selenar is quitting."; }
+};
+
 }  // namespace selenar

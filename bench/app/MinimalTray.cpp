@@ -1,10 +1,13 @@
-// The yardstick for the application's memory and wakeups: the least a Qt 6 status-area program
-// does — an icon, a tooltip and a one-item menu — built with the same flags as Selenar.
+// The yardstick for the application's memory, wakeups and icon reads: the least a Qt 6
+// status-area program with a date in it does — an icon, a tooltip holding one ICU-formatted date
+// and a one-item menu — built with the same flags as Selenar.
 #include <QApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QSystemTrayIcon>
+
+#include "bench/app/IcuDate.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -21,7 +24,7 @@ int main(int argc, char** argv) {
   QMenu menu;
   QObject::connect(menu.addAction("Quit"), &QAction::triggered, &application, &QCoreApplication::quit);
   QSystemTrayIcon tray{QIcon(pixmap)};
-  tray.setToolTip("Minimal tray");
+  tray.setToolTip(QString::fromStdString(selenar::bench::formattedNow()));
   tray.setContextMenu(&menu);
   tray.show();
   return QApplication::exec();

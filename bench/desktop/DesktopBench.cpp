@@ -29,7 +29,7 @@ BENCHMARK(loginItemStatus)->Arg(0)->Arg(1)->ArgName("registered");
 void launchStepWithNoOtherCopy(benchmark::State& state) {
   selenar::testing::PrivateBus daemon;
   auto bus = QDBusConnection::connectToBus(QString::fromStdString(daemon.address()), "bench");
-  selenar::RunningCopies copies(bus, "org.selenar.Bench.Instance");
+  selenar::RunningCopies copies(bus, "org.selenar.Bench.Instance", "org.selenar.Bench");
   copies.claim();
   for (auto _ : state) benchmark::DoNotOptimize(copies.endOlderCopies());
   QDBusConnection::disconnectFromBus("bench");

@@ -40,6 +40,20 @@ void drawIcon(benchmark::State& state) {
 }
 BENCHMARK(drawIcon)->Arg(22)->Arg(44)->Unit(benchmark::kMicrosecond);
 
+// A refresh as a status-item host sees it: a new icon, then two reads of every size Qt's
+// exporter sends (the second comes from what the first drew).
+void hostReadsANewIcon(benchmark::State& state) {
+  for (auto _ : state) {
+    const QIcon icon = MoonIconRenderer::image(0.37, true, true, true);
+    for (int read = 0; read < 2; ++read) {
+      for (const int side : {16, 22, 24, 32, 48, 64}) {
+        benchmark::DoNotOptimize(icon.pixmap(QSize(side, side), 1.0).cacheKey());
+      }
+    }
+  }
+}
+BENCHMARK(hostReadsANewIcon)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTimeZone>
+#include <QActionGroup>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -134,12 +135,23 @@ TEST_F(Delegate, MenuIsTheStatusMenuTable) {
   EXPECT_EQ(QString::fromUtf8("Check for Updates\u2026").size(), 18) << "one ellipsis character";
 
   const auto submenu = entry(10)->menu()->actions();
-  ASSERT_EQ(submenu.size(), 2);
+  ASSERT_EQ(submenu.size(), 6);
   EXPECT_EQ(submenu[0]->text(), "Highlight Upcoming Full Moon");
   EXPECT_EQ(submenu[1]->text(), "Highlight Upcoming New Moon");
-  for (auto* toggle : submenu) {
+  for (auto* toggle : submenu.mid(0, 2)) {
     EXPECT_TRUE(toggle->isCheckable());
+    EXPECT_EQ(toggle->actionGroup(), nullptr);
     EXPECT_TRUE(toggle->isChecked()) << "a fresh store counts as on";
+  }
+  EXPECT_TRUE(submenu[2]->isSeparator());
+  const QStringList panelChoices = {"Panel Color: Automatic", "Panel Color: Dark", "Panel Color: Light"};
+  for (int i = 0; i < 3; ++i) {
+    const QAction* radio = submenu[3 + i];
+    EXPECT_EQ(radio->text(), panelChoices[i]);
+    ASSERT_NE(radio->actionGroup(), nullptr);
+    EXPECT_TRUE(radio->actionGroup()->isExclusive());
+    EXPECT_EQ(radio->actionGroup(), submenu[3]->actionGroup()) << "one group of three";
+    EXPECT_EQ(radio->isChecked(), i == 0) << "automatic in a fresh store";
   }
   EXPECT_TRUE(entry(9)->isCheckable());
   EXPECT_FALSE(entry(9)->isChecked());
@@ -255,6 +267,49 @@ TEST_F(Delegate, AppearanceChangeRedrawsAtOnce) {
   EXPECT_NE(light, dark);
   EXPECT_EQ(dark, render(MoonIconRenderer::image(expected.snapshot.illuminatedFraction, expected.snapshot.isWaxing,
                                                  true, false)));
+}
+
+// The Settings submenu's panel colour: each choice is stored, checked alone and drawn at once,
+// whatever the desktop says; automatic gives the word back to the desktop.
+TEST_F(Delegate, PanelColorChoiceOverridesTheDesktopStoresAndRedrawsAtOnce) {
+  launch();
+  const auto expected = expectedAt(clock.at);
+  const auto drawn = [&](bool dark) {
+    return render(MoonIconRenderer::image(expected.snapshot.illuminatedFraction, expected.snapshot.isWaxing, dark,
+                                          false));
+  };
+  struct Case {
+    int radio;  // 0 automatic, 1 dark, 2 light
+    bool desktopDark;
+    const char* stored;
+    bool drawnDark;
+  };
+  const Case cases[] = {
+      {1, false, "dark", true},       {2, true, "light", false},      {0, true, "automatic", true},
+      {0, false, "automatic", false}, {2, false, "light", false},     {1, true, "dark", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.stored) + (c.desktopDark ? " on a dark desktop" : " on a light desktop"));
+    appearance.dark = c.desktopDark;
+    const int imagesBefore = item().imagesSet;
+    settingsEntry(3 + c.radio)->trigger();
+    EXPECT_GT(item().imagesSet, imagesBefore) << "redrawn at once";
+    EXPECT_EQ(render(item().image), drawn(c.drawnDark));
+    EXPECT_EQ(IniSettings(folder.filePath("Selenar.conf").toStdString()).stringValue("panelAppearance"), c.stored);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(settingsEntry(3 + i)->isChecked(), i == c.radio) << "radio " << i;
+  }
+}
+
+TEST_F(Delegate, UnknownStoredPanelColorCountsAsAutomatic) {
+  settings.setString("panelAppearance", "purple");
+  appearance.dark = true;
+  launch();
+  const auto expected = expectedAt(clock.at);
+  EXPECT_EQ(render(item().image), render(MoonIconRenderer::image(expected.snapshot.illuminatedFraction,
+                                                                 expected.snapshot.isWaxing, true, false)));
+  EXPECT_TRUE(settingsEntry(3)->isChecked());
+  EXPECT_FALSE(settingsEntry(4)->isChecked());
+  EXPECT_FALSE(settingsEntry(5)->isChecked());
 }
 
 TEST_F(Delegate, LaunchRefreshesBeforeTheTimerAndTheUpdater) {

@@ -9,6 +9,11 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTimer>
+#include <QTest>
+#include <QActionGroup>
 #include <QPalette>
 #include <QSignalSpy>
 
@@ -17,8 +22,12 @@
 #include <csignal>
 
 #include "platform/AboutPanel.h"
+#include "platform/Alerts.h"
 #include "platform/Appearance.h"
+#include "platform/DesktopShell.h"
+#include "platform/GraphicalSession.h"
 #include "platform/Menu.h"
+#include "platform/PanelAppearance.h"
 #include "platform/TerminationSignals.h"
 #include "platform/TrayStatusItem.h"
 #include "tests/app/Fakes.h"
@@ -126,6 +135,118 @@ TEST(DesktopAppearanceTest, WithoutAPortalThePaletteDecidesAndItsChangesCount) {
   QApplication::setPalette(original);
 }
 
+TEST(GraphicalSessionTest, ChoosesAWorkingDisplayOrNamesWhatIsMissing) {
+  struct Case {
+    const char* name;
+    GraphicalSession session;
+    std::optional<std::string> platform;
+    std::optional<std::string> failureMentions;  // none: no failure
+  };
+  const Case cases[] = {
+      {"X11 opens", {"", ":0", "", true, false}, std::nullopt, std::nullopt},
+      {"only Wayland opens", {"", ":0", "wayland-1", false, true}, "wayland", std::nullopt},
+      {"Wayland asked for", {"wayland", "", "wayland-1", false, true}, std::nullopt, std::nullopt},
+      {"offscreen needs none", {"offscreen", "", "", false, false}, std::nullopt, std::nullopt},
+      {"nothing set", {"", "", "", false, false}, std::nullopt, "neither DISPLAY nor WAYLAND_DISPLAY"},
+      {"X11 closed", {"", ":7", "", false, false}, std::nullopt, "cannot open the display \":7\" (DISPLAY)"},
+      {"both closed", {"", ":7", "wl", false, false}, std::nullopt, "\":7\" (DISPLAY) or \"wl\" (WAYLAND_DISPLAY)"},
+      {"xcb asked, only Wayland", {"xcb", "", "wl", false, true}, std::nullopt, "DISPLAY is not set"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DisplayChoice choice = chooseDisplay(c.session);
+    EXPECT_EQ(choice.qpaPlatform, c.platform);
+    ASSERT_EQ(choice.failure.has_value(), c.failureMentions.has_value());
+    if (choice.failure) {
+      EXPECT_NE(choice.failure->find(*c.failureMentions), std::string::npos) << *choice.failure;
+      EXPECT_NE(choice.failure->find("Selenar --print"), std::string::npos) << "suggests the command-line view";
+      EXPECT_EQ(choice.failure->find('\n'), std::string::npos) << "one line";
+    }
+  }
+}
+
+// The real dialog, answered by the test as soon as it is open.
+TEST(DialogAlertsTest, InformationalAlertsShowSelenarsIconOthersTheSystemsIcons) {
+  QPixmap own(64, 64);
+  own.fill(QColor(10, 200, 30));
+  const QIcon previous = QApplication::windowIcon();
+  QApplication::setWindowIcon(QIcon(own));
+  struct Case {
+    AlertStyle style;
+    QMessageBox::Icon icon;  // NoIcon: a pixmap of its own
+  };
+  for (const Case c : {Case{AlertStyle::informational, QMessageBox::NoIcon}, Case{AlertStyle::warning, QMessageBox::Warning},
+                       Case{AlertStyle::critical, QMessageBox::Critical}}) {
+    RecordingApplication application;
+    DialogAlerts alerts(application);
+    QMessageBox::Icon shownIcon = QMessageBox::Information;
+    QImage shownPixmap;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      shownIcon = box->icon();
+      shownPixmap = box->iconPixmap().toImage();
+      box->buttons().front()->click();
+    });
+    answer.start(10);
+    EXPECT_EQ(alerts.runModal(Alert{"Selenar is up to date", "Version 1.0 is the newest.", {}, c.style}),
+              firstButtonResponse);
+    EXPECT_EQ(shownIcon, c.icon);
+    if (c.icon == QMessageBox::NoIcon) {
+      ASSERT_FALSE(shownPixmap.isNull());
+      EXPECT_EQ(shownPixmap.pixelColor(shownPixmap.width() / 2, shownPixmap.height() / 2), QColor(10, 200, 30));
+    }
+  }
+  QApplication::setWindowIcon(previous);
+}
+
+struct ShellCase {
+  const char* desktop;
+  bool shellOnBus;
+  bool dark;
+};
+
+TEST(DesktopShellTest, OnlyGnomeShellItselfDrawsADarkPanelWhateverTheScheme) {
+  const ShellCase cases[] = {
+      {"GNOME", true, true},
+      {"ubuntu:GNOME", true, true},
+      {"gnome", true, true},
+      {"GNOME", false, false},                  // says GNOME, but no shell on the bus
+      {"GNOME-Classic:GNOME", true, false},     // the classic mode's top bar is light
+      {"GNOME-Flashback:GNOME", true, false},   // gnome-panel, drawn by the theme
+      {"KDE", true, false},
+      {"XFCE", false, false},
+      {"", true, false},
+      {"GNOMEish", true, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(shellDrawsDarkPanel(c.desktop, c.shellOnBus), c.dark) << c.desktop << " " << c.shellOnBus;
+  }
+}
+
+TEST(PanelAppearanceTest, StoredTextChoosesAndOnlyAutomaticAsksTheDesktop) {
+  struct Case {
+    std::optional<std::string> stored;
+    PanelAppearance choice;
+  };
+  const Case cases[] = {{std::nullopt, PanelAppearance::automatic}, {"automatic", PanelAppearance::automatic},
+                        {"dark", PanelAppearance::dark},           {"light", PanelAppearance::light},
+                        {"Dark", PanelAppearance::automatic},      {"", PanelAppearance::automatic},
+                        {"black", PanelAppearance::automatic}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(panelAppearanceFromStored(c.stored), c.choice) << c.stored.value_or("(absent)");
+  }
+  for (auto choice : {PanelAppearance::automatic, PanelAppearance::dark, PanelAppearance::light}) {
+    EXPECT_EQ(panelAppearanceFromStored(std::string(storedText(choice))), choice);
+  }
+  for (bool desktop : {false, true}) {
+    EXPECT_EQ(panelIsDark(PanelAppearance::automatic, desktop), desktop);
+    EXPECT_TRUE(panelIsDark(PanelAppearance::dark, desktop));
+    EXPECT_FALSE(panelIsDark(PanelAppearance::light, desktop));
+  }
+}
+
 TEST(MenuItemTest, KeepsTitleStateAndVisibilityAndCallsItsActionWhileTheReceiverLives) {
   MenuItem item("Launch at Login");
   EXPECT_FALSE(item.qAction()->isCheckable());
@@ -165,6 +286,66 @@ TEST(MenuTest, OwnsItsSeparatorsAndSubmenusButNotTheCallersItems) {
   kept.setTitle("still here");
   EXPECT_EQ(kept.title(), "still here");
 }
+
+TEST(MenuTest, RadioGroupShowsOneChoiceAndItsItemsOutliveTheMenu) {
+  MenuItem automatic("Automatic"), dark("Dark"), light("Light");
+  {
+    Menu menu;
+    menu.appendRadioGroup({&automatic, &dark, &light});
+    ASSERT_EQ(menu.qMenu()->actions().size(), 3);
+    ASSERT_NE(dark.qAction()->actionGroup(), nullptr);
+    EXPECT_TRUE(dark.qAction()->actionGroup()->isExclusive());
+    automatic.setChecked(true);
+    dark.setChecked(true);
+    EXPECT_FALSE(automatic.isChecked()) << "checking one unchecks the others";
+    EXPECT_TRUE(dark.isChecked());
+  }
+  EXPECT_EQ(dark.qAction()->actionGroup(), nullptr);
+  light.setChecked(true);
+  EXPECT_TRUE(dark.isChecked()) << "without the group the items are independent again";
+}
+
+// Ctrl+Q while the menu (or its submenu) is open, as in an X11 tray where Selenar draws the menu itself.
+struct KeyEquivalentCase {
+  const char* name;
+  bool inSubmenu;
+  bool quitEnabled;
+  int expectedCalls;
+};
+
+class MenuKeyEquivalentTest : public ::testing::TestWithParam<KeyEquivalentCase> {};
+
+TEST_P(MenuKeyEquivalentTest, ChoosesTheItemWhileTheMenuIsOpen) {
+  const auto& param = GetParam();
+  Menu menu;
+  QObject receiver;
+  int quits = 0;
+  auto submenu = std::make_unique<Menu>();
+  submenu->appendNew("Highlight");
+  QMenu* innerMenu = submenu->qMenu();
+  menu.appendSubmenu("Settings", std::move(submenu));
+  MenuItem& quit = menu.appendNew("Quit Selenar");
+  quit.setAction(&receiver, [&] { ++quits; });
+  quit.setKeyEquivalent(QLatin1Char('q'));
+  quit.setEnabled(param.quitEnabled);
+
+  QMenu* open = param.inSubmenu ? innerMenu : menu.qMenu();
+  open->popup(QPoint(10, 10));
+  QTest::keyClick(open, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(quits, param.expectedCalls);
+  if (param.expectedCalls > 0) {
+    EXPECT_FALSE(open->isVisible()) << "the menu closes as after a click";
+  }
+  QTest::keyClick(open, Qt::Key_Q);  // Q alone is no key equivalent
+  EXPECT_EQ(quits, param.expectedCalls);
+  open->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MenuKeyEquivalentTest,
+                         ::testing::Values(KeyEquivalentCase{"InTheMenu", false, true, 1},
+                                           KeyEquivalentCase{"InItsSubmenu", true, true, 1},
+                                           KeyEquivalentCase{"DisabledItem", false, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TrayStatusItemTest, WithoutAnyTrayHasNoButtonAndKeepsItsMenu) {
   TrayStatusItem item;

@@ -92,6 +92,23 @@ TEST_F(SelenarProcess, PrintsTheMenuLinesWithoutADisplay) {
                                         "Next New Moon: 12 Dec 2023, 23:30", "Next Full Moon: 27 Nov 2023, 09:10"));
 }
 
+// The status-area program itself, with no display to show it on: one line and status 1, no abort.
+TEST_F(SelenarProcess, WithoutADisplayTheStatusItemExitsOneWithOneLine) {
+  const std::map<QString, QString> sessions[] = {
+      {{"LANG", "C.UTF-8"}},
+      {{"LANG", "C.UTF-8"}, {"DISPLAY", ":65000"}, {"QT_QPA_PLATFORM", "xcb"}},
+      {{"LANG", "C.UTF-8"}, {"WAYLAND_DISPLAY", "no-such-compositor"}, {"XDG_RUNTIME_DIR", home_.path()}},
+  };
+  for (const auto& environment : sessions) {
+    const Finished r = run({}, environment);
+    EXPECT_EQ(r.exitCode, 1) << "exit status -1 means a signal ended it";
+    EXPECT_THAT(r.err, StartsWith("Selenar: "));
+    EXPECT_THAT(r.err, HasSubstr("Selenar --print"));
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "exactly one line: " << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+}
+
 TEST_F(SelenarProcess, JsonIsOneLineOfWaybarFields) {
   const Finished r = run(QStringList{"--json"} + newMoonInstant);
   ASSERT_EQ(r.exitCode, 0) << r.err;

@@ -97,6 +97,21 @@ TEST_F(LoginItemTest, RegisterWritesAnEntryInForceAndUnregisterRemovesIt) {
   EXPECT_NO_THROW(login.unregisterItem());
 }
 
+TEST_F(LoginItemTest, EntryCarriesACommentAndTheBundlesIconWhenThereIsOne) {
+  auto without = item(bundleExecutable());
+  without.registerItem();
+  auto group = DesktopEntry::readGroup(without.entryPath());
+  EXPECT_FALSE(group.at("Comment").empty());
+  EXPECT_EQ(group.count("Icon"), 0u) << "no icon file, no Icon line";
+
+  const fs::path icon = root() / "Apps/Selenar.app/Contents/Resources/Selenar.svg";
+  fs::create_directories(icon.parent_path());
+  std::ofstream(icon) << "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
+  without.registerItem();
+  group = DesktopEntry::readGroup(without.entryPath());
+  EXPECT_EQ(group.at("Icon"), icon.string());
+}
+
 TEST_F(LoginItemTest, AnEntryTheUserTurnedOffRequiresApprovalUntilRegisteredAgain) {
   const std::vector<std::string> switchedOff = {"Hidden=true", "X-GNOME-Autostart-enabled=false", "Hidden=1"};
   for (const auto& line : switchedOff) {

@@ -3,8 +3,11 @@
 #include <sys/wait.h>
 
 #include <QDBusConnectionInterface>
+#include <QTemporaryDir>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "ChildProcess.h"
@@ -35,7 +38,7 @@ TEST(InstanceBusName, MakesAValidQueuedNameFromAnyIdentifier) {
     ASSERT_TRUE(name);
     EXPECT_EQ(name->toStdString(), expected);
     // The bus itself is the judge of what a valid name is.
-    EXPECT_TRUE(RunningCopies(bus, *name).claim());
+    EXPECT_TRUE(RunningCopies(bus, *name, identifier).claim());
   }
   EXPECT_FALSE(instanceBusName(""));
   EXPECT_FALSE(instanceBusName("..."));
@@ -51,15 +54,32 @@ class RunningCopiesTest : public ::testing::Test {
   static QString connectionName() { return QStringLiteral("running-copies"); }
   std::map<std::string, std::string> environment() const { return {{"DBUS_SESSION_BUS_ADDRESS", daemon.address()}}; }
 
+  // The fake copy laid out as a bundle's program: Selenar.app/Contents/Linux/<program> with an
+  // Info.plist that has `bundleIdentifier`. Made once for each place.
+  std::string bundledFakeCopy(const std::string& bundleIdentifier = identifier, const std::string& program = "Selenar") {
+    const auto bundle = std::filesystem::path(folder.path().toStdString()) / (bundleIdentifier + "-" + program) / "Selenar.app";
+    const auto executable = bundle / "Contents" / "Linux" / program;
+    if (std::filesystem::exists(executable)) return executable.string();
+    std::filesystem::create_directories(executable.parent_path());
+    std::ofstream(bundle / "Contents" / "Info.plist")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+           "  <key>CFBundleIdentifier</key><string>" << bundleIdentifier << "</string>\n"
+           "  <key>CFBundleExecutable</key><string>" << program << "</string>\n"
+           "</dict>\n</plist>\n";
+    std::filesystem::copy_file(SELENAR_FAKE_COPY, executable);
+    return executable.string();
+  }
+
   struct Copy {
     std::unique_ptr<ChildProcess> process;
     pid_t pid = 0;
     std::string uniqueName;
   };
   // Starts a fake copy that has queued for the name before this returns.
-  Copy startCopy(const std::string& onTerm) {
+  Copy startCopy(const std::string& onTerm) { return startProgram(bundledFakeCopy(), onTerm); }
+  Copy startProgram(const std::string& program, const std::string& onTerm) {
     Copy copy;
-    copy.process = std::make_unique<ChildProcess>(std::vector<std::string>{SELENAR_FAKE_COPY, "claim", name.toStdString(), onTerm}, environment());
+    copy.process = std::make_unique<ChildProcess>(std::vector<std::string>{program, "claim", name.toStdString(), onTerm}, environment());
     const auto ready = copy.process->readLine();
     EXPECT_TRUE(ready) << "fake copy did not start";
     std::istringstream words(ready.value_or(""));
@@ -68,15 +88,44 @@ class RunningCopiesTest : public ::testing::Test {
     return copy;
   }
   EndCopiesOutcome launchHere(const EndCopiesOptions& options = {}) {
-    RunningCopies copies(bus, name);
+    RunningCopies copies(bus, name, identifier);
     EXPECT_TRUE(copies.claim());
     return copies.endOlderCopies(options);
   }
 
+  static constexpr const char* identifier = "org.selenar.Test";
+  QTemporaryDir folder;
   testing::PrivateBus daemon;
   QDBusConnection bus;
   const QString name = QStringLiteral("org.selenar.Test.Instance");
 };
+
+// Holders of the name that are not this application: whatever they are, none is signalled,
+// each is reported, and the copies that are ours still end.
+TEST_F(RunningCopiesTest, AProgramThatIsNotACopyOfThisBundleIsLeftAlone) {
+  struct Holder {
+    const char* what;
+    std::string program;
+  };
+  const std::vector<Holder> holders = {
+      {"a program outside any bundle", SELENAR_FAKE_COPY},
+      {"a bundle with another identifier", bundledFakeCopy("org.other.App")},
+      {"a bundle's program of another name", bundledFakeCopy(identifier, "Helper")},
+  };
+  std::vector<Copy> foreign;
+  for (const auto& holder : holders) foreign.push_back(startProgram(holder.program, "quit"));
+  auto ours = startCopy("quit");
+
+  const auto outcome = launchHere();
+  EXPECT_THAT(outcome.askedToQuit, ElementsAre(ours.pid));
+  EXPECT_EQ(ours.process->readLine(), "quitting");
+  ASSERT_EQ(outcome.leftAlone.size(), holders.size());
+  for (std::size_t i = 0; i < holders.size(); ++i) {
+    SCOPED_TRACE(holders[i].what);
+    EXPECT_EQ(outcome.leftAlone[i], foreign[i].pid);
+    EXPECT_TRUE(foreign[i].process->running());
+  }
+}
 
 TEST_F(RunningCopiesTest, WithNoOtherCopyNothingIsSentAndNothingAwaited) {
   const auto outcome = launchHere();
@@ -121,7 +170,7 @@ TEST_F(RunningCopiesTest, AnOlderCopyThatIgnoresTheRequestIsKilledAfterTheGraceP
 TEST_F(RunningCopiesTest, OnlyOlderCopiesOfOtherProcessesAreEverSignalled) {
   // Another connection of this very process, queued first: it shares our pid.
   auto sibling = QDBusConnection::connectToBus(QString::fromStdString(daemon.address()), "sibling");
-  ASSERT_TRUE(RunningCopies(sibling, name).claim());
+  ASSERT_TRUE(RunningCopies(sibling, name, identifier).claim());
   // A process with the same program name but no place in the queue.
   ChildProcess sameName({SELENAR_FAKE_COPY, "idle"}, environment());
   ASSERT_TRUE(sameName.readLine());
@@ -129,7 +178,7 @@ TEST_F(RunningCopiesTest, OnlyOlderCopiesOfOtherProcessesAreEverSignalled) {
   ChildProcess otherApp({SELENAR_FAKE_COPY, "claim", "org.other.App.Instance", "default"}, environment());
   ASSERT_TRUE(otherApp.readLine());
 
-  RunningCopies self(bus, name);
+  RunningCopies self(bus, name, identifier);
   ASSERT_TRUE(self.claim());
   // A newer copy, queued after this one, is the one that will end us, not the other way round.
   auto newer = startCopy("default");
@@ -166,9 +215,9 @@ TEST_F(RunningCopiesTest, AProcessIdReusedAfterTheBusAnsweredIsNeverSignalled) {
 
 // The launch step as the application runs it, on the session bus of its environment.
 TEST_F(RunningCopiesTest, TheLaunchStepReplacesTheRunningCopy) {
-  ChildProcess first({SELENAR_FAKE_COPY, "launch", "org.selenar.Selenar"}, environment());
+  ChildProcess first({bundledFakeCopy("org.selenar.Selenar"), "launch", "org.selenar.Selenar"}, environment());
   EXPECT_EQ(first.readLine(), "skipped=0 asked=0 forced=0 slices=0");
-  ChildProcess second({SELENAR_FAKE_COPY, "launch", "org.selenar.Selenar"}, environment());
+  ChildProcess second({bundledFakeCopy("org.selenar.Selenar"), "launch", "org.selenar.Selenar"}, environment());
   const auto report = second.readLine();
   ASSERT_TRUE(report);
   EXPECT_THAT(*report, ::testing::StartsWith("skipped=0 asked=1 forced=0 slices="));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryDir>
 
 #include <unicode/timezone.h>
@@ -58,6 +59,20 @@ TEST_F(TimeZoneWatcherTest, ReplacingTheLinkSetsTheNewZoneEveryTime) {
   ASSERT_TRUE(changes.wait(5000));
   EXPECT_EQ(changes.count(), 2);
   EXPECT_EQ(defaultZoneId(), "Europe/Berlin");
+}
+
+// `ln -sf` may remove the link before it makes the new one; the zone still follows, and the
+// watch goes on with the new link.
+TEST_F(TimeZoneWatcherTest, ALinkRemovedAndMadeAgainSetsTheNewZone) {
+  TimeZoneWatcher watcher(localtime);
+  QSignalSpy changes(&watcher, &TimeZoneWatcher::zoneChanged);
+  fs::remove(localtime);
+  ASSERT_TRUE(changes.wait(5000));
+  fs::create_symlink("/usr/share/zoneinfo/America/New_York", localtime);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return defaultZoneId() == "America/New_York"; }, 5000));
+
+  switchTo("Europe/Berlin");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return defaultZoneId() == "Europe/Berlin"; }, 5000));
 }
 
 TEST_F(TimeZoneWatcherTest, TheZoneIsTheLinksTargetUnlessTZSaysOtherwise) {

@@ -68,7 +68,8 @@ void DesktopSession::setTime(const QString& utc) const {
   fs::rename(home() / "faketime.new", file);
 }
 
-SelenarProcess DesktopSession::start(const fs::path& bundle, const QProcessEnvironment& extra) const {
+SelenarProcess DesktopSession::start(const fs::path& bundle, const QProcessEnvironment& extra,
+                                     QProcess::ProcessChannelMode channels) const {
   const QString faketime = libfaketimePath();
   if (faketime.isEmpty()) throw std::runtime_error("libfaketime is not installed (Debian package faketime)");
   auto environment = session.environment();
@@ -87,7 +88,18 @@ SelenarProcess DesktopSession::start(const fs::path& bundle, const QProcessEnvir
       environment.insert(key, extra.value(key));
     }
   }
-  return SelenarProcess{startChild(QString::fromStdString(executableOf(bundle).string()), {}, environment)};
+  const QString program = QString::fromStdString(executableOf(bundle).string());
+  if (runAsUser) {
+    // Only the program gets the preloaded libraries: libfaketime in setpriv would make its
+    // shared memory as root, closed to the user the program then runs as.
+    const QString preload = environment.value("LD_PRELOAD");
+    environment.remove("LD_PRELOAD");
+    const QString id = QString::number(*runAsUser);
+    return SelenarProcess{startChild(
+        "setpriv", {"--reuid=" + id, "--regid=" + id, "--clear-groups", "--", "env", "LD_PRELOAD=" + preload, program},
+        environment, channels)};
+  }
+  return SelenarProcess{startChild(program, {}, environment, channels)};
 }
 
 std::optional<StatusItemReader> DesktopSession::waitForItemOf(const SelenarProcess& selenar, std::chrono::milliseconds deadline) {

@@ -61,7 +61,9 @@ class DesktopSession {
 
   // Starts the bundle's program in the session with the clock at its current setting.
   // `environment` is added to the session's; a value of "-" removes the variable.
-  SelenarProcess start(const std::filesystem::path& bundle, const QProcessEnvironment& environment = {}) const;
+  // `channels` as for QProcess: SeparateChannels lets the test read what it writes.
+  SelenarProcess start(const std::filesystem::path& bundle, const QProcessEnvironment& environment = {},
+                       QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels) const;
   // Starts it and waits until its status item is on the bus.
   std::pair<SelenarProcess, StatusItemReader> startWithItem(const std::filesystem::path& bundle,
                                                            const QProcessEnvironment& environment = {});
@@ -71,6 +73,9 @@ class DesktopSession {
   static std::optional<MenuNode> menuWhen(const StatusItemReader& item, const std::function<bool(const MenuNode&)>& test);
   // The tooltip title once it equals `expected`; the last one read otherwise.
   static QString toolTipWhen(const StatusItemReader& item, const QString& expected);
+
+  // When set, programs start as this user (and its group) through setpriv, e.g. 65534 (nobody).
+  std::optional<int> runAsUser;
 
   TestSession session;
   TestTrayHost host{session};

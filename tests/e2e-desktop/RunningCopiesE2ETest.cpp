@@ -22,10 +22,16 @@ class RunningCopiesE2E : public ::testing::Test {
   std::map<std::string, std::string> helperEnvironment() const {
     return {{"DBUS_SESSION_BUS_ADDRESS", desktop.session.busAddress().toStdString()}};
   }
-  // A stand-in older copy that holds the name every Selenar of the bundle queues for.
+  // A stand-in older copy that holds the name every Selenar of the bundle queues for: the
+  // helper program as a bundle's Contents/Linux/Selenar, with the bundle's identifier.
   std::unique_ptr<ChildProcess> fakeCopy(const std::string& onTerm) const {
+    const auto bundle = desktop.makeBundle(desktop.home() / "Older");
+    fs::copy_file(SELENAR_FAKE_COPY, DesktopSession::executableOf(bundle), fs::copy_options::overwrite_existing);
+    return holder(DesktopSession::executableOf(bundle).string(), onTerm);
+  }
+  std::unique_ptr<ChildProcess> holder(const std::string& program, const std::string& onTerm) const {
     auto copy = std::make_unique<ChildProcess>(
-        std::vector<std::string>{SELENAR_FAKE_COPY, "claim", "org.selenar.Selenar.Instance", onTerm}, helperEnvironment());
+        std::vector<std::string>{program, "claim", "org.selenar.Selenar.Instance", onTerm}, helperEnvironment());
     if (!copy->readLine()) throw std::runtime_error("the fake copy did not start");
     return copy;
   }
@@ -55,6 +61,30 @@ TEST_F(RunningCopiesE2E, AnOlderCopyThatIgnoresTheRequestIsKilledAboutTwoSeconds
   EXPECT_GE(ended, 2s);
   EXPECT_LT(ended, 8s);
   ASSERT_TRUE(desktop.waitForItemOf(selenar)) << "the launch goes on after the forced end";
+}
+
+TEST_F(RunningCopiesE2E, AnotherProgramHoldingTheNameIsLeftAloneAndSaidSoOnce) {
+  struct Case {
+    const char* what;
+    std::string identifier;  // of the holder's bundle; empty: no bundle at all
+  };
+  for (const Case& holderCase : {Case{"a program outside a bundle", ""}, Case{"a bundle of another identifier", "org.other.App"}}) {
+    SCOPED_TRACE(holderCase.what);
+    std::string program = SELENAR_FAKE_COPY;
+    if (!holderCase.identifier.empty()) {
+      const auto bundle = desktop.makeBundle(desktop.home() / "Other", holderCase.identifier);
+      fs::copy_file(SELENAR_FAKE_COPY, DesktopSession::executableOf(bundle), fs::copy_options::overwrite_existing);
+      program = DesktopSession::executableOf(bundle).string();
+    }
+    auto foreign = holder(program, "quit");
+    auto selenar = desktop.start(desktop.makeBundle(), {}, QProcess::SeparateChannels);
+    ASSERT_TRUE(desktop.waitForItemOf(selenar)) << "the launch goes on";
+    EXPECT_TRUE(foreign->running());
+    stopChild(*selenar.process);
+    const QString errors = QString::fromUtf8(selenar.process->readAllStandardError());
+    EXPECT_EQ(errors.count("left alone process " + QString::number(foreign->pid())), 1) << errors.toStdString();
+    EXPECT_TRUE(foreign->running());
+  }
 }
 
 TEST_F(RunningCopiesE2E, AProcessThatOnlySharesTheNameOrARecycledPidIsNeverSignalled) {

@@ -45,7 +45,7 @@ const RefusedUpdate refusedUpdates[] = {
     {"OlderVersion", "the manifest says 1.1, the archive holds 0.9", "Selenar-0.9.zip", Fault::none, updateFailed,
      "The update is not newer than the installed version."},
     {"TruncatedArchive", "the first half of the release's zip", "Selenar-truncated.zip", Fault::none, updateFailed,
-     "The update archive could not be unpacked."},
+     "The update archive is not a readable zip archive."},
     {"DownloadCutOff", "server stopped halfway through the download", "Selenar-" SELENAR_UPDATE_VERSION ".zip",
      Fault::downloadCutOff, updateFailed, "Connection closed"},
     {"ReadOnlyApplications", "~/Applications is read-only", "Selenar-" SELENAR_UPDATE_VERSION ".zip",
@@ -58,7 +58,7 @@ const RefusedUpdate refusedUpdates[] = {
      "Selenar-" SELENAR_UPDATE_VERSION ".zip", Fault::untrustedServer, "Could not check for updates",
      "SSL handshake failed: The issuer certificate of a locally looked up certificate could not be found"},
     {"ArchiveMissing", "the server has no archive (its 404 page)", "Selenar-" SELENAR_UPDATE_VERSION ".zip",
-     Fault::archiveMissing, updateFailed, "The update archive could not be unpacked."},
+     Fault::archiveMissing, updateFailed, "The update archive is not a readable zip archive."},
 };
 
 class RefusedUpdateTest : public ::testing::TestWithParam<RefusedUpdate> {};
@@ -91,10 +91,10 @@ TEST_P(RefusedUpdateTest, LeavesTheRunningCopyAndItsBundleAsTheyWere) {
   if (refused.fault == Fault::archiveMissing) fs::remove(s.server->webRoot() / "selenar" / refused.archive);
   QString informative = refused.informative;
   if (refused.fault == Fault::readOnlyApplications) {
+    // The system's own reason, not a folder this account may not write to.
     informative = QString::fromStdString("Selenar could not update itself in " + s.applications().string() +
-                                         ", which this account cannot write to. Move Selenar to the Applications "
-                                         "folder in your home folder \u2014 that needs no administrator password "
-                                         "\u2014 or download the update from " SELENAR_DOWNLOAD_HOST "/selenar.\n\n(");
+                                         ": Read-only file system. Download the update from " SELENAR_DOWNLOAD_HOST
+                                         "/selenar once that is solved.\n\n(");
   }
 
   UpdateSession::StartOptions options;

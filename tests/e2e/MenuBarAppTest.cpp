@@ -17,6 +17,7 @@
 #include "moon/RefreshTexts.h"
 #include "platform/UserLocale.h"
 #include "tests/e2e/harness/AppProcess.h"
+#include "tests/e2e/harness/MappedWindows.h"
 #include "tests/e2e/harness/StatusItemReader.h"
 #include "tests/e2e/harness/TestPortal.h"
 #include "tests/e2e/harness/TestSession.h"
@@ -157,13 +158,22 @@ TEST_P(StatusMenu, IsTheTableWithTheEventLineOnlyWhenDue) {
 
   const auto& settings = entries[10];
   EXPECT_EQ(settings.properties.value("children-display").toString(), "submenu");
-  ASSERT_EQ(settings.children.size(), 2);
+  ASSERT_EQ(settings.children.size(), 6);
   EXPECT_EQ(settings.children[0].label(), "Highlight Upcoming Full Moon");
   EXPECT_EQ(settings.children[1].label(), "Highlight Upcoming New Moon");
-  for (const auto& toggle : settings.children) {
+  for (const auto& toggle : settings.children.mid(0, 2)) {
     EXPECT_EQ(toggle.toggleType(), "checkmark");
     EXPECT_EQ(toggle.toggleState(), 1) << "both highlights are on in a fresh store";
     EXPECT_TRUE(toggle.isEnabled());
+  }
+  EXPECT_TRUE(settings.children[2].isSeparator());
+  const QStringList panelChoices = {"Panel Color: Automatic", "Panel Color: Dark", "Panel Color: Light"};
+  for (int i = 0; i < 3; ++i) {
+    const auto& radio = settings.children[3 + i];
+    EXPECT_EQ(radio.label(), panelChoices[i]);
+    EXPECT_EQ(radio.toggleType(), "radio");
+    EXPECT_EQ(radio.toggleState(), i == 0 ? 1 : 0) << "automatic in a fresh store";
+    EXPECT_TRUE(radio.isEnabled());
   }
 
   EXPECT_EQ(entries[14].shortcut(), (QList<QStringList>{{"Control", "Q"}}));
@@ -174,6 +184,21 @@ INSTANTIATE_TEST_SUITE_P(Instants, StatusMenu,
                          ::testing::Values(MenuCase{"FullMoonDue", beforeFullMoon, true},
                                            MenuCase{"NothingDue", waxingGibbous, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Qt 6.4's exporter answers ItemIsMenu false and handles Activate itself, so a panel may send
+// a left click as Activate. The panel draws the one menu; Selenar opens no window of its own.
+TEST_F(MenuBarApp, LeftClickOnAPanelOpensNoMenuOfSelenarsOwn) {
+  const auto item = launchWithTray(waxingGibbous);
+  ASSERT_TRUE(waitUntil([&] { return item.menuPath().has_value(); }));
+  EXPECT_EQ(item.property("ItemIsMenu").toBool(), false) << "Qt's exporter changed: declare the item a menu now";
+  const int before = mappedTopLevelWindows(session.display());
+  ASSERT_TRUE(item.activate(500, 10));
+  // The click is handled in Selenar's event loop: one more round trip after it, then look.
+  ASSERT_TRUE(item.menu().has_value());
+  EXPECT_FALSE(waitUntil([&] { return mappedTopLevelWindows(session.display()) > before; }, 1s))
+      << "a click must not pop up a menu beside the panel's own";
+  EXPECT_TRUE(app->isRunning());
+}
 
 TEST_F(MenuBarApp, HighlightToggleOverTheMenuStoresAndRefreshes) {
   const auto item = launchWithTray(beforeFullMoon);
@@ -234,6 +259,110 @@ TEST_F(MenuBarApp, IconInkFollowsTheFractionTheSideAndTheColorScheme) {
   EXPECT_NEAR(ink.inkedShare, 1.0 - lit, 0.08) << "on a light panel the dark part is inked";
   EXPECT_LT(ink.centroidX, -0.1);
 }
+
+// The mean colour of the drawn Moon, once there is ink.
+std::optional<double> inkLightness(const StatusItemReader& item) {
+  const auto ink = measureInk(item.largestIcon(), 8.0 / 18.0);
+  if (ink.inkedPixels == 0) return std::nullopt;
+  return ink.meanColor.lightnessF();
+}
+
+bool inkIsWhite(const StatusItemReader& item) { return inkLightness(item).value_or(0.5) > 0.9; }
+bool inkIsBlack(const StatusItemReader& item) { return inkLightness(item).value_or(0.5) < 0.1; }
+
+// A session that says it is GNOME: XDG_CURRENT_DESKTOP for the program, and the shell's name on
+// the bus. GNOME Shell's top bar is black in both schemes.
+struct ShellCase {
+  const char* name;
+  const char* currentDesktop;
+  bool shellOnBus;
+  bool whiteInk;
+};
+
+class DesktopShell : public MenuBarApp, public ::testing::WithParamInterface<ShellCase> {};
+
+TEST_P(DesktopShell, DecidesBeforeTheLightColorScheme) {
+  const auto& param = GetParam();
+  TestPortal portal(session, 2);
+  QDBusConnection shell = session.connect("gnome-shell");
+  if (param.shellOnBus) {
+    ASSERT_TRUE(shell.registerService("org.gnome.Shell"));
+  }
+  host.start();
+  AppOptions options;
+  options.frozenTime = waxingGibbous;
+  options.extraEnvironment.insert("XDG_CURRENT_DESKTOP", param.currentDesktop);
+  app = std::make_unique<AppProcess>(session, SELENAR_EXECUTABLE, options);
+  const auto registered = host.waitForItem(10s);
+  ASSERT_TRUE(registered);
+  StatusItemReader item(bus, registered->service, registered->path);
+  ASSERT_TRUE(waitUntil([&] { return inkLightness(item).has_value(); }));
+  EXPECT_EQ(inkIsWhite(item), param.whiteInk) << "lightness " << *inkLightness(item);
+  EXPECT_EQ(inkIsBlack(item), !param.whiteInk);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, DesktopShell,
+                         ::testing::Values(ShellCase{"GnomeShell", "GNOME", true, true},
+                                           ShellCase{"UbuntuGnomeShell", "ubuntu:GNOME", true, true},
+                                           ShellCase{"SaysGnomeWithoutTheShell", "GNOME", false, false},
+                                           ShellCase{"GnomeClassic", "GNOME-Classic:GNOME", true, false},
+                                           ShellCase{"Xfce", "XFCE", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The user's panel colour beats the colour scheme both ways, at once and after a restart.
+struct ChoiceCase {
+  const char* name;
+  uint colorScheme;
+  int choice;  // index among the radio items: 1 dark, 2 light
+  bool whiteInk;
+};
+
+class PanelColorChoice : public MenuBarApp, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(PanelColorChoice, OverridesTheSchemeRedrawsAtOnceAndPersists) {
+  const auto& param = GetParam();
+  TestPortal portal(session, param.colorScheme);
+  auto item = launchWithTray(waxingGibbous);
+  ASSERT_TRUE(waitUntil([&] { return inkLightness(item).has_value(); }));
+  ASSERT_EQ(inkIsWhite(item), !param.whiteInk) << "the scheme alone draws the other ink";
+
+  auto menu = menuWhen(item, [](const MenuNode& m) { return m.children.size() == 15; });
+  ASSERT_TRUE(menu);
+  const auto& radios = menu->children[10].children;
+  ASSERT_EQ(radios.size(), 6);
+  ASSERT_TRUE(item.click(radios[3 + param.choice].id));
+  ASSERT_TRUE(waitUntil([&] { return param.whiteInk ? inkIsWhite(item) : inkIsBlack(item); }, 3s))
+      << "the choice redraws at once";
+  ASSERT_TRUE(menuWhen(item, [&](const MenuNode& m) {
+    const auto& inner = m.children[10].children;
+    return inner[3 + param.choice].toggleState() == 1 && inner[3].toggleState() == 0;
+  }));
+  QSettings stored(session.configHome() + "/Selenar/Selenar.conf", QSettings::IniFormat);
+  EXPECT_EQ(stored.value("panelAppearance").toString(), param.choice == 1 ? "dark" : "light");
+
+  app->sendSignal(SIGTERM);
+  ASSERT_TRUE(app->waitForExit(10s));
+  ASSERT_TRUE(waitUntil([&] { return host.items().isEmpty(); }));
+  app = launch(waxingGibbous);
+  const auto again = host.waitForItem(10s);
+  ASSERT_TRUE(again);
+  item = StatusItemReader(bus, again->service, again->path);
+  ASSERT_TRUE(waitUntil([&] { return inkLightness(item).has_value(); }));
+  EXPECT_EQ(inkIsWhite(item), param.whiteInk) << "the choice outlives the process";
+  EXPECT_TRUE(menuWhen(item, [&](const MenuNode& m) {
+    return m.children.size() == 15 && m.children[10].children[3 + param.choice].toggleState() == 1;
+  }));
+
+  // Automatic gives the word back to the scheme.
+  menu = menuWhen(item, [](const MenuNode& m) { return m.children.size() == 15; });
+  ASSERT_TRUE(item.click(menu->children[10].children[3].id));
+  EXPECT_TRUE(waitUntil([&] { return param.whiteInk ? inkIsBlack(item) : inkIsWhite(item); }, 3s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, PanelColorChoice,
+                         ::testing::Values(ChoiceCase{"DarkOnALightScheme", 2, 1, true},
+                                           ChoiceCase{"LightOnADarkScheme", 1, 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuBarApp, WaningMoonIsLitOnTheLeft) {
   TestPortal portal(session, 1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "moon/MoonIconRenderer.h"
+#include "platform/MoonIconEngine.h"
 #include "platform/MoonIconImage.h"
 #include "platform/MoonIconPainter.h"
 #include "tests/icon/IconPixels.h"
@@ -311,6 +313,69 @@ TEST(MoonIconPixels, PngFileIsTheSameDrawingAsTheStatusIcon) {
     ASSERT_FALSE(written.isNull());
     EXPECT_EQ(straightAlpha(written), draw(f, waxing, dark, halo, 36)) << f;
   }
+}
+
+// The sizes Qt's status-item exporter asks for at every read of the icon, and twice them.
+const int hostSizes[] = {16, 22, 24, 32, 48, 64, 128};
+
+qsizetype threadsOfThisProcess() {
+  return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+// Translucent rings of 22 px and more used to go through Qt's thread pool, whose threads then
+// lingered; ctest runs each case in a process of its own, so none are left from another case.
+TEST(MoonIconDrawing, StartsNoThreadAtAnySize) {
+  const qsizetype before = threadsOfThisProcess();
+  for (const bool halo : {false, true}) {
+    for (const bool dark : {false, true}) {
+      MoonIconEngine engine(0.4, true, dark, halo);
+      for (const int size : hostSizes) ASSERT_FALSE(engine.render(QSize(size, size)).isNull());
+    }
+  }
+  EXPECT_EQ(threadsOfThisProcess(), before);
+}
+
+// The ring drawn on a layer and blitted gives the very pixels of drawing it over the image.
+TEST(MoonIconDrawing, GivesThePixelsOfPaintingStraightOntoTheImage) {
+  for (const bool halo : {false, true}) {
+    for (const bool dark : {false, true}) {
+      for (const int size : {22, 64, 180}) {
+        SCOPED_TRACE(::testing::Message() << "halo " << halo << " dark " << dark << " size " << size);
+        MoonIconEngine engine(0.3, false, dark, halo);
+        QImage painted(size, size, QImage::Format_ARGB32_Premultiplied);
+        painted.fill(Qt::transparent);
+        {
+          QPainter painter(&painted);
+          engine.paint(&painter, painted.rect(), QIcon::Normal, QIcon::Off);
+        }
+        EXPECT_EQ(engine.render(QSize(size, size)), painted);
+      }
+    }
+  }
+}
+
+// A host reads the icon many times between two refreshes: each size is drawn once and handed
+// out again, and a new icon (the next refresh) draws its own.
+TEST(MoonIconDrawing, EachSizeIsDrawnOncePerIcon) {
+  MoonIconEngine engine(0.55, true, true, false);
+  std::vector<qint64> keys;
+  for (const int size : hostSizes) {
+    const QPixmap first = engine.pixmap(QSize(size, size), QIcon::Normal, QIcon::Off);
+    EXPECT_EQ(engine.pixmap(QSize(size, size), QIcon::Normal, QIcon::Off).cacheKey(), first.cacheKey()) << size;
+    EXPECT_EQ(first.size(), QSize(size, size));
+    keys.push_back(first.cacheKey());
+  }
+  for (const int size : hostSizes) {
+    EXPECT_EQ(engine.pixmap(QSize(size, size), QIcon::Normal, QIcon::Off).cacheKey(), keys.front()) << size;
+    keys.erase(keys.begin());
+  }
+  const QPixmap doubled = engine.scaledPixmap(QSize(44, 44), QIcon::Normal, QIcon::Off, 2.0);
+  EXPECT_EQ(doubled.devicePixelRatio(), 2.0);
+  EXPECT_NE(engine.pixmap(QSize(44, 44), QIcon::Normal, QIcon::Off).devicePixelRatio(), 2.0);
+
+  MoonIconEngine next(0.56, true, true, false);
+  EXPECT_NE(next.pixmap(QSize(22, 22), QIcon::Normal, QIcon::Off).toImage(),
+            engine.pixmap(QSize(22, 22), QIcon::Normal, QIcon::Off).toImage());
 }
 
 }  // namespace

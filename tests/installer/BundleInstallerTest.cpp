@@ -14,12 +14,20 @@
 #include <string>
 #include <thread>
 
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <signal.h>
+
 #include "platform/ApplicationControl.h"
+#include "platform/QtApplicationControl.h"
+#include "platform/TerminationSignals.h"
 #include "platform/Bundle.h"
 #include "platform/SystemError.h"
 #include "tests/signing/BundleKit.h"
 #include "tools/selenar-codesign/BundleTree.h"
 #include "update/BundleInstaller.h"
+#include "update/InstallRepair.h"
 #include "update/UpdateError.h"
 #include "tests/support/RecordingApplication.h"
 
@@ -152,6 +160,11 @@ TEST_F(InstallationInAnOddFolder, ReplacesTheBundleAcrossFileSystemsAndRelaunche
   EXPECT_FALSE(fs::exists("injected2"));
 }
 
+fs::path writeAndReturn(const fs::path& file) {
+  writeFile(file, "");
+  return file;
+}
+
 struct Refusal {
   const char* name;
   std::function<fs::path(Installation&)> archive;
@@ -164,6 +177,7 @@ class RefusedUpdate : public Installation, public ::testing::WithParamInterface<
 
 TEST_P(RefusedUpdate, LeavesTheInstalledBundleUntouched) {
   EXPECT_EQ(installMessage(GetParam().archive(*this)), GetParam().message);
+  EXPECT_FALSE(fs::exists(working())) << "a refused update leaves nothing behind";
   EXPECT_TRUE(installedUntouched());
   EXPECT_THAT(namesIn(applications), ElementsAre("Selenar.app"));
   EXPECT_EQ(application.terminations, 0);
@@ -181,8 +195,8 @@ fs::path archiveOf(Installation& test, const std::string& folderName,
   return zip;
 }
 
-const std::string kNoBundle = "The update archive did not contain Selenar.app.";
-const std::string kNotUnpacked = "The update archive could not be unpacked.";
+const std::string kOutside = "The update archive contains items outside Selenar.app.";
+const std::string kNotZip = "The update archive is not a readable zip archive.";
 
 INSTANTIATE_TEST_SUITE_P(
     Installation, RefusedUpdate,
@@ -195,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                     return std::vector<std::string>{"Release"};
                   });
                 },
-                kNoBundle},
+                kOutside},
         Refusal{"BundleUnderAnotherName",
                 [](Installation& t) {
                   return archiveOf(t, "renamed", [](const fs::path& bundle, const fs::path& folder) {
@@ -203,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                     return std::vector<std::string>{"Selenar 2.app"};
                   });
                 },
-                kNoBundle},
+                kOutside},
         Refusal{"BundleIsALink",
                 [](Installation& t) {
                   return archiveOf(t, "linked", [](const fs::path& bundle, const fs::path& folder) {
@@ -212,20 +226,53 @@ INSTANTIATE_TEST_SUITE_P(
                     return std::vector<std::string>{"Real.app", "Selenar.app"};
                   });
                 },
-                kNoBundle},
+                kOutside},
         Refusal{"NotAZip",
                 [](Installation& t) {
                   writeFile(t.applications.parent_path() / "page.zip", "<html>502 Bad Gateway</html>\n");
                   return t.applications.parent_path() / "page.zip";
                 },
-                kNotUnpacked},
+                kNotZip},
         Refusal{"TruncatedZip",
                 [](Installation& t) {
                   const auto zip = t.update();
                   fs::resize_file(zip, fs::file_size(zip) / 2);
                   return zip;
                 },
-                kNotUnpacked},
+                kNotZip},
+        // The genuine release plus a 1 TiB hole, as a tar.gz and as an mtree text under the zip's
+        // name: refused by their first bytes, before anything is unpacked or hashed.
+        Refusal{"TarWithAHoleInAGenuineRelease",
+                [](Installation& t) {
+                  const auto release = fs::path(t.update()).replace_extension();
+                  fs::resize_file(writeAndReturn(release / "Selenar.app/Contents/Resources/hole"), std::uintmax_t{1} << 40);
+                  const auto zip = release.string() + "-tar.zip";
+                  EXPECT_TRUE(runProcess("/usr/bin/bsdtar", {"-czf", zip, "-C", release.string(), "Selenar.app"},
+                                         ChildStream::Discard, ChildStream::Inherit)
+                                  .succeeded());
+                  return fs::path(zip);
+                },
+                kNotZip},
+        Refusal{"MtreeText",
+                [](Installation& t) {
+                  const auto zip = t.applications.parent_path() / "mtree.zip";
+                  writeFile(zip, "#mtree\n./Selenar.app type=dir\n./Selenar.app/hole type=file size=1099511627776\n");
+                  return zip;
+                },
+                kNotZip},
+        Refusal{"UnpacksPastTheCap",
+                [](Installation& t) {
+                  t.setup.archiveLimits.maxUnpackedBytes = 100;
+                  return t.update();
+                },
+                "The update archive unpacks to more than 100 bytes."},
+        Refusal{"SetuidFile",
+                [](Installation& t) {
+                  return t.update("2.0", "org.selenar.Selenar", expectedTeam(), [](const fs::path& bundle) {
+                    fs::permissions(bundle / "Contents/Linux/Selenar", fs::perms::set_uid, fs::perm_options::add);
+                  });
+                },
+                "The update archive contains a file with the setuid or setgid bit."},
         Refusal{"ChangedAfterSigning",
                 [](Installation& t) {
                   return t.update("2.0", "org.selenar.Selenar", expectedTeam(), [](const fs::path& bundle) {
@@ -281,7 +328,7 @@ TEST_P(HostileArchive, WritesNothingOutsideTheWorkingFolder) {
 
   EXPECT_NE(installMessage(zip), "");
   EXPECT_TRUE(fs::is_empty(outside));
-  EXPECT_THAT(namesIn(working().parent_path()), ElementsAre(working().filename().string()));
+  EXPECT_TRUE(fs::is_empty(working().parent_path()));
   EXPECT_TRUE(installedUntouched());
   EXPECT_EQ(application.terminations, 0);
 }
@@ -357,14 +404,36 @@ TEST_F(Installation, UnwritableFolderGivesTheMessageThatNamesIt) {
   EXPECT_TRUE(message.ends_with(")")) << message;
   EXPECT_GT(message.size(), start.size() + 1) << "the system's reason is missing";
   EXPECT_TRUE(installedUntouched());
-  EXPECT_TRUE(verifies(working() / "Selenar.app"));
+  EXPECT_FALSE(fs::exists(working()));
   EXPECT_EQ(application.terminations, 0);
+}
+
+// A copy into the Applications folder that fails for another reason than a refused permission:
+// the message names the system's reason, not a folder this account cannot write to.
+TEST_F(Installation, AFullDiskOrReadOnlyFileSystemIsNamedAsTheSystemNamesIt) {
+  for (const std::errc cause : {std::errc::no_space_on_device, std::errc::read_only_file_system}) {
+    const auto code = std::make_error_code(cause);
+    SCOPED_TRACE(code.message());
+    setup.files.copyTree = [&](const fs::path&, const fs::path& to) {
+      throw SystemError(code.message() + ": " + to.string(), code);
+    };
+    const auto message = installMessage(update());
+    EXPECT_TRUE(message.starts_with("Selenar could not update itself in " + applications.string() + ": " + code.message() + "."))
+        << message;
+    EXPECT_EQ(message.find("cannot write to"), std::string::npos) << message;
+    EXPECT_TRUE(installedUntouched());
+    EXPECT_EQ(application.terminations, 0);
+  }
 }
 
 TEST_F(Installation, SecondInstallationStartsWithAnEmptyWorkingFolder) {
   EXPECT_EQ(installMessage(update("0.5")), "The update is not newer than the installed version.");
+  EXPECT_FALSE(fs::exists(working()));
+  // Left by a process with the same id that was killed mid-way.
+  const auto leftOver = fs::path(update("0.6")).replace_extension() / "Selenar.app";
+  fs::create_directories(working());
+  fs::copy(leftOver, working() / "Selenar.app", fs::copy_options::recursive | fs::copy_options::copy_symlinks);
   writeFile(working() / "left-over.txt", "x");
-  ASSERT_TRUE(fs::exists(working() / "Selenar.app"));
 
   // Unpacked over the first attempt's bundle, the second would fail its signature check.
   EXPECT_EQ(installMessage(update()), "");
@@ -372,7 +441,9 @@ TEST_F(Installation, SecondInstallationStartsWithAnEmptyWorkingFolder) {
   EXPECT_EQ(versionOf(installed), "2.0");
 }
 
+// Where the file system cannot exchange two names, the install falls back to two renames.
 TEST_F(Installation, FailingMoveIntoPlacePutsTheOldBundleBack) {
+  setup.files.exchange = [](const fs::path&, const fs::path&) { return false; };
   const auto realMove = setup.files.move;
   setup.files.move = [&](const fs::path& from, const fs::path& to) {
     if (to == installed && from.filename().string().find("incoming") != std::string::npos) {
@@ -392,8 +463,129 @@ TEST_F(Installation, FailingMoveIntoPlacePutsTheOldBundleBack) {
   EXPECT_TRUE(installedUntouched());
   EXPECT_EQ(versionOf(installed), "1.0");
   EXPECT_THAT(namesIn(applications), ElementsAre("Selenar.app"));
-  EXPECT_EQ(versionOf(working() / "Selenar.app"), "2.0");
+  EXPECT_FALSE(fs::exists(working()));
   EXPECT_EQ(application.terminations, 0);
+}
+
+// SIGTERM while the archive is being unpacked takes the usual quit path: the event loop keeps
+// running during the unpack, so the signal is seen, the unpacking child is killed with the
+// application, and nothing is installed or left behind.
+TEST_F(Installation, TerminationDuringASlowUnpackEndsTheChildAndInstallsNothing) {
+  const auto zip = update();
+  const auto childId = applications.parent_path() / "unpacker.pid";
+  setup.archiveTool = applications.parent_path() / "slow-unpack";
+  writeFile(setup.archiveTool, "#!/bin/sh\necho $$ > '" + childId.string() + ".partial'\nmv '" + childId.string() +
+                                   ".partial' '" + childId.string() + "'\nexec sleep 60\n",
+            fs::perms::owner_all);
+  QtApplicationControl quitting;
+  TerminationSignals termination;
+  QObject::connect(&termination, &TerminationSignals::received, &quitting, [&quitting](int) { quitting.terminate(); });
+  // Sends SIGTERM once the child is running, from inside the install's own wait.
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (fs::exists(childId)) {
+      poll.stop();
+      ::kill(::getpid(), SIGTERM);
+    }
+  });
+  poll.start(10);
+
+  // As in the application: the install runs from an event of the main loop, and quitting
+  // ends that loop with status 0.
+  const auto started = std::chrono::steady_clock::now();
+  bool interrupted = false;
+  QTimer::singleShot(0, [&] {
+    try {
+      BundleInstaller(setup, application).install(zip);
+    } catch (const InstallInterrupted&) {
+      interrupted = true;
+    }
+  });
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  EXPECT_TRUE(interrupted);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30)) << "the child was waited for";
+
+  ASSERT_TRUE(fs::exists(childId));
+  const pid_t child = std::stoi(readFile(childId));
+  EXPECT_NE(::kill(child, 0), 0) << "the unpacking child outlived the quit";
+  EXPECT_TRUE(installedUntouched());
+  EXPECT_FALSE(fs::exists(working()));
+  EXPECT_EQ(application.terminations, 0);
+}
+
+// An install killed before or after any of its file-system steps: the installed path holds a
+// complete bundle that verifies, and the next launch leaves no hidden copy beside it.
+struct Interruption {
+  const char* step;
+  bool exchange;  // false: the file system cannot exchange, and two renames are used
+};
+void PrintTo(const Interruption& value, std::ostream* out) { *out << value.step << (value.exchange ? "" : "/renames"); }
+
+class InterruptedInstall : public Installation, public ::testing::WithParamInterface<Interruption> {};
+
+TEST_P(InterruptedInstall, LeavesACompleteBundleThatTheNextLaunchTidies) {
+  sign(installed, testKey(expectedTeam()), expectedTeam());
+  const auto zip = update();
+  std::vector<std::string> arguments{std::string("SELENAR_INSTALL_STOP_AT=") + GetParam().step,
+                                     SELENAR_INSTALL_STEP_PROBE,
+                                     installed.string(),
+                                     zip.string(),
+                                     testCodesignTool().string(),
+                                     temporary_.string()};
+  if (!GetParam().exchange) arguments.push_back("--no-exchange");
+  const auto result = runProcess("/usr/bin/env", arguments, ChildStream::Discard, ChildStream::Capture);
+  ASSERT_FALSE(result.exited) << "the install did not reach its step: " << result.error;
+  ASSERT_EQ(result.status, SIGKILL);
+
+  repairInterruptedInstall(installed, [](const fs::path& bundle) { return verifies(bundle); }, ::getpid());
+
+  ASSERT_TRUE(codesign::isRealDirectory(installed));
+  EXPECT_TRUE(verifies(installed));
+  EXPECT_THAT(versionOf(installed), ::testing::AnyOf(std::optional<std::string>("1.0"), std::optional<std::string>("2.0")));
+  EXPECT_THAT(namesIn(applications), ElementsAre("Selenar.app"));
+
+  removeStaleWorkingFolders(temporary_, ::getpid());
+  for (const auto& entry : fs::directory_iterator(temporary_)) {
+    EXPECT_THAT(namesIn(entry.path()), ElementsAre("Selenar-old.app")) << "only a finished install's folder stays";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Installation, InterruptedInstall,
+                         ::testing::Values(Interruption{"copying", true}, Interruption{"copied", true},
+                                           Interruption{"exchanged", true}, Interruption{"done", true},
+                                           Interruption{"copying", false}, Interruption{"copied", false},
+                                           Interruption{"moved-aside", false}, Interruption{"moved-in", false},
+                                           Interruption{"done", false}),
+                         [](const auto& info) {
+                           std::string name = info.param.step;
+                           std::erase(name, '-');
+                           return name + (info.param.exchange ? "" : "WithRenames");
+                         });
+
+// The hidden copies of a crashed install, with the installed path itself missing.
+TEST_F(Installation, LaunchPutsBackAVerifiedHiddenCopyAndRemovesTheRest) {
+  const auto hidden = [&](const char* purpose, const char* processId) {
+    return applications / (std::string(".Selenar.app.") + purpose + "-" + processId);
+  };
+  sign(installed, testKey(expectedTeam()), expectedTeam());
+  before_ = codesign::readBundleTree(installed);
+  fs::rename(installed, hidden("outgoing", "999999999"));
+  fs::create_directories(hidden("incoming", "999999999") / "Contents");  // a half-made copy
+  writeFile(hidden("partial", "999999998"), "x");
+  fs::create_directories(applications / ".Selenar.app.incoming-notanumber");  // not one of ours
+
+  repairInterruptedInstall(installed, [](const fs::path& bundle) { return verifies(bundle); }, ::getpid());
+
+  EXPECT_TRUE(installedUntouched());
+  EXPECT_THAT(namesIn(applications), ElementsAre(".Selenar.app.incoming-notanumber", "Selenar.app"));
+}
+
+TEST_F(Installation, LaunchLeavesTheCopiesOfAnInstallStillRunning) {
+  const auto mine = applications / (".Selenar.app.incoming-" + std::to_string(::getppid()));
+  fs::create_directories(mine);
+  repairInterruptedInstall(installed, [](const fs::path&) { return true; }, ::getpid());
+  EXPECT_TRUE(fs::exists(mine));
+  EXPECT_TRUE(installedUntouched());
 }
 
 // bsdtar applies the umask to an ordinary user's files unless told to keep the archived modes,

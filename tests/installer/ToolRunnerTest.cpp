@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <ostream>
@@ -154,6 +155,33 @@ TEST(Process, ChildGetsNoDescriptorBeyondTheStandardThree) {
   const auto result = runProcess("/bin/ls", {"/proc/self/fd"}, ChildStream::Capture, ChildStream::Discard);
   ::close(extra);
   EXPECT_THAT(result.output, ::testing::Not(::testing::HasSubstr(std::to_string(extra) + "\n"))) << result.output;
+}
+
+}  // namespace
+}  // namespace selenar
+
+namespace selenar {
+namespace {
+
+TEST(ToolRunner, AToolPastItsTimeLimitIsKilledAndNamedInTheSentence) {
+  const auto started = std::chrono::steady_clock::now();
+  try {
+    run("/bin/sleep", {"60"}, "The update archive could not be unpacked.", std::chrono::seconds(1));
+    FAIL() << "a stuck tool passed";
+  } catch (const UpdateError& error) {
+    EXPECT_EQ(error.message, "The update archive could not be unpacked. It did not finish within 1 seconds.");
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+}
+
+TEST(Process, WaitingInTheEventLoopCapturesBothStreamsAndTheStatus) {
+  const auto result = runProcessInEventLoop("/bin/sh", {"-c", "echo out; echo err >&2; exit 3"}, ChildStream::Capture,
+                                            ChildStream::Capture, std::chrono::seconds(20));
+  EXPECT_EQ(result.stoppedBy, ProcessStop::none);
+  EXPECT_TRUE(result.exited);
+  EXPECT_EQ(result.status, 3);
+  EXPECT_EQ(result.output, "out\n");
+  EXPECT_EQ(result.error, "err\n");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -53,6 +56,19 @@ TEST_F(BundleTest, NoOrBrokenInfoPlistIsNoBundle) {
   EXPECT_FALSE(readBundle(bundle));
   writePlist("<plist><dict><key>CFBundleIdentifier</key><string>unterminated");
   EXPECT_FALSE(readBundle(bundle));
+}
+
+// An Info.plist that would block or never end a read, or is far larger than any real one.
+TEST_F(BundleTest, AnInfoPlistThatIsNoRegularFileOfSensibleSizeIsNoBundle) {
+  const auto plist = bundle / "Contents" / "Info.plist";
+  ASSERT_EQ(::mkfifo(plist.c_str(), 0600), 0);
+  EXPECT_FALSE(readBundle(bundle)) << "a FIFO";
+  std::filesystem::remove(plist);
+  std::filesystem::create_symlink("/dev/zero", plist);
+  EXPECT_FALSE(readBundle(bundle)) << "a link to /dev/zero";
+  std::filesystem::remove(plist);
+  writePlist(std::string(kInfoPlist) + "<!--" + std::string(2 << 20, ' ') + "-->");
+  EXPECT_FALSE(readBundle(bundle)) << "over the size limit";
 }
 
 TEST(MainBundle, ATestProgramOutsideABundleHasNone) { EXPECT_FALSE(mainBundle()); }

@@ -172,6 +172,32 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A key holder can seal a link that leads out; the check of the links refuses it anyway.
+// The listing is compared before anything is hashed: a 1 TiB hole (no disk used) is refused at
+// once by its size, where hashing it first would take about an hour.
+struct Oversized {
+  const char* name;
+  const char* file;
+  const char* problem;
+};
+void PrintTo(const Oversized& value, std::ostream* out) { *out << value.name; }
+
+class OversizedFile : public CodesignTool, public ::testing::WithParamInterface<Oversized> {};
+
+TEST_P(OversizedFile, IsRefusedWithoutBeingRead) {
+  sign(bundle, testKey(expectedTeam()), expectedTeam());
+  const auto file = bundle / GetParam().file;
+  if (!fs::exists(file)) writeFile(file, "");
+  fs::resize_file(file, std::uintmax_t{1} << 40);
+  const auto result = runCodesign(testCodesignTool(), {"--verify", "--deep", "--strict", bundle.string()});
+  EXPECT_FALSE(result.succeeded());
+  EXPECT_THAT(result.error, HasSubstr(GetParam().problem));
+}
+
+INSTANTIATE_TEST_SUITE_P(CodesignTool, OversizedFile,
+                         ::testing::Values(Oversized{"Added", "Contents/Resources/hole", "file added: Contents/Resources/hole"},
+                                           Oversized{"Grown", "Contents/Info.plist", "file size changed: Contents/Info.plist"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CodesignTool, SealedLinkLeavingTheBundleFails) {
   fs::create_directory_symlink("../../outside", bundle / "Contents" / "escape");
   EXPECT_FALSE(runCodesign(testCodesignTool(), {"sign", testKey(expectedTeam()).string(), expectedTeam(),

@@ -32,12 +32,12 @@ TEST(SealFormat, NamesWithSpacesLineBreaksAndPercentRoundTrip) {
 }
 
 const std::string kValid =
-    "selenar-seal 1\n"
+    "selenar-seal 2\n"
     "identifier org.selenar.Selenar\n"
     "team QUARRYTIDE\n"
     "root 0755\n"
     "dir Contents 0755\n"
-    "file Contents/Info.plist 0644 " + kDigest + "\n"
+    "file Contents/Info.plist 0644 1234 " + kDigest + "\n"
     "link Contents/current Linux\n";
 
 TEST(SealFormat, ReadsTheCanonicalForm) {
@@ -45,6 +45,7 @@ TEST(SealFormat, ReadsTheCanonicalForm) {
   EXPECT_EQ(seal.identifier, "org.selenar.Selenar");
   EXPECT_EQ(seal.team, "QUARRYTIDE");
   ASSERT_EQ(seal.entries.size(), 3u);
+  EXPECT_EQ(seal.entries[1].size, 1234u);
   EXPECT_EQ(seal.entries[2].target, "Linux");
 }
 
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Malformed{"Empty", ""},
         Malformed{"NoFinalLineBreak", kValid.substr(0, kValid.size() - 1)},
-        Malformed{"OtherHeader", replaced(kValid, "selenar-seal 1", "selenar-seal 2")},
+        Malformed{"OtherHeader", replaced(kValid, "selenar-seal 2", "selenar-seal 1")},
         Malformed{"CarriageReturns", replaced(kValid, "0755\n", "0755\r\n")},
         Malformed{"LowerCaseEscape", replaced(kValid, "Contents/current", "Contents/cur%2Aent")},
         Malformed{"NeedlessEscape", replaced(kValid, "Contents/current", "Contents/%63urrent")},
@@ -77,8 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"EscapedNul", replaced(kValid, "current Linux", "current Li%00nux")},
         Malformed{"OutOfOrder", replaced(kValid, "link Contents/current", "link Contents/Aardvark")},
         Malformed{"Duplicate", kValid + "link Contents/current Linux\n"},
-        Malformed{"FolderNotSealed", kValid + "file Contents/Linux/Selenar 0755 " + kDigest + "\n"},
-        Malformed{"ParentIsAFile", kValid + "file Contents/Info.plist/x 0644 " + kDigest + "\n"},
+        Malformed{"FolderNotSealed", kValid + "file Contents/Linux/Selenar 0755 1 " + kDigest + "\n"},
+        Malformed{"ParentIsAFile", kValid + "file Contents/Info.plist/x 0644 1 " + kDigest + "\n"},
+        Malformed{"FileWithoutSize", replaced(kValid, "0644 1234 ", "0644 ")},
+        Malformed{"SizeWithLeadingZero", replaced(kValid, "0644 1234 ", "0644 01234 ")},
+        Malformed{"NegativeSize", replaced(kValid, "0644 1234 ", "0644 -1 ")},
+        Malformed{"SizePastSixtyFourBits", replaced(kValid, "0644 1234 ", "0644 99999999999999999999 ")},
         Malformed{"DotDot", kValid + "dir Contents/.. 0755\n"},
         Malformed{"Dot", replaced(kValid, "Contents/current", "Contents/./current")},
         Malformed{"EmptyComponent", replaced(kValid, "Contents/current", "Contents//current")},

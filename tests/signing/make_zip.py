@@ -1,6 +1,7 @@
 """Writes a zip archive with exactly the given entries, however unwise their names.
 
-usage: make_zip.py OUT ENTRY...   ENTRY is file:NAME=CONTENT, dir:NAME or link:NAME=TARGET
+usage: make_zip.py OUT ENTRY...   ENTRY is file:NAME=CONTENT, dir:NAME, link:NAME=TARGET,
+or setuid:NAME=CONTENT (mode 4755)
 """
 import stat
 import sys
@@ -18,6 +19,8 @@ def main(out, entries):
                 info.external_attr = (stat.S_IFREG | 0o644) << 16
             elif kind == "dir":
                 info.external_attr = (stat.S_IFDIR | 0o755) << 16 | 0x10
+            elif kind == "setuid":
+                info.external_attr = (stat.S_IFREG | stat.S_ISUID | 0o755) << 16
             elif kind == "link":
                 info.external_attr = (stat.S_IFLNK | 0o777) << 16
             else:

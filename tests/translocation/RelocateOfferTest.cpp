@@ -28,7 +28,7 @@ using testing::waitUntil;
 
 const Alert relocateOffer{
     "Move Selenar to the Applications folder",
-    "macOS is running Selenar from a temporary location, which stops Launch at Login and automatic updates from "
+    "Selenar is running from a temporary location, which stops Launch at Login and automatic updates from "
     "working. Selenar will move itself to the Applications folder and relaunch.",
     {"Move and Relaunch", "Quit"},
     AlertStyle::warning};
@@ -152,7 +152,7 @@ TEST_F(RelocateOfferTest, WhenEveryFolderFailsTheCriticalAlertNamesTheLastFailur
   ASSERT_THAT(alerts.shown, SizeIs(2));
   EXPECT_EQ(alerts.shown[1],
             (Alert{"Could not move Selenar",
-                   "Drag Selenar.app into the Applications folder in Finder, then open it again.\n\n(" + lastFailure + ")",
+                   "Drag Selenar.app into the Applications folder in your file manager, then open it again.\n\n(" + lastFailure + ")",
                    {},
                    AlertStyle::critical}));
   EXPECT_THAT(relaunches, IsEmpty());

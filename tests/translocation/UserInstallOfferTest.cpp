@@ -91,7 +91,7 @@ TEST_F(UserInstallOfferTest, AFailedMoveWarnsAndAsksAgainNextTime) {
   EXPECT_EQ(failure.message, "Could not move Selenar");
   EXPECT_EQ(failure.style, AlertStyle::warning);
   EXPECT_THAT(failure.buttons, IsEmpty());
-  EXPECT_EQ(failure.informative, "Drag Selenar.app into your Applications folder in Finder, then open it again.\n\n(Not a directory: " +
+  EXPECT_EQ(failure.informative, "Drag Selenar.app into your Applications folder in your file manager, then open it again.\n\n(Not a directory: " +
                                      (candidates[1] / "Selenar.app").string() + ")");
   EXPECT_EQ(settings.boolValue(skipKey), std::nullopt);
   EXPECT_EQ(snapshot(downloaded), before);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <filesystem>
@@ -16,17 +17,20 @@ using test::CannedResponse;
 using test::TestServer;
 using namespace std::chrono_literals;
 
+constexpr HttpLimits kGenerous{1 << 20, std::chrono::seconds(20)};
+
 HttpBody fetch(Http& http, const QUrl& url, std::size_t maxBodyBytes = 1 << 20) {
   std::optional<HttpBody> result;
-  http.get(url, maxBodyBytes, [&](HttpBody body) { result = std::move(body); });
+  http.get(url, HttpLimits{maxBodyBytes, kGenerous.deadline}, [&](HttpBody body) { result = std::move(body); });
   EXPECT_FALSE(result.has_value()) << "completed inside get";
   EXPECT_TRUE(test::waitUntil([&] { return result.has_value(); }));
   return result.value_or(HttpBody{});
 }
 
-HttpDownload fetchTo(Http& http, const QUrl& url, const std::filesystem::path& destination) {
+HttpDownload fetchTo(Http& http, const QUrl& url, const std::filesystem::path& destination,
+                     HttpLimits limits = kGenerous) {
   std::optional<HttpDownload> result;
-  http.download(url, destination, [&](HttpDownload download) { result = std::move(download); });
+  http.download(url, destination, limits, [&](HttpDownload download) { result = std::move(download); });
   EXPECT_FALSE(result.has_value()) << "completed inside download";
   EXPECT_TRUE(test::waitUntil([&] { return result.has_value(); }));
   return result.value_or(HttpDownload{});
@@ -107,7 +111,7 @@ TEST_F(HttpTest, AStalledDownloadTimesOutAndLeavesNothingBehind) {
   NetworkHttp impatient(300ms);
   server.serve("/a.zip", {200, "never sent", "application/zip", "", CannedResponse::Kind::silent});
   std::optional<HttpDownload> result;
-  impatient.download(server.url("/a.zip"), home.runtimeFolder() / "Selenar-update.zip",
+  impatient.download(server.url("/a.zip"), home.runtimeFolder() / "Selenar-update.zip", kGenerous,
                      [&](HttpDownload download) { result = std::move(download); });
   ASSERT_TRUE(test::waitUntil([&] { return result.has_value(); }));
   EXPECT_FALSE(result->file.has_value());
@@ -121,8 +125,8 @@ TEST_F(HttpTest, AClientDestroyedMidRequestCompletesNothing) {
   int completions = 0;
   {
     NetworkHttp shortLived;
-    shortLived.get(server.url("/doc"), 1000, [&](HttpBody) { ++completions; });
-    shortLived.download(server.url("/a.zip"), home.runtimeFolder() / "Selenar-update.zip",
+    shortLived.get(server.url("/doc"), HttpLimits{1000, kGenerous.deadline}, [&](HttpBody) { ++completions; });
+    shortLived.download(server.url("/a.zip"), home.runtimeFolder() / "Selenar-update.zip", kGenerous,
                         [&](HttpDownload) { ++completions; });
     ASSERT_TRUE(test::waitUntil([&] { return server.requests().size() == 2; }));
   }
@@ -250,6 +254,100 @@ TEST_F(HttpDownloadTest, RefusedConnectionIsTheClientsError) {
   EXPECT_EQ(result.error, QString("Connection refused"));
   EXPECT_FALSE(std::filesystem::exists(destination));
 }
+
+}  // namespace
+}  // namespace selenar
+
+namespace selenar {
+namespace {
+
+QByteArray gzipOfZeros(qsizetype size) {
+  QProcess gzip;
+  gzip.start("gzip", {"-c", "-9"});
+  gzip.write(QByteArray(size, '\0'));
+  gzip.closeWriteChannel();
+  EXPECT_TRUE(gzip.waitForFinished(20'000));
+  return gzip.readAllStandardOutput();
+}
+
+// What a hostile server can send instead of an archive; each ends in an error and leaves nothing.
+struct HostileBody {
+  const char* name;
+  CannedResponse response;
+  QString error;
+};
+void PrintTo(const HostileBody& c, std::ostream* out) { *out << c.name; }
+
+class HostileDownload : public HttpDownloadTest, public ::testing::WithParamInterface<HostileBody> {};
+
+const QString kOverCap = QStringLiteral("The download is larger than the 1 MiB allowed.");
+
+TEST_P(HostileDownload, EndsWithinItsLimitsAndLeavesNothing) {
+  server.serve("/a.zip", GetParam().response);
+  const auto result = fetchTo(http, server.url("/a.zip"), destination, HttpLimits{1 << 20, 5s});
+  EXPECT_FALSE(result.file.has_value());
+  ASSERT_TRUE(result.error.has_value());
+  EXPECT_EQ(*result.error, GetParam().error);
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, HostileDownload,
+    ::testing::Values(
+        HostileBody{"contentLengthOverTheCap",
+                    {200, "", "application/zip", "", CannedResponse::Kind::headOnly, "Content-Length: 1099511627776\r\n"},
+                    kOverCap},
+        HostileBody{"endlessBody", {200, QByteArray(64 * 1024, 'e'), "application/zip", "", CannedResponse::Kind::endless},
+                    kOverCap},
+        HostileBody{"trickle", {200, QByteArray(1000, 't'), "application/zip", "", CannedResponse::Kind::trickle},
+                    QStringLiteral("The server did not finish answering in time.")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Only unencoded bodies are asked for; 16 KiB on the wire that would inflate to 16 MiB are
+// refused as they arrive, never decoded.
+TEST_F(HttpDownloadTest, AGzipBombIsRefusedAndLeavesNothing) {
+  server.serve("/a.zip", {200, gzipOfZeros(16 << 20), "application/zip", "", CannedResponse::Kind::whole,
+                          "Content-Encoding: gzip\r\n"});
+  const auto result = fetchTo(http, server.url("/a.zip"), destination, HttpLimits{1 << 20, 5s});
+  EXPECT_FALSE(result.file.has_value());
+  EXPECT_EQ(result.error, QString("The server sent a compressed answer that was not asked for."));
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+TEST_F(HttpTest, ATricklingDocumentEndsAtItsDeadline) {
+  server.serve("/doc", {200, QByteArray(1000, 't'), "application/json", "", CannedResponse::Kind::trickle});
+  std::optional<HttpBody> result;
+  http.get(server.url("/doc"), HttpLimits{1 << 20, 1s}, [&](HttpBody body) { result = std::move(body); });
+  ASSERT_TRUE(test::waitUntil([&] { return result.has_value(); }, 10s));
+  EXPECT_FALSE(result->body.has_value());
+  EXPECT_EQ(result->error, QString("The server did not finish answering in time."));
+}
+
+// Only web addresses are requested; the same holds for every hop of a redirect.
+class NonWebAddress : public HttpTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NonWebAddress, IsRefusedBeforeAnyRequest) {
+  const auto body = fetch(http, QUrl(GetParam()));
+  EXPECT_FALSE(body.body.has_value());
+  EXPECT_EQ(body.error, QString("The address is not a secure web address (https)."));
+  const auto download = fetchTo(http, QUrl(GetParam()), home.runtimeFolder() / "Selenar-update.zip");
+  EXPECT_FALSE(download.file.has_value());
+  EXPECT_EQ(download.error, QString("The address is not a secure web address (https)."));
+  EXPECT_TRUE(std::filesystem::is_empty(home.runtimeFolder()));
+}
+
+TEST_P(NonWebAddress, IsRefusedAsARedirect) {
+  server.serve("/hop", {302, "", "text/html", GetParam()});
+  const auto result = fetch(http, server.url("/hop"));
+  EXPECT_FALSE(result.body.has_value());
+  // Qt itself refuses a hop to a scheme it does not speak over HTTP, with its own description.
+  EXPECT_TRUE(result.error.has_value());
+  EXPECT_EQ(server.requests().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, NonWebAddress,
+                         ::testing::Values("file:///dev/ptmx", "file:///etc/passwd", "data:text/plain,hello",
+                                           "ftp://127.0.0.1/Selenar.zip", "http://example.org/Selenar.zip"));
 
 }  // namespace
 }  // namespace selenar

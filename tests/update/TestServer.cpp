@@ -7,6 +7,7 @@
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -32,7 +33,10 @@ QByteArray reason(int status) {
 QByteArray responseHead(const CannedResponse& response) {
   QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
   head += "Content-Type: " + response.contentType + "\r\n";
-  head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+  if (response.kind != CannedResponse::Kind::endless && !response.headers.toLower().contains("content-length:")) {
+    head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+  }
+  head += response.headers;
   if (!response.location.isEmpty()) head += "Location: " + response.location + "\r\n";
   head += "Connection: close\r\n\r\n";
   return head;
@@ -141,6 +145,29 @@ void TestServer::send(QTcpSocket* socket, const CannedResponse& response) {
     case CannedResponse::Kind::cutHalfway:
       socket->write(responseHead(response) + response.body.left(response.body.size() / 2));
       break;
+    case CannedResponse::Kind::headOnly:
+      socket->write(responseHead(response));
+      return;
+    case CannedResponse::Kind::endless: {
+      socket->write(responseHead(response));
+      // More whenever what was written has gone out, until the client hangs up.
+      const QByteArray chunk = response.body;
+      connect(socket, &QTcpSocket::bytesWritten, socket, [socket, chunk] {
+        if (socket->bytesToWrite() == 0) socket->write(chunk);
+      });
+      socket->write(chunk);
+      return;
+    }
+    case CannedResponse::Kind::trickle: {
+      socket->write(responseHead(response));
+      auto* timer = new QTimer(socket);
+      auto sent = std::make_shared<qsizetype>(0);
+      connect(timer, &QTimer::timeout, socket, [socket, sent, body = response.body] {
+        if (*sent < body.size()) socket->write(body.mid((*sent)++, 1));
+      });
+      timer->start(200);
+      return;
+    }
   }
   socket->disconnectFromHost();  // after what is written has gone out
 }

@@ -27,18 +27,22 @@ struct CannedResponse {
     silent,      // read the request and never answer
     cutHalfway,  // promise the whole body, send half of it, close
     held,        // answered in whole when the test calls release()
+    headOnly,    // the status line and headers (with `headers` appended), then silence
+    endless,     // no Content-Length, and the body repeated for as long as the client reads
+    trickle,     // the head, then one byte of the body every 200 ms
   };
 
   CannedResponse(int status = 200, QByteArray body = {}, QByteArray contentType = "application/json",
-                 QByteArray location = {}, Kind kind = Kind::whole)
+                 QByteArray location = {}, Kind kind = Kind::whole, QByteArray headers = {})
       : status(status), body(std::move(body)), contentType(std::move(contentType)), location(std::move(location)),
-        kind(kind) {}
+        kind(kind), headers(std::move(headers)) {}
 
   int status;
   QByteArray body;
   QByteArray contentType;
   QByteArray location;  // a Location header, for redirects
   Kind kind;
+  QByteArray headers;   // extra header lines, each ending in \r\n; a Content-Length here replaces the body's
 };
 
 struct RecordedRequest {

@@ -79,19 +79,19 @@ std::unique_ptr<RepeatingTimer> ManualTimers::repeating(std::chrono::millisecond
   return std::make_unique<ManualRepeatingTimer>(timer);
 }
 
-void CountingHttp::get(const QUrl& url, std::size_t maxBodyBytes, std::function<void(HttpBody)> completion) {
+void CountingHttp::get(const QUrl& url, HttpLimits limits, std::function<void(HttpBody)> completion) {
   ++gets;
-  real_.get(url, maxBodyBytes, [this, completion = std::move(completion)](HttpBody body) {
+  real_.get(url, limits, [this, completion = std::move(completion)](HttpBody body) {
     completion(std::move(body));
     ++completions;
   });
 }
 
-void CountingHttp::download(const QUrl& url, const std::filesystem::path& destination,
+void CountingHttp::download(const QUrl& url, const std::filesystem::path& destination, HttpLimits limits,
                             std::function<void(HttpDownload)> completion) {
   ++downloads;
   destinations.push_back(destination);
-  real_.download(url, destination, [this, completion = std::move(completion)](HttpDownload download) {
+  real_.download(url, destination, limits, [this, completion = std::move(completion)](HttpDownload download) {
     completion(std::move(download));
     ++completions;
   });

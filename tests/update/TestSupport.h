@@ -79,8 +79,8 @@ class CountingHttp final : public Http {
   int completions = 0;  // counted after the caller's completion returned
   std::vector<std::filesystem::path> destinations;
 
-  void get(const QUrl& url, std::size_t maxBodyBytes, std::function<void(HttpBody)> completion) override;
-  void download(const QUrl& url, const std::filesystem::path& destination,
+  void get(const QUrl& url, HttpLimits limits, std::function<void(HttpBody)> completion) override;
+  void download(const QUrl& url, const std::filesystem::path& destination, HttpLimits limits,
                 std::function<void(HttpDownload)> completion) override;
 
  private:

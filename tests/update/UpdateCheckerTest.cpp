@@ -62,13 +62,16 @@ class UpdateCheckerTest : public ::testing::Test {
   test::ManualTimers timers;
   test::RecordingInstaller installer;
   test::RefusingPort refusing;
+  // A maker's build: a built-in address (never reached; every test that checks sets its own).
+  UpdateSource source{QUrl("https://updates.example/selenar/appcast.json"), false};
   std::unique_ptr<UpdateChecker> checker = makeChecker(http);
 
   std::filesystem::path archivePath() const { return home.runtimeFolder() / "Selenar-update.zip"; }
   QByteArray archive = QByteArray("PK\x03\x04", 4) + QByteArray(200'000, 'u');
 
   std::unique_ptr<UpdateChecker> makeChecker(Http& client) {
-    return std::make_unique<UpdateChecker>(alerts, settings, [this] { return bundleVersion; }, client, timers, installer);
+    return std::make_unique<UpdateChecker>(alerts, settings, [this] { return bundleVersion; }, client, timers, installer,
+                                           source);
   }
 
   void setManifestURL(const QString& url) {
@@ -113,34 +116,48 @@ Alert offerAlert(const std::string& informative) {
 
 struct AddressCase {
   const char* name;
+  std::optional<QString> builtIn;  // none: a build without an update source
   std::optional<QString> setting;
-  QString expected;
+  std::optional<QString> expected;
 };
 void PrintTo(const AddressCase& c, std::ostream* out) { *out << c.name; }
 
 class ManifestAddress : public UpdateCheckerTest, public ::testing::WithParamInterface<AddressCase> {};
 
 TEST_P(ManifestAddress, IsTheSettingWhenItParsesElseTheBuiltInOne) {
+  source.builtInManifest = GetParam().builtIn ? std::optional(QUrl(*GetParam().builtIn)) : std::nullopt;
+  checker = makeChecker(http);
   if (GetParam().setting) setManifestURL(*GetParam().setting);
-  EXPECT_EQ(checker->manifestURL(), QUrl(GetParam().expected));
+  const auto expected = GetParam().expected ? std::optional(QUrl(*GetParam().expected)) : std::nullopt;
+  EXPECT_EQ(checker->manifestURL(), expected);
 }
 
-const QString builtIn = QStringLiteral("https://" SELENAR_MANIFEST_HOST "/selenar/appcast.json");
+const QString builtIn = QStringLiteral("https://updates.example/selenar/appcast.json");
+const QString local = QStringLiteral("http://127.0.0.1:8080/test/appcast.json");
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, ManifestAddress,
-    ::testing::Values(AddressCase{"none", std::nullopt, builtIn},
-                      AddressCase{"set", "http://127.0.0.1:8080/test/appcast.json", "http://127.0.0.1:8080/test/appcast.json"},
-                      AddressCase{"withQuery", "https://updates.example/a.json?channel=beta", "https://updates.example/a.json?channel=beta"},
-                      AddressCase{"empty", "", builtIn},
-                      AddressCase{"space", "https://example.org/app cast.json", builtIn},
-                      AddressCase{"brokenHost", "https://[::1/appcast.json", builtIn}),
+    ::testing::Values(AddressCase{"none", builtIn, std::nullopt, builtIn},
+                      AddressCase{"set", builtIn, local, local},
+                      AddressCase{"withQuery", builtIn, "https://updates.example/a.json?channel=beta", "https://updates.example/a.json?channel=beta"},
+                      AddressCase{"empty", builtIn, "", builtIn},
+                      AddressCase{"space", builtIn, "https://example.org/app cast.json", builtIn},
+                      AddressCase{"brokenHost", builtIn, "https://[::1/appcast.json", builtIn},
+                      AddressCase{"noSourceNoSetting", std::nullopt, std::nullopt, std::nullopt},
+                      AddressCase{"noSourceBrokenSetting", std::nullopt, "https://[::1/appcast.json", std::nullopt},
+                      AddressCase{"noSourceButSetting", std::nullopt, local, local}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(UpdateCheckerTest, BuiltInAddressIsHttpsWithTheManifestPath) {
-  EXPECT_EQ(checker->manifestURL().scheme(), "https");
-  EXPECT_EQ(checker->manifestURL().host(), SELENAR_MANIFEST_HOST);
-  EXPECT_EQ(checker->manifestURL().path(), "/selenar/appcast.json");
+TEST(BuiltInManifest, IsHttpsWithTheManifestPathOrNoneWithoutAHost) {
+  const auto url = UpdateSource::builtInManifestOfThisBuild();
+  if (std::string_view(SELENAR_MANIFEST_HOST).empty()) {
+    EXPECT_EQ(url, std::nullopt);
+    return;
+  }
+  ASSERT_TRUE(url);
+  EXPECT_EQ(url->scheme(), "https");
+  EXPECT_EQ(url->host(), SELENAR_MANIFEST_HOST);
+  EXPECT_EQ(url->path(), "/selenar/appcast.json");
 }
 
 TEST_F(UpdateCheckerTest, ASettingChangeCountsAtTheNextCheck) {
@@ -205,6 +222,52 @@ INSTANTIATE_TEST_SUITE_P(
                       ScheduledCase{"unreadable", CannedResponse{200, R"({"version":1.3,"url":"ZIP"})"}, false},
                       ScheduledCase{"refused", std::nullopt, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --- only web addresses: refused before any request, with one sentence when the user asked
+
+class AddressOffTheWeb : public UpdateCheckerTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AddressOffTheWeb, AsTheManifestAddressIsRefusedBeforeAnyRequest) {
+  setManifestURL(GetParam());
+  checker->check(false);
+  EXPECT_FALSE(checker->checking());
+  EXPECT_TRUE(alerts.shown().empty()) << "a scheduled check stays silent";
+
+  checker->check(true);
+  EXPECT_FALSE(checker->checking());
+  ASSERT_EQ(alerts.shown().size(), 1u);
+  EXPECT_EQ(alerts.shown()[0],
+            plainAlert("Could not check for updates", "The update address is not a secure web address (https)."));
+  EXPECT_EQ(http.gets, 0);
+}
+
+TEST_P(AddressOffTheWeb, AsTheArchiveAddressIsRefusedBeforeAnyDownload) {
+  serveManifest({200, manifestJSON("1.3", QUrl(GetParam()))});
+  alerts.script.answers = {"Install and Relaunch"};
+  runCheck(false);
+  ASSERT_EQ(alerts.shown().size(), 2u);
+  EXPECT_EQ(alerts.shown()[1],
+            plainAlert("Update failed", "The update's download address is not a secure web address (https)."));
+  EXPECT_EQ(http.downloads, 0);
+  EXPECT_TRUE(installer.calls.empty());
+  EXPECT_FALSE(std::filesystem::exists(archivePath()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, AddressOffTheWeb,
+                         ::testing::Values("file:///dev/ptmx", "file:///etc/passwd", "data:application/zip;base64,UEsDBA==",
+                                           "ftp://127.0.0.1/Selenar.zip", "http://updates.example/Selenar.zip"));
+
+TEST_F(UpdateCheckerTest, ATricklingManifestEndsAtItsDeadline) {
+  server.serve("/appcast.json", {200, QByteArray(1000, ' '), "application/json", "", CannedResponse::Kind::trickle});
+  setManifestURL(server.url("/appcast.json").toString());
+  UpdateChecker hurried(alerts, settings, [this] { return bundleVersion; }, http, timers, installer,
+                        source, UpdateLimits{1 << 20, 1s, 1s});
+  hurried.check(true);
+  ASSERT_TRUE(test::waitUntil([&] { return !hurried.checking(); }, 10s));
+  ASSERT_EQ(alerts.shown().size(), 1u);
+  EXPECT_EQ(alerts.shown()[0],
+            plainAlert("Could not check for updates", "The server did not finish answering in time."));
+}
 
 // --- interactive checks: always an alert
 
@@ -434,7 +497,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(UpdateCheckerTest, ThePlaceholderInstallerEndsInUpdateFailed) {
   PendingInstaller pending;
-  checker = std::make_unique<UpdateChecker>(alerts, settings, [this] { return bundleVersion; }, http, timers, pending);
+  checker =
+      std::make_unique<UpdateChecker>(alerts, settings, [this] { return bundleVersion; }, http, timers, pending, source);
   serveNewer();
   acceptAndWait();
   ASSERT_EQ(alerts.shown().size(), 2u);
@@ -521,6 +585,64 @@ TEST_F(UpdateCheckerTest, TimersThatFireAfterTheCheckerIsGoneDoNothing) {
   first();
   daily->action();
   EXPECT_EQ(http.gets, 0);
+}
+
+// --- copies that never ask: no update source, or a package-owned copy
+
+struct NoRequestCase {
+  const char* name;
+  bool builtIn;
+  bool packaged;
+  const char* alertMessage;
+};
+void PrintTo(const NoRequestCase& c, std::ostream* out) { *out << c.name; }
+
+class NoRequest : public UpdateCheckerTest, public ::testing::WithParamInterface<NoRequestCase> {};
+
+TEST_P(NoRequest, ScheduledChecksAreSilentAndTheMenuOneSaysWhyInOneAlert) {
+  source = UpdateSource{GetParam().builtIn ? std::optional(QUrl(builtIn)) : std::nullopt, GetParam().packaged};
+  checker = makeChecker(http);
+  if (GetParam().builtIn) serveNewer();  // a reachable newer version that must not be asked for
+
+  checker->start();
+  for (const auto& once : timers.onces) once.action();
+  for (const auto& daily : timers.repeatings) daily->action();
+  EXPECT_FALSE(checker->checking());
+  EXPECT_TRUE(alerts.shown().empty());
+
+  checker->check(true);
+  EXPECT_FALSE(checker->checking()) << "no request is started";
+  ASSERT_EQ(alerts.shown().size(), 1u);
+  EXPECT_EQ(alerts.shown()[0].message, GetParam().alertMessage);
+  EXPECT_EQ(http.gets, 0);
+  EXPECT_EQ(http.downloads, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, NoRequest,
+    ::testing::Values(
+        NoRequestCase{"withoutSource", false, false, "This copy of Selenar was built without an update source."},
+        NoRequestCase{"packaged", true, true, "Your package manager keeps Selenar up to date"},
+        NoRequestCase{"packagedWithoutSource", false, true, "Your package manager keeps Selenar up to date"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UpdateCheckerTest, APackagedCopyArmsNoTimer) {
+  source.packaged = true;
+  checker = makeChecker(http);
+  checker->start();
+  EXPECT_TRUE(timers.onces.empty());
+  EXPECT_TRUE(timers.repeatings.empty());
+}
+
+TEST_F(UpdateCheckerTest, ASourceSetAfterLaunchIsUsedByTheNextScheduledCheck) {
+  source.builtInManifest = std::nullopt;
+  checker = makeChecker(http);
+  checker->start();
+  serveManifest({200, sameVersion});
+  timers.onces.at(0).action();
+  EXPECT_TRUE(checker->checking());
+  ASSERT_TRUE(test::waitUntil([&] { return !checker->checking(); }));
+  EXPECT_EQ(http.gets, 1);
 }
 
 }  // namespace

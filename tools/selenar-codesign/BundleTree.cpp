@@ -25,7 +25,8 @@ namespace {
 
 [[noreturn]] void failErrno(const fs::path& path) { fail(std::error_code(errno, std::generic_category()), path); }
 
-std::string digestOf(const fs::path& file) {
+// Reads at most `limit` bytes into the digest; returns how many there were.
+std::uint64_t hashFile(const fs::path& file, std::uint64_t limit, std::string& digestHex) {
   const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) failErrno(file);
   struct stat info {};
@@ -36,8 +37,10 @@ std::string digestOf(const fs::path& file) {
   crypto_hash_sha256_state state;
   crypto_hash_sha256_init(&state);
   std::array<unsigned char, 65536> buffer;
-  while (true) {
-    const auto count = ::read(fd, buffer.data(), buffer.size());
+  std::uint64_t total = 0;
+  while (total < limit) {
+    const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), limit - total));
+    const auto count = ::read(fd, buffer.data(), want);
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) {
       const int error = errno;
@@ -45,22 +48,30 @@ std::string digestOf(const fs::path& file) {
       fail(std::error_code(error, std::generic_category()), file);
     }
     if (count == 0) break;
+    total += static_cast<std::uint64_t>(count);
     crypto_hash_sha256_update(&state, buffer.data(), static_cast<unsigned long long>(count));
   }
   ::close(fd);
   std::array<unsigned char, crypto_hash_sha256_BYTES> digest;
   crypto_hash_sha256_final(&state, digest.data());
-  return toHex(digest.data(), digest.size());
+  digestHex = toHex(digest.data(), digest.size());
+  return total;
 }
 
 }  // namespace
+
+std::optional<std::string> fileDigest(const fs::path& file, std::uint64_t size) {
+  std::string digest;
+  if (hashFile(file, size + 1, digest) != size) return std::nullopt;
+  return digest;
+}
 
 bool isRealDirectory(const fs::path& path) {
   struct stat info {};
   return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-BundleTree readBundleTree(const fs::path& bundle) {
+BundleTree readBundleTree(const fs::path& bundle, Digests digests) {
   struct stat rootInfo {};
   if (::lstat(bundle.c_str(), &rootInfo) != 0) failErrno(bundle);
   if (!S_ISDIR(rootInfo.st_mode)) throw CodesignError("Not a bundle folder: " + bundle.string());
@@ -88,7 +99,14 @@ BundleTree readBundleTree(const fs::path& bundle) {
         break;
       case fs::file_type::regular:
         entry.kind = EntryKind::File;
-        entry.sha256 = digestOf(item);
+        entry.size = walk->file_size(error);
+        if (error) fail(error, item);
+        if (digests == Digests::compute) {
+          // The walk's own size, so that a file growing meanwhile cannot go unnoticed.
+          const auto digest = fileDigest(item, entry.size);
+          if (!digest) throw CodesignError("A file changed while it was read: " + item.string());
+          entry.sha256 = *digest;
+        }
         break;
       case fs::file_type::symlink:
         entry.kind = EntryKind::Symlink;

@@ -7,7 +7,8 @@ namespace selenar::codesign {
 
 namespace {
 
-constexpr std::string_view kHeader = "selenar-seal 1";
+// Version 2 added each file's size, so that a check can compare sizes before hashing anything.
+constexpr std::string_view kHeader = "selenar-seal 2";
 
 bool mustEscape(unsigned char byte) { return byte <= 0x20 || byte >= 0x7f || byte == '%'; }
 
@@ -49,6 +50,19 @@ unsigned parseMode(std::string_view text) {
     mode = mode * 8 + static_cast<unsigned>(c - '0');
   }
   return mode;
+}
+
+// A decimal size in canonical form: no sign, no leading zero.
+std::uint64_t parseSize(std::string_view text) {
+  if (text.empty() || text.size() > 19 || (text.size() > 1 && text.front() == '0')) {
+    throw CodesignError("a file size is not a plain decimal number");
+  }
+  std::uint64_t size = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') throw CodesignError("a file size is not a plain decimal number");
+    size = size * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  return size;
 }
 
 bool isDigest(std::string_view text) {
@@ -140,7 +154,8 @@ std::string serialize(const Seal& seal) {
         out += "dir " + escapePath(entry.path) + ' ' + modeText(entry.mode);
         break;
       case EntryKind::File:
-        out += "file " + escapePath(entry.path) + ' ' + modeText(entry.mode) + ' ' + entry.sha256;
+        out += "file " + escapePath(entry.path) + ' ' + modeText(entry.mode) + ' ' + std::to_string(entry.size) + ' ' +
+               entry.sha256;
         break;
       case EntryKind::Symlink:
         out += "link " + escapePath(entry.path) + ' ' + escapePath(entry.target);
@@ -175,11 +190,12 @@ Seal parseSeal(std::string_view bytes) {
     if (fields[0] == "dir" && fields.size() == 3) {
       entry.kind = EntryKind::Directory;
       entry.mode = parseMode(fields[2]);
-    } else if (fields[0] == "file" && fields.size() == 4) {
+    } else if (fields[0] == "file" && fields.size() == 5) {
       entry.kind = EntryKind::File;
       entry.mode = parseMode(fields[2]);
-      if (!isDigest(fields[3])) throw CodesignError("a file digest is not 64 lower-case hex digits");
-      entry.sha256 = std::string(fields[3]);
+      entry.size = parseSize(fields[3]);
+      if (!isDigest(fields[4])) throw CodesignError("a file digest is not 64 lower-case hex digits");
+      entry.sha256 = std::string(fields[4]);
     } else if (fields[0] == "link" && fields.size() == 3) {
       entry.kind = EntryKind::Symlink;
       entry.target = unescapePath(fields[2]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@ struct Entry {
   unsigned mode = 0;    // permission bits (07777) of files and folders; 0 for links
   std::string sha256;   // lower-case hex digest of a file's bytes
   std::string target;   // a link's target, exactly as stored
+  std::uint64_t size = 0;  // a file's length in bytes; 0 for folders and links
 
   friend bool operator==(const Entry&, const Entry&) = default;
 };

@@ -98,7 +98,10 @@ std::vector<std::string> compareWithDisk(const Seal& seal, const BundleTree& dis
       const auto path = escapePath(sealed->path);
       if (sealed->kind != found->kind) {
         problems.push_back("changed from " + std::string(kindName(sealed->kind)) + " to " + kindName(found->kind) + ": " + path);
-      } else if (sealed->sha256 != found->sha256) {
+      } else if (sealed->size != found->size) {
+        problems.push_back("file size changed: " + path + " (sealed " + std::to_string(sealed->size) + ", now " +
+                           std::to_string(found->size) + ")");
+      } else if (!found->sha256.empty() && sealed->sha256 != found->sha256) {
         problems.push_back("file modified: " + path);
       } else if (sealed->target != found->target) {
         problems.push_back("link target changed: " + path);

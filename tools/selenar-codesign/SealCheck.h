@@ -9,7 +9,8 @@
 namespace selenar::codesign {
 
 // Every way the bundle on disk differs from its seal, one readable line each; empty when the
-// disk holds exactly the sealed set.
+// disk holds exactly the sealed set. Digests are compared only where the disk side has them:
+// a walk without digests compares paths, kinds, modes, sizes and link targets.
 std::vector<std::string> compareWithDisk(const Seal& seal, const BundleTree& disk);
 
 // The paths of links that lead out of the bundle: an absolute target, a target that climbs

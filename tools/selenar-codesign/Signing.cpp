@@ -95,9 +95,11 @@ SignatureStatus checkSignature(const fs::path& bundle, std::span<const TrustedKe
 SignatureStatus verifyBundle(const fs::path& bundle, std::span<const TrustedKey> keys, bool deep) {
   auto status = checkSignature(bundle, keys);
   if (!status.valid()) return status;
+  // Cheapest first: the listing (paths, kinds, modes, sizes) before a single byte is hashed,
+  // so an added or oversized file is refused without being read.
   BundleTree disk;
   try {
-    disk = readBundleTree(bundle);
+    disk = readBundleTree(bundle, Digests::skip);
   } catch (const CodesignError& error) {
     status.problems.push_back(error.what());
     return status;
@@ -105,6 +107,19 @@ SignatureStatus verifyBundle(const fs::path& bundle, std::span<const TrustedKey>
   status.problems = compareWithDisk(*status.seal, disk);
   for (const auto& link : linksLeavingBundle(disk.entries)) {
     status.problems.push_back("link leaves the bundle: " + escapePath(link));
+  }
+  if (!status.problems.empty()) return status;
+  try {
+    for (const auto& entry : status.seal->entries) {
+      if (entry.kind != EntryKind::File) continue;
+      if (fileDigest(bundle / entry.path, entry.size) != entry.sha256) {
+        status.problems.push_back("file modified: " + escapePath(entry.path));
+        return status;  // one is enough: the rest need not be read
+      }
+    }
+  } catch (const CodesignError& error) {
+    status.problems.push_back(error.what());
+    return status;
   }
   if (deep && status.problems.empty()) {
     for (const auto& nested : nestedBundles(disk.entries)) {

@@ -2,6 +2,7 @@
 //   fake_copy claim NAME quit|ignore|default   queue for NAME on the session bus, then idle
 //   fake_copy idle                             idle without any bus name (same program name)
 //   fake_copy launch [IDENTIFIER]              run the launch step, print its outcome, then idle
+// Run from a bundle layout (Selenar.app/Contents/Linux/Selenar) it counts as a copy of that bundle.
 //   fake_copy log REASON                       write the Launch at Login failure line
 // Idling lasts until standard input closes. On SIGTERM, "quit" prints "quitting" and exits 0.
 #include <unistd.h>
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
   }
   if (mode == "claim" && argc == 4) {
     setTermBehaviour(argv[3]);
-    selenar::RunningCopies copies(QDBusConnection::sessionBus(), QString::fromUtf8(argv[2]));
+    selenar::RunningCopies copies(QDBusConnection::sessionBus(), QString::fromUtf8(argv[2]), "");
     if (!copies.claim()) return 2;
     std::printf("ready %d %s\n", ::getpid(), qPrintable(QDBusConnection::sessionBus().baseService()));
     std::fflush(stdout);

@@ -34,6 +34,7 @@ AppProcess::AppProcess(const TestSession& session, const QString& executable, co
     environment.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
   }
   for (const auto& key : options.extraEnvironment.keys()) environment.insert(key, options.extraEnvironment.value(key));
+  for (const auto& key : options.unsetEnvironment) environment.remove(key);
   process_ = startChild(executable, options.arguments, environment);
 }
 

@@ -20,6 +20,8 @@ struct AppOptions {
   QStringList arguments;
   // Added to the session's environment.
   QProcessEnvironment extraEnvironment;
+  // Taken out of the session's environment.
+  QStringList unsetEnvironment;
 };
 
 struct AppExit {

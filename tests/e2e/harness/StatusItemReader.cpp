@@ -169,6 +169,12 @@ bool StatusItemReader::click(int id) const {
   return reply.type() == QDBusMessage::ReplyMessage;
 }
 
+bool StatusItemReader::activate(int x, int y) const {
+  auto call = QDBusMessage::createMethodCall(service_, path_, "org.kde.StatusNotifierItem", "Activate");
+  call << x << y;
+  return connection_.call(call, QDBus::Block, callTimeoutMs).type() == QDBusMessage::ReplyMessage;
+}
+
 InkMeasure measureInk(const QImage& image, double radiusFraction) {
   InkMeasure measure;
   if (image.isNull()) return measure;

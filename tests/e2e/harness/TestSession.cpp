@@ -18,6 +18,7 @@ namespace selenar::e2e {
 namespace {
 
 // A session bus like the desktop's, minus service activation: nothing starts behind the test's back.
+// Any user may connect, so that a test can run the program as an unprivileged one.
 QString busConfig(const QString& socketDir) {
   return QStringLiteral(
              "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
@@ -27,6 +28,7 @@ QString busConfig(const QString& socketDir) {
              "  <listen>unix:dir=%1</listen>\n"
              "  <auth>EXTERNAL</auth>\n"
              "  <policy context=\"default\">\n"
+             "    <allow user=\"*\"/>\n"
              "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
              "    <allow eavesdrop=\"true\"/>\n"
              "    <allow own=\"*\"/>\n"

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <filesystem>
+#include <functional>
+
+namespace selenar {
+
+// Cleans up after an install that was interrupted (a crash, a power cut, SIGKILL) beside the
+// installed bundle at `installed`: the hidden copies an install makes there
+// (".<name>.incoming-<pid>", ".outgoing-", ".partial-", ".moving-") are removed, except those of
+// a process that is still running other than `ownProcessId`. If `installed` itself is missing,
+// the first hidden copy that is a complete bundle `verifies` accepts is put back there first,
+// the one that was installed before it the update being preferred. Never throws: what cannot be
+// removed stays for the next launch.
+void repairInterruptedInstall(const std::filesystem::path& installed,
+                              const std::function<bool(const std::filesystem::path&)>& verifies, qint64 ownProcessId);
+
+// Removes the working folders ("Selenar-update-<pid>") that installs of processes no longer
+// running left in `temporaryFolder` (a killed install cannot remove its own). One that holds
+// only Selenar-old.app is what a finished install keeps for the user, and stays. Never throws.
+void removeStaleWorkingFolders(const std::filesystem::path& temporaryFolder, qint64 ownProcessId);
+
+}  // namespace selenar
