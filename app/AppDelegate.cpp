@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "install/Translocation.h"
+#include "moon/EventNotice.h"
 #include "moon/RefreshTexts.h"
 #include "moon/UpcomingEvent.h"
 #include "platform/AboutPanel.h"
@@ -29,7 +30,6 @@ namespace {
 
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-const QString aboutCredits = QStringLiteral("The moon in your menu bar.");
 
 }  // namespace
 
@@ -136,14 +136,14 @@ std::unique_ptr<Menu> AppDelegate::buildMenu() {
   launchAtLoginItem_.setAction(this, [this] { toggleLaunchAtLogin(); });
   menu->append(launchAtLoginItem_);
 
-  menu->appendSubmenu(QStringLiteral("Settings"), buildSettingsMenu());
+  menu->appendSubmenu(translate("Menu", "Settings"), buildSettingsMenu());
 
-  menu->appendNew(QStringLiteral("Check for Updates\u2026")).setAction(this, [this] { checkForUpdates(); });
-  menu->appendNew(QStringLiteral("About Selenar")).setAction(this, [this] { openAbout(); });
+  menu->appendNew(translate("Menu", "Check for Updates…")).setAction(this, [this] { checkForUpdates(); });
+  menu->appendNew(translate("Menu", "About Selenar")).setAction(this, [this] { openAbout(); });
   menu->appendSeparator();
 
   // Goes to the application itself, not to a command of the delegate.
-  auto& quit = menu->appendNew(QStringLiteral("Quit Selenar"));
+  auto& quit = menu->appendNew(translate("Menu", "Quit Selenar"));
   ApplicationControl& application = services_.application;
   quit.setAction(this, [&application] { application.terminate(); });
   quit.setKeyEquivalent(QLatin1Char('q'));
@@ -162,6 +162,8 @@ std::unique_ptr<Menu> AppDelegate::buildSettingsMenu() {
   std::vector<Row> rows = {
       {&highlightFullItem_, [this] { toggleHighlightFull(); }},
       {&highlightNewItem_, [this] { toggleHighlightNew(); }},
+      {&southernHemisphereItem_, [this] { toggleSouthernHemisphere(); }},
+      {&notifyEventsItem_, [this] { toggleNotifyEvents(); }},
       {nullptr, {}},
   };
   for (auto& entry : panelAppearanceItems_) {
@@ -201,7 +203,7 @@ void AppDelegate::refresh() {
   const HighlightSettings settings = HighlightSettings::load(services_.settings);
   std::optional<RefreshTexts> composed;
   try {
-    composed = composeRefreshTexts(now, settings, eventFormatter_.locale, *eventFormatter_.zone);
+    composed = composeRefreshTexts(now, settings, eventFormatter_.locale, *eventFormatter_.zone, eventFormatter_.wording);
   } catch (const std::exception& error) {
     // Only missing ICU data gets here; the last display stays as it was.
     qWarning("Selenar: could not compose the display: %s", error.what());
@@ -217,10 +219,13 @@ void AppDelegate::refresh() {
   // Without a tray there is no button to draw on; the menu is still kept current.
   const PanelAppearance panelChoice =
       panelAppearanceFromStored(services_.settings.stringValue(panelAppearanceKey));
+  const bool southern = services_.settings.boolValue(southernHemisphereKey).value_or(false);
   if (statusItem_->hasButton()) {
     const bool dark = panelIsDark(panelChoice, services_.appearance.isDark());
     statusItem_->setImage(MoonIconRenderer::image(texts.snapshot.illuminatedFraction, texts.snapshot.isWaxing, dark,
-                                                  texts.highlighted.has_value()));
+                                                  texts.highlighted.has_value(),
+                                                  southern ? MoonIconRenderer::View::southern
+                                                           : MoonIconRenderer::View::northern));
     statusItem_->setToolTip(text(texts.tooltip));
   }
 
@@ -234,7 +239,30 @@ void AppDelegate::refresh() {
   launchAtLoginItem_.setChecked(services_.loginItem.status() == LoginItemStatus::enabled);
   highlightFullItem_.setChecked(settings.highlightFullMoon);
   highlightNewItem_.setChecked(settings.highlightNewMoon);
+  southernHemisphereItem_.setChecked(southern);
+  const bool notifyEvents = services_.settings.boolValue(EventNotice::notifyEventsKey).value_or(false);
+  notifyEventsItem_.setChecked(notifyEvents);
   for (auto& entry : panelAppearanceItems_) entry.item.setChecked(entry.choice == panelChoice);
+
+  sendNoticeOf(texts.highlighted, settings, texts.eventTitle);
+}
+
+void AppDelegate::sendNoticeOf(const std::optional<HighlightedEvent>& found, const HighlightSettings& settings,
+                               const std::string& eventTitle) {
+  if (!services_.sendNotice || !found) return;
+  const bool notifyEvents = services_.settings.boolValue(EventNotice::notifyEventsKey).value_or(false);
+  const auto stored = services_.settings.stringValue(EventNotice::lastNotifiedEventKey);
+  const auto lastNotified = stored ? EventNotice::parseStoredInstant(*stored) : std::nullopt;
+  const auto event = EventNotice::eventToNotify(found, settings, notifyEvents, lastNotified);
+  if (!event) return;
+  try {
+    // Stored first: a notice that cannot be remembered is not sent, so it never repeats.
+    services_.settings.setString(EventNotice::lastNotifiedEventKey, EventNotice::storedInstant(event->date));
+  } catch (const SystemError& error) {
+    qWarning("Selenar: could not store the notified event: %s", error.what());
+    return;
+  }
+  services_.sendNotice(text(eventTitle));
 }
 
 void AppDelegate::toggleLaunchAtLogin() {
@@ -254,10 +282,11 @@ void AppDelegate::toggleLaunchAtLogin() {
 }
 
 void AppDelegate::tellNotChanged(const QString& setting, const std::string& reason) {
-  services_.alerts.runModal(Alert{"\u201C" + setting.toStdString() + "\u201D could not be changed",
-                                  "Selenar could not store the new value, so the setting stays as it was.\n\n" + reason,
-                                  {},
-                                  AlertStyle::warning});
+  //: Alert title: %1 is the menu item's own title.
+  const QString title = translate("Settings", "\u201C%1\u201D could not be changed").arg(setting);
+  const QString message = translate("Settings", "Selenar could not store the new value, so the setting stays as it was.");
+  services_.alerts.runModal(
+      Alert{title.toStdString(), message.toStdString() + "\n\n" + reason, {}, AlertStyle::warning});
 }
 
 void AppDelegate::toggleHighlight(std::string_view key, bool current, const MenuItem& item) {
@@ -280,6 +309,19 @@ void AppDelegate::toggleHighlightNew() {
                   highlightNewItem_);
 }
 
+void AppDelegate::toggleSetting(std::string_view key, const MenuItem& item) {
+  try {
+    services_.settings.setBool(key, !services_.settings.boolValue(key).value_or(false));
+  } catch (const SystemError& error) {
+    tellNotChanged(item.title(), error.what());
+  }
+  refresh();
+}
+
+void AppDelegate::toggleSouthernHemisphere() { toggleSetting(southernHemisphereKey, southernHemisphereItem_); }
+
+void AppDelegate::toggleNotifyEvents() { toggleSetting(EventNotice::notifyEventsKey, notifyEventsItem_); }
+
 void AppDelegate::choosePanelAppearance(PanelAppearance choice) {
   try {
     services_.settings.setString(panelAppearanceKey, storedText(choice));
@@ -294,6 +336,6 @@ void AppDelegate::choosePanelAppearance(PanelAppearance choice) {
 
 void AppDelegate::checkForUpdates() { updater_->check(true); }
 
-void AppDelegate::openAbout() { services_.aboutPanel.show(aboutCredits); }
+void AppDelegate::openAbout() { services_.aboutPanel.show(translate("About", "The moon in your menu bar.")); }
 
 }  // namespace selenar

@@ -15,8 +15,12 @@
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
 
+#include "moon/UpcomingEvent.h"
+
+#include "moon/Wording.h"
 #include "platform/Menu.h"
 #include "platform/PanelAppearance.h"
+#include "platform/Translations.h"
 
 class QTimer;
 
@@ -57,13 +61,20 @@ struct AppServices {
   // Waking from sleep, sets of the system clock and changes of the time zone, each of which
   // refreshes (steps 10 and 11); none when absent.
   SystemEvents* systemEvents = nullptr;
+  // Shows a desktop notification with this summary (a new or full moon is near); none when absent.
+  std::function<void(const QString& summary)> sendNotice = nullptr;
 };
 
-// How dates in the menu are written: the user's locale and time zone.
+// How dates in the menu are written: the user's locale and time zone; and the sentences they go
+// into, in the user's language.
 struct EventFormatter {
   icu::Locale locale;
   std::unique_ptr<icu::TimeZone> zone;
+  Wording wording = englishWording();
 };
+
+// Where the icon is drawn as seen from the southern hemisphere (absent = false).
+inline constexpr std::string_view southernHemisphereKey = "southernHemisphere";
 
 // The application: owns the status item, its menu's long-lived entries, the refresh timer, the
 // appearance observation and the updater; runs the launch sequence and every refresh.
@@ -90,6 +101,8 @@ class AppDelegate final : public QObject {
   void toggleLaunchAtLogin();
   void toggleHighlightFull();
   void toggleHighlightNew();
+  void toggleSouthernHemisphere();
+  void toggleNotifyEvents();
   void choosePanelAppearance(PanelAppearance choice);
   void checkForUpdates();
   void openAbout();
@@ -101,6 +114,9 @@ class AppDelegate final : public QObject {
   void observeAppearance();
   void observeSystemEvents();
   void toggleHighlight(std::string_view key, bool current, const MenuItem& item);
+  void toggleSetting(std::string_view key, const MenuItem& item);
+  void sendNoticeOf(const std::optional<HighlightedEvent>& found, const HighlightSettings& settings,
+                    const std::string& eventTitle);
   // One alert for a setting whose new value could not be stored, with the system's reason.
   void tellNotChanged(const QString& setting, const std::string& reason);
 
@@ -116,17 +132,20 @@ class AppDelegate final : public QObject {
   MenuItem ageItem_;
   MenuItem nextNewItem_;
   MenuItem nextFullItem_;
-  MenuItem launchAtLoginItem_{QStringLiteral("Launch at Login")};
-  MenuItem highlightFullItem_{QStringLiteral("Highlight Upcoming Full Moon")};
-  MenuItem highlightNewItem_{QStringLiteral("Highlight Upcoming New Moon")};
+  MenuItem launchAtLoginItem_{translate("Menu", "Launch at Login")};
+  MenuItem highlightFullItem_{translate("Menu", "Highlight Upcoming Full Moon")};
+  MenuItem highlightNewItem_{translate("Menu", "Highlight Upcoming New Moon")};
+  MenuItem southernHemisphereItem_{translate("Menu", "Show the Moon as Seen from the Southern Hemisphere")};
+  MenuItem notifyEventsItem_{translate("Menu", "Notify Me of Full and New Moons")};
   struct PanelAppearanceItem {
     PanelAppearance choice;
     MenuItem item;
   };
   std::array<PanelAppearanceItem, 3> panelAppearanceItems_{{
-      {PanelAppearance::automatic, MenuItem(QStringLiteral("Panel Color: Automatic"))},
-      {PanelAppearance::dark, MenuItem(QStringLiteral("Panel Color: Dark"))},
-      {PanelAppearance::light, MenuItem(QStringLiteral("Panel Color: Light"))},
+      //: Radio item: the icon follows the panel's colour as the desktop reports it.
+      {PanelAppearance::automatic, MenuItem(translate("Menu", "Panel Color: Automatic"))},
+      {PanelAppearance::dark, MenuItem(translate("Menu", "Panel Color: Dark"))},
+      {PanelAppearance::light, MenuItem(translate("Menu", "Panel Color: Light"))},
   }};
   std::unique_ptr<Updater> updater_;
   EventFormatter eventFormatter_;

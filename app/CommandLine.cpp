@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
+#include <QtGlobal>
 
 #include "app/TimeArgument.h"
 #include "moon/UpcomingEvent.h"
@@ -15,6 +16,8 @@
 #include "platform/MoonIconImage.h"
 #include "platform/OutputFile.h"
 #include "platform/Settings.h"
+#include "platform/TranslatedWording.h"
+#include "platform/Translations.h"
 #include "platform/UserLocale.h"
 
 namespace selenar {
@@ -41,6 +44,17 @@ std::string quoted(std::string_view argument) {
 }
 
 CommandLineError error(std::string message) { return CommandLineError{"Selenar: " + std::move(message)}; }
+
+// A command-line message in the user's language; %1 and %2 take the given arguments, in one pass so
+// that an argument holding "%2" stays as it is.
+std::string message(const char* source, std::string_view first = {}, std::string_view second = {}) {
+  const auto qt = [](std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); };
+  const QString text = translate("CommandLine", source);
+  const std::string_view pattern(source);
+  if (pattern.find("%2") != std::string_view::npos) return text.arg(qt(first), qt(second)).toStdString();
+  if (pattern.find("%1") != std::string_view::npos) return text.arg(qt(first)).toStdString();
+  return text.toStdString();
+}
 
 // Walks the arguments; options take their value as the next argument or after '='.
 class ArgumentReader {
@@ -79,7 +93,7 @@ std::optional<int> parseIconSize(std::string_view text) {
   return value;
 }
 
-std::string iconOnlyOptionMessage(std::string_view name) { return std::string(name) + " needs --icon FILE.png"; }
+std::string iconOnlyOptionMessage(std::string_view name) { return message(QT_TRANSLATE_NOOP("CommandLine", "%1 needs --icon FILE.png"), name); }
 
 bool writeOut(const std::string& text) {
   std::cout << text;
@@ -94,7 +108,8 @@ int printOrJson(const CommandLineOptions& options) {
   const Instant now = options.at ? *options.at : SystemClock().now();
   std::optional<RefreshTexts> composed;
   try {
-    composed = composeRefreshTexts(now, highlights, userTimeLocale(), *systemTimeZone());
+    const icu::Locale locale = userTimeLocale();
+    composed = composeRefreshTexts(now, highlights, locale, *systemTimeZone(), translatedWording(locale));
   } catch (const std::exception& failure) {  // ICU without its data: nothing to show
     std::cerr << "Selenar: " << failure.what() << "\n";
     return exitFailure;
@@ -108,7 +123,7 @@ int printOrJson(const CommandLineOptions& options) {
     for (const std::string& line : informationLines(texts)) output += line + "\n";
   }
   if (!writeOut(output)) {
-    std::cerr << "Selenar: could not write to standard output\n";
+    std::cerr << "Selenar: " << message(QT_TRANSLATE_NOOP("CommandLine", "could not write to standard output")) << "\n";
     return exitFailure;
   }
   return exitOk;
@@ -118,13 +133,15 @@ int writeIcon(const CommandLineOptions& options) {
   const Instant now = options.at ? *options.at : SystemClock().now();
   const SelenarInfo info = SelenarCalculator::snapshot(now);
   const auto image = MoonIconRenderer::png(options.iconSizePx, info.illuminatedFraction, info.isWaxing,
-                                           options.darkBackground, options.halo);
+                                           options.darkBackground, options.halo,
+                                           options.southern ? MoonIconRenderer::View::southern
+                                                            : MoonIconRenderer::View::northern);
   std::optional<std::string> failure = image.failure;
   if (!failure && options.iconFile == "-") {
     // "-" is standard output, as for other command-line tools.
     std::cout.write(image.bytes.data(), static_cast<std::streamsize>(image.bytes.size()));
     std::cout.flush();
-    if (!std::cout) failure = "could not write to standard output";
+    if (!std::cout) failure = message(QT_TRANSLATE_NOOP("CommandLine", "could not write to standard output"));
   } else if (!failure) {
     failure = writeOutputFile(options.iconFile, image.bytes);
   }
@@ -150,23 +167,30 @@ int printVersion() {
 }  // namespace
 
 std::string commandLineUsage() {
-  return "Usage: Selenar [--print | --json] [--at TIME]\n"
-         "       Selenar --icon FILE.png [--size PX] [--dark | --light] [--halo] [--at TIME]\n"
-         "       Selenar --help | --version\n"
-         "\n"
-         "Without arguments Selenar shows the Moon in the status area.\n"
-         "\n"
-         "  --print        write the menu's information lines, one per line\n"
-         "  --json         write one line of JSON for status bars (text, tooltip, class, alt, percentage)\n"
-         "  --icon FILE    draw the status icon into a PNG file (\"-\": standard output)\n"
-         "  --size PX      the icon's width and height in pixels, 1 to 4096 (default 36)\n"
-         "  --dark         draw for a dark background\n"
-         "  --light        draw for a light background (the default)\n"
-         "  --halo         draw the ring that marks a new or full moon due within 24 hours\n"
-         "  --at TIME      use TIME instead of the clock: ISO 8601 with a zone offset or Z\n"
-         "                 (2023-11-14T22:13:20Z, 2023-11-14T23:13+01:00) or Unix seconds\n"
-         "  --help         show this text\n"
-         "  --version      show the version and build\n";
+  //: The start of --help; the lines after it are indented to line up with what follows it.
+  const std::string usage = translateUtf8("CommandLine", "Usage:");
+  const std::string indent(static_cast<std::size_t>(QString::fromStdString(usage).size()) + 1, ' ');
+  const auto option = [](std::string_view name, const char* description) {
+    std::string line = "  " + std::string(name);
+    line.resize(17, ' ');
+    return line + translateUtf8("CommandLine", description) + "\n";
+  };
+  return usage + " Selenar [--print | --json] [--at TIME]\n" + indent +
+         "Selenar --icon FILE.png [--size PX] [--dark | --light] [--halo] [--south] [--at TIME]\n" + indent +
+         "Selenar --help | --version\n"
+         "\n" +
+         translateUtf8("CommandLine", "Without arguments Selenar shows the Moon in the status area.") + "\n\n" +
+         option("--print", QT_TRANSLATE_NOOP("CommandLine", "write the menu's information lines, one per line")) +
+         option("--json", QT_TRANSLATE_NOOP("CommandLine", "write one line of JSON for status bars (text, tooltip, class, alt, percentage)")) +
+         option("--icon FILE", QT_TRANSLATE_NOOP("CommandLine", "draw the status icon into a PNG file (\"-\": standard output)")) +
+         option("--size PX", QT_TRANSLATE_NOOP("CommandLine", "the icon's width and height in pixels, 1 to 4096 (default 36)")) +
+         option("--dark", QT_TRANSLATE_NOOP("CommandLine", "draw for a dark background")) +
+         option("--light", QT_TRANSLATE_NOOP("CommandLine", "draw for a light background (the default)")) +
+         option("--halo", QT_TRANSLATE_NOOP("CommandLine", "draw the ring that marks a new or full moon due within 24 hours")) +
+         option("--south", QT_TRANSLATE_NOOP("CommandLine", "draw the Moon as seen from the southern hemisphere")) +
+         option("--at TIME", QT_TRANSLATE_NOOP("CommandLine", "use TIME instead of the clock: ISO 8601 with a zone offset or Z")) +
+         option("", QT_TRANSLATE_NOOP("CommandLine", "(2023-11-14T22:13:20Z, 2023-11-14T23:13+01:00) or Unix seconds")) +
+         option("--help", QT_TRANSLATE_NOOP("CommandLine", "show this text")) + option("--version", QT_TRANSLATE_NOOP("CommandLine", "show the version and build"));
 }
 
 std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::vector<std::string_view>& arguments) {
@@ -175,16 +199,16 @@ std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::v
   std::optional<std::string_view> modeArgument;
   bool help = false;
   bool version = false;
-  std::optional<std::string_view> sizeOption, haloOption, backgroundOption;
+  std::optional<std::string_view> sizeOption, haloOption, backgroundOption, southOption;
 
   ArgumentReader reader(arguments);
   while (!reader.done()) {
     const auto [name, inlineValue] = reader.take();
     const bool takesValue = name == "--at" || name == "--icon" || name == "--size";
-    if (inlineValue && !takesValue) return error(quoted(name) + " takes no value");
+    if (inlineValue && !takesValue) return error(message(QT_TRANSLATE_NOOP("CommandLine", "%1 takes no value"), quoted(name)));
 
     const auto chooseMode = [&](CommandLineOptions::Mode chosen) -> std::optional<CommandLineError> {
-      if (modeArgument) return error(quoted(name) + " cannot be combined with " + quoted(*modeArgument));
+      if (modeArgument) return error(message(QT_TRANSLATE_NOOP("CommandLine", "%1 cannot be combined with %2"), quoted(name), quoted(*modeArgument)));
       mode = chosen;
       modeArgument = name;
       return std::nullopt;
@@ -201,36 +225,39 @@ std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::v
     } else if (name == "--icon") {
       if (auto e = chooseMode(CommandLineOptions::Mode::icon)) return *e;
       const auto file = reader.value(inlineValue);
-      if (!file || file->empty()) return error("--icon needs a FILE.png");
+      if (!file || file->empty()) return error(message(QT_TRANSLATE_NOOP("CommandLine", "--icon needs a FILE.png")));
       options.iconFile = std::filesystem::path(std::string(*file));
     } else if (name == "--at") {
-      if (options.at) return error("--at is given twice");
+      if (options.at) return error(message(QT_TRANSLATE_NOOP("CommandLine", "--at is given twice")));
       const auto text = reader.value(inlineValue);
-      if (!text) return error("--at needs a TIME");
+      if (!text) return error(message(QT_TRANSLATE_NOOP("CommandLine", "--at needs a TIME")));
       auto parsed = parseTimeArgument(*text);
       if (const auto* why = std::get_if<std::string>(&parsed)) return error("--at " + quoted(*text) + " " + *why);
       options.at = std::get<Instant>(parsed);
     } else if (name == "--size") {
-      if (sizeOption) return error("--size is given twice");
+      if (sizeOption) return error(message(QT_TRANSLATE_NOOP("CommandLine", "--size is given twice")));
       const auto text = reader.value(inlineValue);
-      if (!text) return error("--size needs PX");
+      if (!text) return error(message(QT_TRANSLATE_NOOP("CommandLine", "--size needs PX")));
       const auto size = parseIconSize(*text);
-      if (!size) return error("--size " + quoted(*text) + " is not a whole number of pixels from 1 to 4096");
+      if (!size) return error(message(QT_TRANSLATE_NOOP("CommandLine", "--size %1 is not a whole number of pixels from 1 to 4096"), quoted(*text)));
       options.iconSizePx = *size;
       sizeOption = name;
     } else if (name == "--dark" || name == "--light") {
       if (backgroundOption && *backgroundOption != name) {
-        return error(quoted(name) + " cannot be combined with " + quoted(*backgroundOption));
+        return error(message(QT_TRANSLATE_NOOP("CommandLine", "%1 cannot be combined with %2"), quoted(name), quoted(*backgroundOption)));
       }
       options.darkBackground = name == "--dark";
       backgroundOption = name;
     } else if (name == "--halo") {
       options.halo = true;
       haloOption = name;
+    } else if (name == "--south") {
+      options.southern = true;
+      southOption = name;
     } else if (name.starts_with("-")) {
-      return error("unknown option " + quoted(name));
+      return error(message(QT_TRANSLATE_NOOP("CommandLine", "unknown option %1"), quoted(name)));
     } else {
-      return error("unexpected argument " + quoted(name));
+      return error(message(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument %1"), quoted(name)));
     }
   }
 
@@ -241,11 +268,11 @@ std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::v
     return versionOnly;
   }
   if (!mode) {
-    if (options.at) return error("--at needs --print, --json or --icon");
-    return error("nothing to do: give --print, --json, --icon or --help");
+    if (options.at) return error(message(QT_TRANSLATE_NOOP("CommandLine", "--at needs --print, --json or --icon")));
+    return error(message(QT_TRANSLATE_NOOP("CommandLine", "nothing to do: give --print, --json, --icon or --help")));
   }
   if (*mode != CommandLineOptions::Mode::icon) {
-    for (const auto& iconOnly : {sizeOption, backgroundOption, haloOption}) {
+    for (const auto& iconOnly : {sizeOption, backgroundOption, haloOption, southOption}) {
       if (iconOnly) return error(iconOnlyOptionMessage(*iconOnly));
     }
   }
@@ -267,6 +294,7 @@ std::string statusBarJson(const RefreshTexts& texts) {
 
 std::optional<int> runCommandLine(int argc, char** argv) {
   if (argc <= 1) return std::nullopt;
+  loadUserTranslations();
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const auto parsed = parseCommandLine(arguments);
   if (const auto* failure = std::get_if<CommandLineError>(&parsed)) {

@@ -22,6 +22,7 @@ struct CommandLineOptions {
   int iconSizePx = 36;
   bool darkBackground = false;  // --dark; --light (the default) clears it
   bool halo = false;
+  bool southern = false;  // --south: the Moon as seen from the southern hemisphere
 
   friend bool operator==(const CommandLineOptions&, const CommandLineOptions&) = default;
 };

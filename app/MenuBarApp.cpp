@@ -1,7 +1,9 @@
 #include "app/MenuBarApp.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QTimer>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -13,6 +15,7 @@
 #include "platform/ApplicationMenuEntry.h"
 #include "platform/Bundle.h"
 #include "platform/Clock.h"
+#include "platform/DesktopNotifications.h"
 #include "app/LazyHttp.h"
 #include "platform/LoginItem.h"
 #include "platform/PackagedBundle.h"
@@ -25,6 +28,8 @@
 #include "platform/TimeZoneWatcher.h"
 #include "platform/Timers.h"
 #include "platform/TrayStatusItem.h"
+#include "platform/TranslatedWording.h"
+#include "platform/Translations.h"
 #include "platform/UserLocale.h"
 #include "update/BundleInstaller.h"
 #include "platform/SystemError.h"
@@ -36,6 +41,8 @@
 namespace selenar {
 
 int runMenuBarApp(int argc, char** argv) {
+  // Before any text is made: the menu, alerts and dialogs are written in the user's language.
+  loadUserTranslations();
   QApplication app(argc, argv);
   // No window keeps the application alive: it lives in the status area until it is told to quit.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -102,6 +109,13 @@ int runMenuBarApp(int argc, char** argv) {
                                                  UpdateSource{UpdateSource::builtInManifestOfThisBuild(), packaged});
 
   DesktopSystemEvents systemEvents;
+  const QString applicationName = QApplication::applicationName();
+  DesktopNotifications notifications(QDBusConnection::sessionBus(), applicationName,
+                                     bundle && bundle->identifier ? QString::fromStdString(*bundle->identifier) : QString());
+  const QString noticeIcon =
+      bundle ? QUrl::fromLocalFile(QString::fromStdString((bundle->path / "Contents" / "Resources" / "Selenar.svg").string()))
+                   .toString()
+             : QString();
   const std::optional<std::string> bundleIdentifier = bundle ? bundle->identifier : std::nullopt;
 
   AppDelegate delegate(
@@ -129,10 +143,12 @@ int runMenuBarApp(int argc, char** argv) {
                                            });
               },
           .systemEvents = &systemEvents,
+          .sendNotice = [&](const QString& summary) { notifications.send({summary, QString(), noticeIcon}); },
       },
       // The zone as the watched zone file gives it, so that later changes of it are compared with
       // what was shown.
-      std::move(updater), EventFormatter{userTimeLocale(), zoneFromLocaltime(TimeZoneWatcher::defaultPath())});
+      std::move(updater),
+      EventFormatter{userTimeLocale(), zoneFromLocaltime(TimeZoneWatcher::defaultPath()), translatedWording(userTimeLocale())});
 
   QObject::connect(&application, &QtApplicationControl::willTerminate, &delegate, &AppDelegate::applicationWillTerminate);
   // Launch completes once the event loop runs.

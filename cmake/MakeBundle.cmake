@@ -5,6 +5,7 @@
 #   CODESIGN    the signature tool, as Contents/Linux/selenar-codesign
 #   RESOURCES   a folder whose files go into Contents/Resources/
 #   METAINFO    the AppStream metainfo, into Contents/Resources/ under its own name
+#   TRANSLATIONS a folder whose .qm files go into Contents/Resources/translations/
 #   STAMP       touched when done
 # Modes are set explicitly (folders and programs 0755, other files 0644) so the bundle, and so
 # its seal, is the same whatever the umask of the one who builds it.
@@ -20,6 +21,14 @@ foreach(resource IN LISTS resources)
 endforeach()
 get_filename_component(metainfo_name ${METAINFO} NAME)
 file(COPY_FILE ${METAINFO} ${BUNDLE}/Contents/Resources/${metainfo_name})
+file(GLOB translations ${TRANSLATIONS}/*.qm)
+if(translations)
+  file(MAKE_DIRECTORY ${BUNDLE}/Contents/Resources/translations)
+endif()
+foreach(translation IN LISTS translations)
+  get_filename_component(name ${translation} NAME)
+  file(COPY_FILE ${translation} ${BUNDLE}/Contents/Resources/translations/${name})
+endforeach()
 
 set(rwxr_xr_x OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 file(CHMOD_RECURSE ${BUNDLE}

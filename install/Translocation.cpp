@@ -1,5 +1,7 @@
 #include "install/Translocation.h"
 
+#include "platform/Translations.h"
+
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -36,9 +38,8 @@ bool sameFolder(const fs::path& a, const fs::path& b) {
 void refuseToReplaceRunningBundle(const fs::path& destination, const fs::path& bundle) {
   std::error_code ignored;
   if (!fs::is_symlink(destination, ignored) && fs::equivalent(destination, bundle, ignored)) {
-    std::string message = "Selenar is already running from ";
-    message += destination.string();
-    throw SystemError(message);
+    throw SystemError(
+        translate("Install", "Selenar is already running from %1").arg(QString::fromStdString(destination.string())).toStdString());
   }
 }
 
@@ -86,7 +87,7 @@ fs::path relocate(const Environment& env) {
     return destination;
   }
   if (lastFailure) throw *lastFailure;
-  throw SystemError("There is no Applications folder to move Selenar to.");
+  throw SystemError(translateUtf8("Install", "There is no Applications folder to move Selenar to."));
 }
 
 void relaunch(const Environment& env, const fs::path& at) {
@@ -112,18 +113,19 @@ bool offerToRelocate(const Environment& env) {
   if (!isTranslocated(env.bundle)) return false;
 
   const Alert offer{
-      "Move Selenar to the Applications folder",
-      "Selenar is running from a temporary location, which stops Launch at Login and automatic updates "
-      "from working. Selenar will move itself to the Applications folder and relaunch.",
-      {"Move and Relaunch", "Quit"},
+      translateUtf8("Install", "Move Selenar to the Applications folder"),
+      translateUtf8("Install", "Selenar is running from a temporary location, which stops Launch at Login and "
+                               "automatic updates from working. Selenar will move itself to the Applications folder "
+                               "and relaunch."),
+      {translateUtf8("Install", "Move and Relaunch"), translateUtf8("Install", "Quit")},
       AlertStyle::warning};
   if (env.alerts.runModal(offer) == firstButtonResponse) {
     try {
       relaunch(env, relocate(env));
     } catch (const std::exception& error) {
       env.alerts.runModal(Alert{
-          "Could not move Selenar",
-          withReason("Drag Selenar.app into the Applications folder in your file manager, then open it again.", error.what()),
+          translateUtf8("Install", "Could not move Selenar"),
+          withReason(translateUtf8("Install", "Drag Selenar.app into the Applications folder in your file manager, then open it again."), error.what()),
           {},
           AlertStyle::critical});
     }
@@ -139,11 +141,13 @@ bool offerUserInstall(const Environment& env) {
   if (isPackageOwnedBundle(env.bundle)) return false;
   if (env.settings.boolValue(skipUserApplicationsInstallKey).value_or(false)) return false;
 
-  const Alert offer{"Move Selenar to your Applications folder?",
-                    "Selenar is running from " + displayLocation(env.bundle, env.home) +
-                        ". It will move itself to your Applications folder and reopen. That needs no administrator "
-                        "password, and the copy you downloaded goes to the Trash.",
-                    {"Move and Reopen", "Not Now"},
+  const Alert offer{translateUtf8("Install", "Move Selenar to your Applications folder?"),
+                    translate("Install", "Selenar is running from %1. It will move itself to your Applications folder "
+                                         "and reopen. That needs no administrator password, and the copy you "
+                                         "downloaded goes to the Trash.")
+                        .arg(QString::fromStdString(displayLocation(env.bundle, env.home)))
+                        .toStdString(),
+                    {translateUtf8("Install", "Move and Reopen"), translateUtf8("Install", "Not Now")},
                     AlertStyle::warning};
   if (env.alerts.runModal(offer) != firstButtonResponse) {
     try {
@@ -159,8 +163,8 @@ bool offerUserInstall(const Environment& env) {
     installed = relocate(env);
   } catch (const std::exception& error) {
     env.alerts.runModal(Alert{
-        "Could not move Selenar",
-        withReason("Drag Selenar.app into your Applications folder in your file manager, then open it again.", error.what()),
+        translateUtf8("Install", "Could not move Selenar"),
+        withReason(translateUtf8("Install", "Drag Selenar.app into your Applications folder in your file manager, then open it again."), error.what()),
         {},
         AlertStyle::warning});
     return false;

@@ -16,18 +16,20 @@ namespace {
 constexpr std::string_view emDashSeparator = " \u2014 ";
 constexpr std::string_view eventBullet = "\u25CF ";
 
-// "%.1f" with a full stop whatever the process locale: to_chars never consults the locale.
-std::string formatOneDecimal(double value) {
+// "%.1f" with the given decimal mark whatever the process locale: to_chars never consults it.
+std::string formatOneDecimal(double value, std::string_view decimalMark) {
   // Room for the longest fixed form of any double (309 integer digits), so to_chars cannot fail.
   std::array<char, 400> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 1);
-  return std::string(buffer.data(), result.ptr);
+  std::string text(buffer.data(), result.ptr);
+  if (const auto point = text.find('.'); point != std::string::npos) text.replace(point, 1, decimalMark);
+  return text;
 }
 
 }  // namespace
 
 RefreshTexts composeRefreshTexts(Instant now, const HighlightSettings& settings, const icu::Locale& locale,
-                                 const icu::TimeZone& zone) {
+                                 const icu::TimeZone& zone, const Wording& wording) {
   const SelenarInfo snapshot = SelenarCalculator::snapshot(now);
   const int percentage = illuminationPercent(snapshot);
   const double nowUnix = toUnixTime(now);
@@ -35,8 +37,9 @@ RefreshTexts composeRefreshTexts(Instant now, const HighlightSettings& settings,
   const Instant nextFull = fromUnixTime(SelenarCalculator::nextPhaseTime(180.0, nowUnix));
   const std::optional<HighlightedEvent> highlighted = UpcomingEvent::highlight(now, settings, nextNew, nextFull);
 
-  std::string displayName(snapshot.phase.displayName());
-  std::string tooltip = displayName + std::string(emDashSeparator) + std::to_string(percentage) + "% illuminated";
+  const std::string& displayName = wording.phaseNames.at(static_cast<std::size_t>(snapshot.phase.rawValue()));
+  const std::string percent = std::to_string(percentage);
+  std::string tooltip = displayName + std::string(emDashSeparator) + fillIn(wording.tooltipIlluminated, percent);
 
   std::string eventTitle;
   std::string eventLine;
@@ -46,7 +49,7 @@ RefreshTexts composeRefreshTexts(Instant now, const HighlightSettings& settings,
     if (U_FAILURE(status) || !calendar) {
       throw std::runtime_error(std::string("ICU could not create a calendar: ") + u_errorName(status));
     }
-    eventTitle = UpcomingEvent::menuTitle(highlighted->event, highlighted->date, now, *calendar, locale);
+    eventTitle = UpcomingEvent::menuTitle(highlighted->event, highlighted->date, now, *calendar, locale, wording);
     eventLine = std::string(eventBullet) + eventTitle;
     tooltip += std::string(emDashSeparator) + eventTitle;
   }
@@ -63,10 +66,10 @@ RefreshTexts composeRefreshTexts(Instant now, const HighlightSettings& settings,
       .eventTitle = std::move(eventTitle),
       .eventLine = std::move(eventLine),
       .phaseLine = std::string(snapshot.phase.symbol()) + " " + displayName,
-      .illuminationLine = "Illumination: " + std::to_string(percentage) + "%",
-      .ageLine = "Moon age: " + formatOneDecimal(snapshot.age) + " days",
-      .nextNewMoonLine = "Next New Moon: " + formatDate(*eventFormat, toIcuDate(nextNew)),
-      .nextFullMoonLine = "Next Full Moon: " + formatDate(*eventFormat, toIcuDate(nextFull)),
+      .illuminationLine = fillIn(wording.illumination, percent),
+      .ageLine = fillIn(wording.age(static_cast<int>(snapshot.age)), formatOneDecimal(snapshot.age, wording.decimalMark)),
+      .nextNewMoonLine = fillIn(wording.nextNewMoon, formatDate(*eventFormat, toIcuDate(nextNew))),
+      .nextFullMoonLine = fillIn(wording.nextFullMoon, formatDate(*eventFormat, toIcuDate(nextFull))),
       .tooltip = std::move(tooltip),
   };
 }

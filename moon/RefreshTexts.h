@@ -10,6 +10,7 @@
 #include "moon/Instant.h"
 #include "moon/SelenarCalculator.h"
 #include "moon/UpcomingEvent.h"
+#include "moon/Wording.h"
 
 namespace selenar {
 
@@ -27,17 +28,17 @@ struct RefreshTexts {
   std::string eventLine;        // "● " + eventTitle; empty when none
   std::string phaseLine;        // symbol, a space, display name
   std::string illuminationLine; // "Illumination: 42%"
-  std::string ageLine;          // "Moon age: 3.5 days", always with a full stop
+  std::string ageLine;          // "Moon age: 3.5 days", with the wording's decimal mark
   std::string nextNewMoonLine;  // "Next New Moon: " + medium date and short time
   std::string nextFullMoonLine; // "Next Full Moon: " + medium date and short time
   std::string tooltip;          // "Full Moon — 100% illuminated" [+ " — " + eventTitle]
 };
 
 // Composes one refresh for now. Dates are written in locale and zone; days for the event title
-// begin and end in zone, in locale's calendar. Throws std::runtime_error only when ICU cannot
+// begin and end in zone, in locale's calendar; the sentences are wording's. Throws std::runtime_error only when ICU cannot
 // create a calendar or formatter at all (its data is missing or memory is exhausted).
 RefreshTexts composeRefreshTexts(Instant now, const HighlightSettings& settings, const icu::Locale& locale,
-                                 const icu::TimeZone& zone);
+                                 const icu::TimeZone& zone, const Wording& wording = englishWording());
 
 // The menu's information lines top to bottom: the event line only while it shows, then phase,
 // illumination, age, next new moon, next full moon.

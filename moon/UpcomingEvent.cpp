@@ -78,21 +78,21 @@ std::optional<HighlightedEvent> highlight(Instant at, const HighlightSettings& s
 }
 
 std::string menuTitle(MoonEvent event, Instant at, Instant now, const icu::Calendar& calendar,
-                      const icu::Locale& locale) {
-  const std::string name(eventName(event));
+                      const icu::Locale& locale, const Wording& wording) {
+  const auto index = static_cast<std::size_t>(event == MoonEvent::fullMoon);
   const UDate atMillis = toIcuDate(at);
   const UDate nowMillis = toIcuDate(now);
   const icu::TimeZone& zone = calendar.getTimeZone();
 
   const auto timeFormat = makeDateFormat(icu::DateFormat::kNone, icu::DateFormat::kShort, locale, zone);
-  if (sameDay(calendar, atMillis, nowMillis)) return name + " today at " + formatDate(*timeFormat, atMillis);
+  if (sameDay(calendar, atMillis, nowMillis)) return fillIn(wording.eventToday[index], formatDate(*timeFormat, atMillis));
 
   if (const auto tomorrow = addOneDay(calendar, nowMillis); tomorrow && sameDay(calendar, atMillis, *tomorrow)) {
-    return name + " tomorrow at " + formatDate(*timeFormat, atMillis);
+    return fillIn(wording.eventTomorrow[index], formatDate(*timeFormat, atMillis));
   }
 
   const auto dateTimeFormat = makeDateFormat(icu::DateFormat::kMedium, icu::DateFormat::kShort, locale, zone);
-  return name + " " + formatDate(*dateTimeFormat, atMillis);
+  return fillIn(wording.eventOnDate[index], formatDate(*dateTimeFormat, atMillis));
 }
 
 }  // namespace UpcomingEvent

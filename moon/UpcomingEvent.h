@@ -9,6 +9,7 @@
 
 #include "moon/Instant.h"
 #include "moon/SettingsSource.h"
+#include "moon/Wording.h"
 
 namespace selenar {
 
@@ -51,10 +52,11 @@ std::optional<HighlightedEvent> highlight(Instant at, const HighlightSettings& s
 
 // "Full Moon today at 9:15 PM", "New Moon tomorrow at 06:02" or "Full Moon Dec 12, 2023, 11:30 PM"
 // (UTF-8). Days begin and end as the calendar and its time zone say; the time and date parts are
-// in locale, also shown in the calendar's time zone. Throws std::runtime_error only when ICU cannot
-// create a formatter at all (its data is missing or memory is exhausted).
+// in locale, also shown in the calendar's time zone; the sentence is wording's. Throws
+// std::runtime_error only when ICU cannot create a formatter at all (its data is missing or memory
+// is exhausted).
 std::string menuTitle(MoonEvent event, Instant at, Instant now, const icu::Calendar& calendar,
-                      const icu::Locale& locale);
+                      const icu::Locale& locale, const Wording& wording = englishWording());
 
 }  // namespace UpcomingEvent
 

@@ -1,5 +1,7 @@
 #include "platform/AboutPanel.h"
 
+#include "platform/Translations.h"
+
 #include <QDialog>
 #include <QFile>
 #include <QFontDatabase>
@@ -30,7 +32,7 @@ QString AboutDialog::displayName(const std::optional<BundleInfo>& bundle) {
 
 QString AboutDialog::versionText(const std::optional<BundleInfo>& bundle) {
   const std::string shortVersion = bundle && bundle->shortVersion ? *bundle->shortVersion : "0";
-  QString text = QStringLiteral("Version ") + QString::fromStdString(shortVersion);
+  QString text = translate("About", "Version %1").arg(QString::fromStdString(shortVersion));
   if (bundle && bundle->version && !bundle->version->empty() && *bundle->version != shortVersion) {
     text += QStringLiteral(" (") + QString::fromStdString(*bundle->version) + QStringLiteral(")");
   }
@@ -56,7 +58,8 @@ void AboutDialog::show(const QString& credits) {
   application_.activate();
   if (!dialog_) {
     dialog_ = std::make_unique<QDialog>();
-    dialog_->setWindowTitle(QStringLiteral("About ") + displayName(bundle_));
+    //: Window title: %1 is the application's name.
+    dialog_->setWindowTitle(translate("About", "About %1").arg(displayName(bundle_)));
     dialog_->setWindowIcon(icon(bundle_));
 
     auto* layout = new QVBoxLayout(dialog_.get());

@@ -1,5 +1,7 @@
 #include "platform/Http.h"
 
+#include "platform/Translations.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -48,7 +50,7 @@ std::optional<QString> transportError(const QNetworkReply& reply) {
   if (answered && isStatusError(reply.error())) return std::nullopt;
   // Qt 6.4 ends an idle transfer by aborting it, which it describes as "Operation canceled";
   // the user cancelled nothing, so say what happened.
-  if (reply.error() == QNetworkReply::OperationCanceledError) return QStringLiteral("The request timed out.");
+  if (reply.error() == QNetworkReply::OperationCanceledError) return translate("Update", "The request timed out.");
   return reply.errorString();
 }
 

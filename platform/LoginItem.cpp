@@ -1,5 +1,7 @@
 #include "platform/LoginItem.h"
 
+#include "platform/Translations.h"
+
 #include <cstdlib>
 #include <system_error>
 
@@ -80,10 +82,10 @@ LoginItemStatus XdgAutostartLoginItem::status() const {
 }
 
 void XdgAutostartLoginItem::registerItem() {
-  if (!executable_) throw SystemError("There is no application bundle to start at login.");
-  if (!isDesktopFileId(identifier_)) throw SystemError("The bundle identifier cannot name an autostart entry: " + identifier_);
+  if (!executable_) throw SystemError(translateUtf8("LoginItem", "There is no application bundle to start at login."));
+  if (!isDesktopFileId(identifier_)) throw SystemError(translate("LoginItem", "The bundle identifier cannot name an autostart entry: %1").arg(QString::fromStdString(identifier_)).toStdString());
   const auto exec = DesktopEntry::execLine({executable_->string()});
-  if (!exec) throw SystemError("The application's path cannot be written in an autostart entry: " + executable_->string());
+  if (!exec) throw SystemError(translate("LoginItem", "The application's path cannot be written in an autostart entry: %1").arg(QString::fromStdString(executable_->string())).toStdString());
   if (!folder_.is_absolute()) throw SystemError("There is no home folder to keep the autostart entry in.");
 
   // Whatever else sits there (a FIFO, a device, a folder) is the user's; it is not replaced.
@@ -98,7 +100,7 @@ void XdgAutostartLoginItem::registerItem() {
 
 void XdgAutostartLoginItem::unregisterItem() {
   if (!folder_.is_absolute()) return;
-  if (!isDesktopFileId(identifier_)) throw SystemError("The bundle identifier cannot name an autostart entry: " + identifier_);
+  if (!isDesktopFileId(identifier_)) throw SystemError(translate("LoginItem", "The bundle identifier cannot name an autostart entry: %1").arg(QString::fromStdString(identifier_)).toStdString());
   const auto entry = entryPath();
   std::error_code error;
   std::filesystem::remove(entry, error);

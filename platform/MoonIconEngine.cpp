@@ -8,18 +8,20 @@
 
 namespace selenar {
 
-MoonIconEngine::MoonIconEngine(double illuminatedFraction, bool isWaxing, bool isDarkBackground, bool showHalo)
+MoonIconEngine::MoonIconEngine(double illuminatedFraction, bool isWaxing, bool isDarkBackground, bool showHalo,
+                               MoonIconRenderer::View view)
     : illuminatedFraction_(illuminatedFraction),
       isWaxing_(isWaxing),
       isDarkBackground_(isDarkBackground),
-      showHalo_(showHalo) {}
+      showHalo_(showHalo),
+      view_(view) {}
 
 QImage MoonIconEngine::render(const QSize& pixelSize, qreal devicePixelRatio) const {
   if (pixelSize.isEmpty()) return {};
   QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) return {};
   image.fill(Qt::transparent);
-  drawMoonIcon(image, MoonIconRenderer::drawingOperations(illuminatedFraction_, isWaxing_, isDarkBackground_, showHalo_));
+  drawMoonIcon(image, MoonIconRenderer::drawingOperations(illuminatedFraction_, isWaxing_, isDarkBackground_, showHalo_, view_));
   image.setDevicePixelRatio(devicePixelRatio);
   return image;
 }
@@ -28,7 +30,7 @@ QImage MoonIconEngine::render(const QSize& pixelSize, qreal devicePixelRatio) co
 void MoonIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) {
   if (painter == nullptr) return;
   paintMoonIcon(*painter, QRectF(rect),
-                MoonIconRenderer::drawingOperations(illuminatedFraction_, isWaxing_, isDarkBackground_, showHalo_));
+                MoonIconRenderer::drawingOperations(illuminatedFraction_, isWaxing_, isDarkBackground_, showHalo_, view_));
 }
 
 QSize MoonIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State) { return size; }
@@ -60,7 +62,7 @@ QList<QSize> MoonIconEngine::availableSizes(QIcon::Mode, QIcon::State) {
 }
 
 QIconEngine* MoonIconEngine::clone() const {
-  auto* copy = new MoonIconEngine(illuminatedFraction_, isWaxing_, isDarkBackground_, showHalo_);
+  auto* copy = new MoonIconEngine(illuminatedFraction_, isWaxing_, isDarkBackground_, showHalo_, view_);
   copy->drawn_ = drawn_;
   return copy;
 }

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "moon/MoonIconRenderer.h"
+
 namespace selenar {
 
 // Draws the Moon icon from its four captured values at the size and device-pixel ratio Qt asks
@@ -13,7 +15,8 @@ namespace selenar {
 // icon again and again, and Qt's exporter asks for every available size at each read.
 class MoonIconEngine final : public QIconEngine {
  public:
-  MoonIconEngine(double illuminatedFraction, bool isWaxing, bool isDarkBackground, bool showHalo);
+  MoonIconEngine(double illuminatedFraction, bool isWaxing, bool isDarkBackground, bool showHalo,
+                 MoonIconRenderer::View view = MoonIconRenderer::View::northern);
 
   // The icon as an image of pixelSize device pixels, transparent where nothing is drawn.
   // Null when an image of that size cannot be made.
@@ -33,6 +36,7 @@ class MoonIconEngine final : public QIconEngine {
   bool isWaxing_;
   bool isDarkBackground_;
   bool showHalo_;
+  MoonIconRenderer::View view_;
 
   struct Drawn {
     QSize size;

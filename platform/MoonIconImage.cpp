@@ -1,5 +1,7 @@
 #include "platform/MoonIconImage.h"
 
+#include "platform/Translations.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QIcon>
@@ -11,21 +13,21 @@
 
 namespace selenar::MoonIconRenderer {
 
-QIcon image(double illuminatedFraction, bool isWaxing, bool isDarkBackground, bool showHalo) {
+QIcon image(double illuminatedFraction, bool isWaxing, bool isDarkBackground, bool showHalo, View view) {
   // QIcon takes ownership of the engine.
-  return QIcon(new MoonIconEngine(illuminatedFraction, isWaxing, isDarkBackground, showHalo));
+  return QIcon(new MoonIconEngine(illuminatedFraction, isWaxing, isDarkBackground, showHalo, view));
 }
 
 // Renders through the same engine the status area uses; a QImage needs no display and no
 // QGuiApplication, so this works in a plain command-line process.
-PngImage png(int sizePx, double illuminatedFraction, bool isWaxing, bool isDarkBackground, bool showHalo) {
+PngImage png(int sizePx, double illuminatedFraction, bool isWaxing, bool isDarkBackground, bool showHalo, View view) {
   if (sizePx <= 0) {
-    return {{}, QStringLiteral("The icon size must be a positive number of pixels, not %1.").arg(sizePx).toStdString()};
+    return {{}, translate("Icon", "The icon size must be a positive number of pixels, not %1.").arg(sizePx).toStdString()};
   }
-  const MoonIconEngine engine(illuminatedFraction, isWaxing, isDarkBackground, showHalo);
+  const MoonIconEngine engine(illuminatedFraction, isWaxing, isDarkBackground, showHalo, view);
   const QImage picture = engine.render(QSize(sizePx, sizePx));
   if (picture.isNull()) {
-    return {{}, QStringLiteral("Not enough memory for a %1 x %1 pixel icon.").arg(sizePx).toStdString()};
+    return {{}, translate("Icon", "Not enough memory for a %1 x %1 pixel icon.").arg(sizePx).toStdString()};
   }
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -36,8 +38,8 @@ PngImage png(int sizePx, double illuminatedFraction, bool isWaxing, bool isDarkB
 }
 
 std::optional<std::string> writePng(const std::filesystem::path& file, int sizePx, double illuminatedFraction,
-                                    bool isWaxing, bool isDarkBackground, bool showHalo) {
-  const auto made = png(sizePx, illuminatedFraction, isWaxing, isDarkBackground, showHalo);
+                                    bool isWaxing, bool isDarkBackground, bool showHalo, View view) {
+  const auto made = png(sizePx, illuminatedFraction, isWaxing, isDarkBackground, showHalo, view);
   if (made.failure) return made.failure;
   return writeOutputFile(file, made.bytes);
 }

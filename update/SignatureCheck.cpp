@@ -1,5 +1,7 @@
 #include "update/SignatureCheck.h"
 
+#include "platform/Translations.h"
+
 #include <QByteArray>
 #include <QStringDecoder>
 
@@ -39,7 +41,7 @@ bool detailsNameTeam(std::string_view details, std::string_view team) {
 }
 
 void verify(const std::filesystem::path& bundle, const std::filesystem::path& codesignTool, std::string_view team) {
-  const std::string invalid = "The update's code signature is invalid.";
+  const std::string invalid = translateUtf8("Update", "The update's code signature is invalid.");
   run(codesignTool, {"--verify", "--deep", "--strict", bundle.string()}, invalid);
   // The exit status of the details run does not matter: only what it says about the team.
   const auto details =

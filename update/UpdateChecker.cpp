@@ -1,5 +1,7 @@
 #include "update/UpdateChecker.h"
 
+#include "platform/Translations.h"
+
 #include <QPointer>
 
 #include <exception>
@@ -87,22 +89,22 @@ void UpdateChecker::check(bool interactive) {
   if (checking_) return;  // one request at a time; this one is dropped
   if (source_.packaged) {
     if (interactive) {
-      showAlert("Your package manager keeps Selenar up to date",
-                "This copy was installed from a package, so it does not update itself: new versions come with "
-                "your system's software updates.");
+      showAlert(translateUtf8("Update", "Your package manager keeps Selenar up to date"),
+                translateUtf8("Update", "This copy was installed from a package, so it does not update itself: new "
+                                        "versions come with your system's software updates."));
     }
     return;
   }
   const auto url = manifestURL();
   if (!url) {
     if (interactive) {
-      showAlert("This copy of Selenar was built without an update source.",
-                "It does not look for newer versions; get them where you got this copy.");
+      showAlert(translateUtf8("Update", "This copy of Selenar was built without an update source."),
+                translateUtf8("Update", "It does not look for newer versions; get them where you got this copy."));
     }
     return;
   }
   if (!isAllowedWebAddress(*url)) {
-    if (interactive) showAlert("Could not check for updates", "The update address is not a secure web address (https).");
+    if (interactive) showAlert(translateUtf8("Update", "Could not check for updates"), translateUtf8("Update", "The update address is not a secure web address (https)."));
     return;
   }
   checking_ = true;
@@ -120,28 +122,29 @@ void UpdateChecker::manifestArrived(const HttpBody& response, bool interactive) 
       if (isNewer(manifest->version, currentVersion())) {
         offer(*manifest);
       } else if (interactive) {
-        showAlert("Selenar is up to date", "Version " + currentVersion() + " is the latest.");
+        showAlert(translateUtf8("Update", "Selenar is up to date"),
+                  translate("Update", "Version %1 is the latest.").arg(QString::fromStdString(currentVersion())).toStdString());
       }
       return;
     }
   }
   if (!interactive) return;
-  showAlert("Could not check for updates",
-            response.error ? response.error->toStdString() : "The update information was unreadable.");
+  showAlert(translateUtf8("Update", "Could not check for updates"),
+            response.error ? response.error->toStdString() : translateUtf8("Update", "The update information was unreadable."));
 }
 
 void UpdateChecker::offer(const Manifest& manifest) {
   Alert alert;
-  alert.message = "Selenar " + manifest.version + " is available";
-  alert.informative = "You have " + currentVersion() + ".";
+  alert.message = translate("Update", "Selenar %1 is available").arg(QString::fromStdString(manifest.version)).toStdString();
+  alert.informative = translate("Update", "You have %1.").arg(QString::fromStdString(currentVersion())).toStdString();
   if (manifest.notes && !manifest.notes->empty()) alert.informative += "\n\n" + *manifest.notes;
-  alert.buttons = {"Install and Relaunch", "Later"};
+  alert.buttons = {translateUtf8("Update", "Install and Relaunch"), translateUtf8("Update", "Later")};
   if (alerts_.runModal(alert) == firstButtonResponse) download(manifest);
 }
 
 void UpdateChecker::download(const Manifest& manifest) {
   if (!isAllowedWebAddress(manifest.url)) {
-    showAlert("Update failed", "The update's download address is not a secure web address (https).");
+    showAlert(translateUtf8("Update", "Update failed"), translateUtf8("Update", "The update's download address is not a secure web address (https)."));
     return;
   }
   const QPointer<UpdateChecker> self(this);
@@ -161,7 +164,7 @@ void UpdateChecker::download(const Manifest& manifest) {
 
 void UpdateChecker::downloadFinished(const HttpDownload& result) {
   if (!result.file) {
-    showAlert("Update failed", result.error ? result.error->toStdString() : "Could not download the update.");
+    showAlert(translateUtf8("Update", "Update failed"), result.error ? result.error->toStdString() : translateUtf8("Update", "Could not download the update."));
     return;
   }
   try {
@@ -169,7 +172,7 @@ void UpdateChecker::downloadFinished(const HttpDownload& result) {
   } catch (const InstallInterrupted&) {
     // Quitting: the user asked for that, and no alert may hold it up.
   } catch (const std::exception& error) {
-    showAlert("Update failed", error.what());
+    showAlert(translateUtf8("Update", "Update failed"), error.what());
   }
 }
 

@@ -135,22 +135,26 @@ TEST_F(Delegate, MenuIsTheStatusMenuTable) {
   EXPECT_EQ(QString::fromUtf8("Check for Updates\u2026").size(), 18) << "one ellipsis character";
 
   const auto submenu = entry(10)->menu()->actions();
-  ASSERT_EQ(submenu.size(), 6);
+  ASSERT_EQ(submenu.size(), 8);
   EXPECT_EQ(submenu[0]->text(), "Highlight Upcoming Full Moon");
   EXPECT_EQ(submenu[1]->text(), "Highlight Upcoming New Moon");
-  for (auto* toggle : submenu.mid(0, 2)) {
+  EXPECT_EQ(submenu[2]->text(), "Show the Moon as Seen from the Southern Hemisphere");
+  EXPECT_EQ(submenu[3]->text(), "Notify Me of Full and New Moons");
+  for (int i = 0; i < 4; ++i) {
+    const QAction* toggle = submenu[i];
     EXPECT_TRUE(toggle->isCheckable());
     EXPECT_EQ(toggle->actionGroup(), nullptr);
-    EXPECT_TRUE(toggle->isChecked()) << "a fresh store counts as on";
+    // The highlights count as on in a fresh store; the southern view and the notices as off.
+    EXPECT_EQ(toggle->isChecked(), i < 2) << toggle->text().toStdString();
   }
-  EXPECT_TRUE(submenu[2]->isSeparator());
+  EXPECT_TRUE(submenu[4]->isSeparator());
   const QStringList panelChoices = {"Panel Color: Automatic", "Panel Color: Dark", "Panel Color: Light"};
   for (int i = 0; i < 3; ++i) {
-    const QAction* radio = submenu[3 + i];
+    const QAction* radio = submenu[5 + i];
     EXPECT_EQ(radio->text(), panelChoices[i]);
     ASSERT_NE(radio->actionGroup(), nullptr);
     EXPECT_TRUE(radio->actionGroup()->isExclusive());
-    EXPECT_EQ(radio->actionGroup(), submenu[3]->actionGroup()) << "one group of three";
+    EXPECT_EQ(radio->actionGroup(), submenu[5]->actionGroup()) << "one group of three";
     EXPECT_EQ(radio->isChecked(), i == 0) << "automatic in a fresh store";
   }
   EXPECT_TRUE(entry(9)->isCheckable());
@@ -292,11 +296,11 @@ TEST_F(Delegate, PanelColorChoiceOverridesTheDesktopStoresAndRedrawsAtOnce) {
     SCOPED_TRACE(std::string(c.stored) + (c.desktopDark ? " on a dark desktop" : " on a light desktop"));
     appearance.dark = c.desktopDark;
     const int imagesBefore = item().imagesSet;
-    settingsEntry(3 + c.radio)->trigger();
+    settingsEntry(5 + c.radio)->trigger();
     EXPECT_GT(item().imagesSet, imagesBefore) << "redrawn at once";
     EXPECT_EQ(render(item().image), drawn(c.drawnDark));
     EXPECT_EQ(IniSettings(folder.filePath("Selenar.conf").toStdString()).stringValue("panelAppearance"), c.stored);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(settingsEntry(3 + i)->isChecked(), i == c.radio) << "radio " << i;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(settingsEntry(5 + i)->isChecked(), i == c.radio) << "radio " << i;
   }
 }
 
@@ -307,9 +311,9 @@ TEST_F(Delegate, UnknownStoredPanelColorCountsAsAutomatic) {
   const auto expected = expectedAt(clock.at);
   EXPECT_EQ(render(item().image), render(MoonIconRenderer::image(expected.snapshot.illuminatedFraction,
                                                                  expected.snapshot.isWaxing, true, false)));
-  EXPECT_TRUE(settingsEntry(3)->isChecked());
-  EXPECT_FALSE(settingsEntry(4)->isChecked());
-  EXPECT_FALSE(settingsEntry(5)->isChecked());
+  EXPECT_TRUE(settingsEntry(5)->isChecked());
+  EXPECT_FALSE(settingsEntry(6)->isChecked());
+  EXPECT_FALSE(settingsEntry(7)->isChecked());
 }
 
 TEST_F(Delegate, LaunchRefreshesBeforeTheTimerAndTheUpdater) {

@@ -150,24 +150,31 @@ TEST_F(SelenarProcess, HighlightFlagsComeFromTheSettingsStore) {
   EXPECT_EQ(run({"--print", "--at", beforeFullMoon}).outLines().size(), 6u);
 }
 
-TEST_F(SelenarProcess, DatesFollowTheTimeLocaleAndZone) {
+// Dates follow LC_ALL, LC_TIME and LANG; the words follow LC_ALL, LC_MESSAGES and LANG, so an
+// English text with German dates is one setting away.
+TEST_F(SelenarProcess, DatesFollowTheTimeLocaleAndZoneWordsTheMessageLocale) {
   const struct {
     std::map<QString, QString> environment;
     const char* nextNew;
+    const char* age;
   } cases[] = {
-      {{{"LANG", "de_DE.UTF-8"}, {"TZ", "Europe/Berlin"}}, "Next New Moon: 13.12.2023, 00:30"},
-      {{{"LANG", "en_US.UTF-8"}, {"TZ", "UTC"}}, "Next New Moon: Dec 12, 2023, 11:30\u202FPM"},
-      {{{"LANG", "en_US.UTF-8"}, {"LC_TIME", "de_DE.UTF-8"}, {"TZ", "UTC"}}, "Next New Moon: 12.12.2023, 23:30"},
-      {{{"LC_ALL", "en_GB.UTF-8"}, {"LC_TIME", "de_DE.UTF-8"}, {"TZ", "UTC"}}, "Next New Moon: 12 Dec 2023, 23:30"},
-      {{{"LANG", "C.UTF-8"}, {"TZ", "America/New_York"}}, "Next New Moon: 12 Dec 2023, 18:30"},
-      {{{"TZ", ":Asia/Tokyo"}}, "Next New Moon: 13 Dec 2023, 08:30"},
+      {{{"LANG", "de_DE.UTF-8"}, {"TZ", "Europe/Berlin"}}, "N\u00E4chster Neumond: 13.12.2023, 00:30", "Mondalter: 1,5 Tage"},
+      {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "C"}, {"TZ", "Europe/Berlin"}}, "Next New Moon: 13.12.2023, 00:30",
+       "Moon age: 1.5 days"},
+      {{{"LANG", "en_US.UTF-8"}, {"TZ", "UTC"}}, "Next New Moon: Dec 12, 2023, 11:30\u202FPM", "Moon age: 1.5 days"},
+      {{{"LANG", "en_US.UTF-8"}, {"LC_TIME", "de_DE.UTF-8"}, {"TZ", "UTC"}}, "Next New Moon: 12.12.2023, 23:30",
+       "Moon age: 1.5 days"},
+      {{{"LC_ALL", "en_GB.UTF-8"}, {"LC_TIME", "de_DE.UTF-8"}, {"TZ", "UTC"}}, "Next New Moon: 12 Dec 2023, 23:30",
+       "Moon age: 1.5 days"},
+      {{{"LANG", "C.UTF-8"}, {"TZ", "America/New_York"}}, "Next New Moon: 12 Dec 2023, 18:30", "Moon age: 1.5 days"},
+      {{{"TZ", ":Asia/Tokyo"}}, "Next New Moon: 13 Dec 2023, 08:30", "Moon age: 1.5 days"},
   };
   for (const auto& c : cases) {
     const Finished r = run(QStringList{"--print"} + newMoonInstant, c.environment);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     ASSERT_EQ(r.outLines().size(), 5u) << r.out;
     EXPECT_EQ(r.outLines()[3], c.nextNew);
-    EXPECT_EQ(r.outLines()[2], "Moon age: 1.5 days");  // a full stop in every locale
+    EXPECT_EQ(r.outLines()[2], c.age);  // English keeps its full stop in every locale
   }
 }
 
@@ -198,7 +205,7 @@ TEST_F(SelenarProcess, HelpPrintsTheUsageAndExits0) {
   const Finished r = run({"--help"});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_THAT(r.out, StartsWith("Usage: Selenar"));
-  EXPECT_THAT(r.out, HasSubstr("--icon FILE.png [--size PX] [--dark | --light] [--halo] [--at TIME]"));
+  EXPECT_THAT(r.out, HasSubstr("--icon FILE.png [--size PX] [--dark | --light] [--halo] [--south] [--at TIME]"));
   EXPECT_EQ(r.err, "");
 }
 

@@ -128,9 +128,9 @@ TEST_F(LocalInputE2E, AnUnstorablePanelColorIsToldOnceAndAutomaticStaysChosen) {
   fs::remove(settingsFile());
   fs::create_directory(settingsFile());
   auto [selenar, item] = start();
-  constexpr int automatic = 3, dark = 4;  // their places in the Settings submenu
+  constexpr int automatic = 5, dark = 6;  // their places in the Settings submenu
   auto menu = DesktopSession::menuWhen(item, [](const MenuNode& m) {
-    return m.children.size() > settingsEntry && m.children[settingsEntry].children.size() == 6;
+    return m.children.size() > settingsEntry && m.children[settingsEntry].children.size() == 8;
   });
   ASSERT_TRUE(menu);
   ASSERT_TRUE(item.click(menu->children[settingsEntry].children[dark].id));

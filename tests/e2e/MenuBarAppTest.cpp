@@ -158,18 +158,21 @@ TEST_P(StatusMenu, IsTheTableWithTheEventLineOnlyWhenDue) {
 
   const auto& settings = entries[10];
   EXPECT_EQ(settings.properties.value("children-display").toString(), "submenu");
-  ASSERT_EQ(settings.children.size(), 6);
+  ASSERT_EQ(settings.children.size(), 8);
   EXPECT_EQ(settings.children[0].label(), "Highlight Upcoming Full Moon");
   EXPECT_EQ(settings.children[1].label(), "Highlight Upcoming New Moon");
-  for (const auto& toggle : settings.children.mid(0, 2)) {
+  EXPECT_EQ(settings.children[2].label(), "Show the Moon as Seen from the Southern Hemisphere");
+  EXPECT_EQ(settings.children[3].label(), "Notify Me of Full and New Moons");
+  for (int i = 0; i < 4; ++i) {
+    const auto& toggle = settings.children[i];
     EXPECT_EQ(toggle.toggleType(), "checkmark");
-    EXPECT_EQ(toggle.toggleState(), 1) << "both highlights are on in a fresh store";
+    EXPECT_EQ(toggle.toggleState(), i < 2 ? 1 : 0) << "highlights on, southern view and notices off in a fresh store";
     EXPECT_TRUE(toggle.isEnabled());
   }
-  EXPECT_TRUE(settings.children[2].isSeparator());
+  EXPECT_TRUE(settings.children[4].isSeparator());
   const QStringList panelChoices = {"Panel Color: Automatic", "Panel Color: Dark", "Panel Color: Light"};
   for (int i = 0; i < 3; ++i) {
-    const auto& radio = settings.children[3 + i];
+    const auto& radio = settings.children[5 + i];
     EXPECT_EQ(radio.label(), panelChoices[i]);
     EXPECT_EQ(radio.toggleType(), "radio");
     EXPECT_EQ(radio.toggleState(), i == 0 ? 1 : 0) << "automatic in a fresh store";
@@ -329,13 +332,13 @@ TEST_P(PanelColorChoice, OverridesTheSchemeRedrawsAtOnceAndPersists) {
   auto menu = menuWhen(item, [](const MenuNode& m) { return m.children.size() == 15; });
   ASSERT_TRUE(menu);
   const auto& radios = menu->children[10].children;
-  ASSERT_EQ(radios.size(), 6);
-  ASSERT_TRUE(item.click(radios[3 + param.choice].id));
+  ASSERT_EQ(radios.size(), 8);
+  ASSERT_TRUE(item.click(radios[5 + param.choice].id));
   ASSERT_TRUE(waitUntil([&] { return param.whiteInk ? inkIsWhite(item) : inkIsBlack(item); }, 3s))
       << "the choice redraws at once";
   ASSERT_TRUE(menuWhen(item, [&](const MenuNode& m) {
     const auto& inner = m.children[10].children;
-    return inner[3 + param.choice].toggleState() == 1 && inner[3].toggleState() == 0;
+    return inner[5 + param.choice].toggleState() == 1 && inner[5].toggleState() == 0;
   }));
   QSettings stored(session.configHome() + "/Selenar/Selenar.conf", QSettings::IniFormat);
   EXPECT_EQ(stored.value("panelAppearance").toString(), param.choice == 1 ? "dark" : "light");
@@ -350,12 +353,12 @@ TEST_P(PanelColorChoice, OverridesTheSchemeRedrawsAtOnceAndPersists) {
   ASSERT_TRUE(waitUntil([&] { return inkLightness(item).has_value(); }));
   EXPECT_EQ(inkIsWhite(item), param.whiteInk) << "the choice outlives the process";
   EXPECT_TRUE(menuWhen(item, [&](const MenuNode& m) {
-    return m.children.size() == 15 && m.children[10].children[3 + param.choice].toggleState() == 1;
+    return m.children.size() == 15 && m.children[10].children[5 + param.choice].toggleState() == 1;
   }));
 
   // Automatic gives the word back to the scheme.
   menu = menuWhen(item, [](const MenuNode& m) { return m.children.size() == 15; });
-  ASSERT_TRUE(item.click(menu->children[10].children[3].id));
+  ASSERT_TRUE(item.click(menu->children[10].children[5].id));
   EXPECT_TRUE(waitUntil([&] { return param.whiteInk ? inkIsBlack(item) : inkIsWhite(item); }, 3s));
 }
 
