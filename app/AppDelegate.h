@@ -16,11 +16,10 @@
 #include <unicode/timezone.h>
 
 #include "moon/UpcomingEvent.h"
-
 #include "moon/Wording.h"
-#include "platform/Menu.h"
-#include "platform/PanelAppearance.h"
-#include "platform/Translations.h"
+#include "platform/i18n/Translations.h"
+#include "platform/tray/Menu.h"
+#include "platform/tray/PanelAppearance.h"
 
 class QTimer;
 
@@ -67,7 +66,7 @@ struct AppServices {
 
 // How dates in the menu are written: the user's locale and time zone; and the sentences they go
 // into, in the user's language.
-struct EventFormatter {
+struct LocaleAndZone {
   icu::Locale locale;
   std::unique_ptr<icu::TimeZone> zone;
   Wording wording = englishWording();
@@ -86,7 +85,7 @@ class AppDelegate final : public QObject {
   static constexpr int refreshIntervalSeconds = 1800;
   static constexpr int refreshToleranceSeconds = 60;
 
-  AppDelegate(AppServices services, std::unique_ptr<Updater> updater, EventFormatter eventFormatter);
+  AppDelegate(AppServices services, std::unique_ptr<Updater> updater, LocaleAndZone localeAndZone);
   ~AppDelegate() override;
 
   // What tests look at.
@@ -148,7 +147,7 @@ class AppDelegate final : public QObject {
       {PanelAppearance::light, MenuItem(translate("Menu", "Panel Color: Light"))},
   }};
   std::unique_ptr<Updater> updater_;
-  EventFormatter eventFormatter_;
+  LocaleAndZone localeAndZone_;
 };
 
 }  // namespace selenar

@@ -470,10 +470,6 @@
             <translation>Das Update ist nicht neuer als die installierte Version.</translation>
         </message>
         <message>
-            <source>This version of Selenar cannot install updates yet. Please download the new version from the Selenar website.</source>
-            <translation>Diese Version von Selenar kann noch keine Updates installieren. Bitte laden Sie die neue Version von der Selenar-Website herunter.</translation>
-        </message>
-        <message>
             <source>The update's code signature is invalid.</source>
             <translation>Die Codesignatur des Updates ist ungültig.</translation>
         </message>

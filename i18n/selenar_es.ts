@@ -470,10 +470,6 @@
             <translation>La actualización no es más reciente que la versión instalada.</translation>
         </message>
         <message>
-            <source>This version of Selenar cannot install updates yet. Please download the new version from the Selenar website.</source>
-            <translation>Esta versión de Selenar todavía no puede instalar actualizaciones. Descarga la nueva versión desde el sitio web de Selenar.</translation>
-        </message>
-        <message>
             <source>The update's code signature is invalid.</source>
             <translation>La firma de código de la actualización no es válida.</translation>
         </message>

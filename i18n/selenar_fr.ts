@@ -470,10 +470,6 @@
             <translation>La mise à jour n’est pas plus récente que la version installée.</translation>
         </message>
         <message>
-            <source>This version of Selenar cannot install updates yet. Please download the new version from the Selenar website.</source>
-            <translation>Cette version de Selenar ne peut pas encore installer de mises à jour. Veuillez télécharger la nouvelle version sur le site de Selenar.</translation>
-        </message>
-        <message>
             <source>The update's code signature is invalid.</source>
             <translation>La signature de code de la mise à jour n’est pas valide.</translation>
         </message>

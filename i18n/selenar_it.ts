@@ -470,10 +470,6 @@
             <translation>L’aggiornamento non è più recente della versione installata.</translation>
         </message>
         <message>
-            <source>This version of Selenar cannot install updates yet. Please download the new version from the Selenar website.</source>
-            <translation>Questa versione di Selenar non può ancora installare aggiornamenti. Scarica la nuova versione dal sito di Selenar.</translation>
-        </message>
-        <message>
             <source>The update's code signature is invalid.</source>
             <translation>La firma del codice dell’aggiornamento non è valida.</translation>
         </message>

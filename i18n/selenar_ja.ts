@@ -469,10 +469,6 @@
             <translation>このアップデートはインストール済みのバージョンより新しくありません。</translation>
         </message>
         <message>
-            <source>This version of Selenar cannot install updates yet. Please download the new version from the Selenar website.</source>
-            <translation>このバージョンのSelenarはまだアップデートをインストールできません。Selenarのウェブサイトから新しいバージョンをダウンロードしてください。</translation>
-        </message>
-        <message>
             <source>The update's code signature is invalid.</source>
             <translation>アップデートのコード署名が無効です。</translation>
         </message>

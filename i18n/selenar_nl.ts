@@ -470,10 +470,6 @@
             <translation>De update is niet nieuwer dan de geïnstalleerde versie.</translation>
         </message>
         <message>
-            <source>This version of Selenar cannot install updates yet. Please download the new version from the Selenar website.</source>
-            <translation>Deze versie van Selenar kan nog geen updates installeren. Download de nieuwe versie van de website van Selenar.</translation>
-        </message>
-        <message>
             <source>The update's code signature is invalid.</source>
             <translation>De codehandtekening van de update is ongeldig.</translation>
         </message>

@@ -471,10 +471,6 @@
             <translation>Aktualizacja nie jest nowsza niż zainstalowana wersja.</translation>
         </message>
         <message>
-            <source>This version of Selenar cannot install updates yet. Please download the new version from the Selenar website.</source>
-            <translation>Ta wersja programu Selenar nie może jeszcze instalować aktualizacji. Pobierz nową wersję ze strony programu Selenar.</translation>
-        </message>
-        <message>
             <source>The update's code signature is invalid.</source>
             <translation>Podpis kodu aktualizacji jest nieprawidłowy.</translation>
         </message>

@@ -470,10 +470,6 @@
             <translation>A atualização não é mais recente que a versão instalada.</translation>
         </message>
         <message>
-            <source>This version of Selenar cannot install updates yet. Please download the new version from the Selenar website.</source>
-            <translation>Esta versão do Selenar ainda não consegue instalar atualizações. Baixe a nova versão no site do Selenar.</translation>
-        </message>
-        <message>
             <source>The update's code signature is invalid.</source>
             <translation>A assinatura de código da atualização é inválida.</translation>
         </message>

@@ -1,20 +1,21 @@
 #include "install/Translocation.h"
 
-#include "platform/Translations.h"
+#include <QCoreApplication>
+
 
 #include <optional>
 #include <string_view>
 #include <system_error>
 
-#include "platform/Alerts.h"
-#include "platform/ApplicationControl.h"
-#include "platform/DownloadOrigin.h"
-#include "platform/FileOps.h"
-#include "platform/HomeFolder.h"
-#include "platform/PackagedBundle.h"
-#include "platform/Relaunch.h"
-#include "platform/Settings.h"
-#include "platform/SystemError.h"
+#include "platform/ports/Alerts.h"
+#include "platform/ports/ApplicationControl.h"
+#include "platform/files/DownloadOrigin.h"
+#include "platform/files/FileOps.h"
+#include "platform/files/HomeFolder.h"
+#include "platform/files/PackagedBundle.h"
+#include "platform/process/Relaunch.h"
+#include "platform/ports/Settings.h"
+#include "platform/ports/SystemError.h"
 
 namespace fs = std::filesystem;
 
@@ -39,7 +40,7 @@ void refuseToReplaceRunningBundle(const fs::path& destination, const fs::path& b
   std::error_code ignored;
   if (!fs::is_symlink(destination, ignored) && fs::equivalent(destination, bundle, ignored)) {
     throw SystemError(
-        translate("Install", "Selenar is already running from %1").arg(QString::fromStdString(destination.string())).toStdString());
+        QCoreApplication::translate("Install", "Selenar is already running from %1").arg(QString::fromStdString(destination.string())).toStdString());
   }
 }
 
@@ -87,7 +88,7 @@ fs::path relocate(const Environment& env) {
     return destination;
   }
   if (lastFailure) throw *lastFailure;
-  throw SystemError(translateUtf8("Install", "There is no Applications folder to move Selenar to."));
+  throw SystemError(QCoreApplication::translate("Install", "There is no Applications folder to move Selenar to.").toStdString());
 }
 
 void relaunch(const Environment& env, const fs::path& at) {
@@ -113,19 +114,19 @@ bool offerToRelocate(const Environment& env) {
   if (!isTranslocated(env.bundle)) return false;
 
   const Alert offer{
-      translateUtf8("Install", "Move Selenar to the Applications folder"),
-      translateUtf8("Install", "Selenar is running from a temporary location, which stops Launch at Login and "
+      QCoreApplication::translate("Install", "Move Selenar to the Applications folder").toStdString(),
+      QCoreApplication::translate("Install", "Selenar is running from a temporary location, which stops Launch at Login and "
                                "automatic updates from working. Selenar will move itself to the Applications folder "
-                               "and relaunch."),
-      {translateUtf8("Install", "Move and Relaunch"), translateUtf8("Install", "Quit")},
+                               "and relaunch.").toStdString(),
+      {QCoreApplication::translate("Install", "Move and Relaunch").toStdString(), QCoreApplication::translate("Install", "Quit").toStdString()},
       AlertStyle::warning};
-  if (env.alerts.runModal(offer) == firstButtonResponse) {
+  if (env.alerts.ask(offer) == firstButtonIndex) {
     try {
       relaunch(env, relocate(env));
     } catch (const std::exception& error) {
-      env.alerts.runModal(Alert{
-          translateUtf8("Install", "Could not move Selenar"),
-          withReason(translateUtf8("Install", "Drag Selenar.app into the Applications folder in your file manager, then open it again."), error.what()),
+      env.alerts.ask(Alert{
+          QCoreApplication::translate("Install", "Could not move Selenar").toStdString(),
+          withReason(QCoreApplication::translate("Install", "Drag Selenar.app into the Applications folder in your file manager, then open it again.").toStdString(), error.what()),
           {},
           AlertStyle::critical});
     }
@@ -141,15 +142,15 @@ bool offerUserInstall(const Environment& env) {
   if (isPackageOwnedBundle(env.bundle)) return false;
   if (env.settings.boolValue(skipUserApplicationsInstallKey).value_or(false)) return false;
 
-  const Alert offer{translateUtf8("Install", "Move Selenar to your Applications folder?"),
-                    translate("Install", "Selenar is running from %1. It will move itself to your Applications folder "
+  const Alert offer{QCoreApplication::translate("Install", "Move Selenar to your Applications folder?").toStdString(),
+                    QCoreApplication::translate("Install", "Selenar is running from %1. It will move itself to your Applications folder "
                                          "and reopen. That needs no administrator password, and the copy you "
                                          "downloaded goes to the Trash.")
                         .arg(QString::fromStdString(displayLocation(env.bundle, env.home)))
                         .toStdString(),
-                    {translateUtf8("Install", "Move and Reopen"), translateUtf8("Install", "Not Now")},
+                    {QCoreApplication::translate("Install", "Move and Reopen").toStdString(), QCoreApplication::translate("Install", "Not Now").toStdString()},
                     AlertStyle::warning};
-  if (env.alerts.runModal(offer) != firstButtonResponse) {
+  if (env.alerts.ask(offer) != firstButtonIndex) {
     try {
       env.settings.setBool(skipUserApplicationsInstallKey, true);
     } catch (const SystemError&) {
@@ -162,9 +163,9 @@ bool offerUserInstall(const Environment& env) {
   try {
     installed = relocate(env);
   } catch (const std::exception& error) {
-    env.alerts.runModal(Alert{
-        translateUtf8("Install", "Could not move Selenar"),
-        withReason(translateUtf8("Install", "Drag Selenar.app into your Applications folder in your file manager, then open it again."), error.what()),
+    env.alerts.ask(Alert{
+        QCoreApplication::translate("Install", "Could not move Selenar").toStdString(),
+        withReason(QCoreApplication::translate("Install", "Drag Selenar.app into your Applications folder in your file manager, then open it again.").toStdString(), error.what()),
         {},
         AlertStyle::warning});
     return false;

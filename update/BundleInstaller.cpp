@@ -1,15 +1,16 @@
 #include "update/BundleInstaller.h"
 
-#include "platform/Translations.h"
+#include <QCoreApplication>
+
 
 #include <signal.h>
 
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/Directory.h"
-#include "platform/Relaunch.h"
-#include "platform/SystemError.h"
+#include "platform/files/Directory.h"
+#include "platform/process/Relaunch.h"
+#include "platform/ports/SystemError.h"
 #include "update/SignatureCheck.h"
 #include "update/ToolRunner.h"
 #include "update/UpdateError.h"
@@ -58,7 +59,7 @@ fs::path BundleInstaller::workingFolder() const {
 }
 
 void BundleInstaller::install(const fs::path& zip) {
-  if (!setup_.running) throw UpdateError(translateUtf8("Update", "Selenar is not running from its application bundle, so it cannot update itself."));
+  if (!setup_.running) throw UpdateError(QCoreApplication::translate("Update", "Selenar is not running from its application bundle, so it cannot update itself.").toStdString());
 
   const fs::path working = workingFolder();
   bestEffort([&] { setup_.files.removeAll(working); });
@@ -83,20 +84,20 @@ void BundleInstaller::installFrom(const fs::path& zip, const fs::path& working) 
   // bsdtar's own refusals stay on: no absolute paths, no "..", no writes through links. -p keeps
   // the archived modes exactly, whatever the user's umask, since the seal covers them.
   run(setup_.archiveTool, {"-x", "-p", "-f", zip.string(), "-C", working.string()},
-      translateUtf8("Update", "The update archive could not be unpacked."));
+      QCoreApplication::translate("Update", "The update archive could not be unpacked.").toStdString());
 
   const fs::path update = working / "Selenar.app";
-  if (!isRealDirectory(update)) throw UpdateError(translateUtf8("Update", "The update archive did not contain Selenar.app."));
+  if (!isRealDirectory(update)) throw UpdateError(QCoreApplication::translate("Update", "The update archive did not contain Selenar.app.").toStdString());
   verify(update, tool, setup_.expectedTeam);
 
   // A valid signature says who made the bundle, not that it is this application or newer than
   // it: an old signed release must not roll the user back.
   const auto info = readBundle(update);
   if (!info || !running.identifier || info->identifier != running.identifier) {
-    throw UpdateError(translateUtf8("Update", "The update is for a different application."));
+    throw UpdateError(QCoreApplication::translate("Update", "The update is for a different application.").toStdString());
   }
   if (!isNewer(info->shortVersion.value_or(""), running.shortVersion.value_or("0"))) {
-    throw UpdateError(translateUtf8("Update", "The update is not newer than the installed version."));
+    throw UpdateError(QCoreApplication::translate("Update", "The update is not newer than the installed version.").toStdString());
   }
 
   swap(update, running.path, working / "Selenar-old.app");

@@ -1,13 +1,14 @@
 #include "update/SignatureCheck.h"
 
-#include "platform/Translations.h"
+#include <QCoreApplication>
+
 
 #include <QByteArray>
 #include <QStringDecoder>
 
 #include <string>
 
-#include "platform/Process.h"
+#include "platform/process/Process.h"
 #include "update/ToolRunner.h"
 #include "update/UpdateError.h"
 
@@ -41,11 +42,11 @@ bool detailsNameTeam(std::string_view details, std::string_view team) {
 }
 
 void verify(const std::filesystem::path& bundle, const std::filesystem::path& codesignTool, std::string_view team) {
-  const std::string invalid = translateUtf8("Update", "The update's code signature is invalid.");
+  const std::string invalid = QCoreApplication::translate("Update", "The update's code signature is invalid.").toStdString();
   run(codesignTool, {"--verify", "--deep", "--strict", bundle.string()}, invalid);
   // The exit status of the details run does not matter: only what it says about the team.
   const auto details =
-      runTool(codesignTool, {"-dv", bundle.string()}, ChildStream::Inherit, ChildStream::Capture, invalid);
+      runTool(codesignTool, {"-dv", bundle.string()}, ChildStream::inherit, ChildStream::capture, invalid);
   if (!detailsNameTeam(decodeDetails(details.error), team)) throw UpdateError("The update was not signed by Quarrytide.");
 }
 

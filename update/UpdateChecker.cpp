@@ -1,6 +1,7 @@
 #include "update/UpdateChecker.h"
 
-#include "platform/Translations.h"
+#include <QCoreApplication>
+
 
 #include <QPointer>
 
@@ -8,13 +9,13 @@
 #include <filesystem>
 #include <string_view>
 
-#include "platform/Alerts.h"
-#include "platform/Http.h"
-#include "platform/Settings.h"
-#include "platform/SystemError.h"
-#include "platform/TempFolder.h"
-#include "platform/Timers.h"
-#include "platform/WebAddress.h"
+#include "platform/ports/Alerts.h"
+#include "platform/ports/Http.h"
+#include "platform/ports/Settings.h"
+#include "platform/ports/SystemError.h"
+#include "platform/files/TempFolder.h"
+#include "platform/ports/Timers.h"
+#include "platform/net/WebAddress.h"
 #include "update/Installer.h"
 #include "update/UpdateError.h"
 #include "update/Version.h"
@@ -89,22 +90,22 @@ void UpdateChecker::check(bool interactive) {
   if (checking_) return;  // one request at a time; this one is dropped
   if (source_.packaged) {
     if (interactive) {
-      showAlert(translateUtf8("Update", "Your package manager keeps Selenar up to date"),
-                translateUtf8("Update", "This copy was installed from a package, so it does not update itself: new "
-                                        "versions come with your system's software updates."));
+      showAlert(QCoreApplication::translate("Update", "Your package manager keeps Selenar up to date").toStdString(),
+                QCoreApplication::translate("Update", "This copy was installed from a package, so it does not update itself: new "
+                                        "versions come with your system's software updates.").toStdString());
     }
     return;
   }
   const auto url = manifestURL();
   if (!url) {
     if (interactive) {
-      showAlert(translateUtf8("Update", "This copy of Selenar was built without an update source."),
-                translateUtf8("Update", "It does not look for newer versions; get them where you got this copy."));
+      showAlert(QCoreApplication::translate("Update", "This copy of Selenar was built without an update source.").toStdString(),
+                QCoreApplication::translate("Update", "It does not look for newer versions; get them where you got this copy.").toStdString());
     }
     return;
   }
   if (!isAllowedWebAddress(*url)) {
-    if (interactive) showAlert(translateUtf8("Update", "Could not check for updates"), translateUtf8("Update", "The update address is not a secure web address (https)."));
+    if (interactive) showAlert(QCoreApplication::translate("Update", "Could not check for updates").toStdString(), QCoreApplication::translate("Update", "The update address is not a secure web address (https).").toStdString());
     return;
   }
   checking_ = true;
@@ -122,29 +123,29 @@ void UpdateChecker::manifestArrived(const HttpBody& response, bool interactive) 
       if (isNewer(manifest->version, currentVersion())) {
         offer(*manifest);
       } else if (interactive) {
-        showAlert(translateUtf8("Update", "Selenar is up to date"),
-                  translate("Update", "Version %1 is the latest.").arg(QString::fromStdString(currentVersion())).toStdString());
+        showAlert(QCoreApplication::translate("Update", "Selenar is up to date").toStdString(),
+                  QCoreApplication::translate("Update", "Version %1 is the latest.").arg(QString::fromStdString(currentVersion())).toStdString());
       }
       return;
     }
   }
   if (!interactive) return;
-  showAlert(translateUtf8("Update", "Could not check for updates"),
-            response.error ? response.error->toStdString() : translateUtf8("Update", "The update information was unreadable."));
+  showAlert(QCoreApplication::translate("Update", "Could not check for updates").toStdString(),
+            response.error ? response.error->toStdString() : QCoreApplication::translate("Update", "The update information was unreadable.").toStdString());
 }
 
 void UpdateChecker::offer(const Manifest& manifest) {
   Alert alert;
-  alert.message = translate("Update", "Selenar %1 is available").arg(QString::fromStdString(manifest.version)).toStdString();
-  alert.informative = translate("Update", "You have %1.").arg(QString::fromStdString(currentVersion())).toStdString();
+  alert.message = QCoreApplication::translate("Update", "Selenar %1 is available").arg(QString::fromStdString(manifest.version)).toStdString();
+  alert.informative = QCoreApplication::translate("Update", "You have %1.").arg(QString::fromStdString(currentVersion())).toStdString();
   if (manifest.notes && !manifest.notes->empty()) alert.informative += "\n\n" + *manifest.notes;
-  alert.buttons = {translateUtf8("Update", "Install and Relaunch"), translateUtf8("Update", "Later")};
-  if (alerts_.runModal(alert) == firstButtonResponse) download(manifest);
+  alert.buttons = {QCoreApplication::translate("Update", "Install and Relaunch").toStdString(), QCoreApplication::translate("Update", "Later").toStdString()};
+  if (alerts_.ask(alert) == firstButtonIndex) download(manifest);
 }
 
 void UpdateChecker::download(const Manifest& manifest) {
   if (!isAllowedWebAddress(manifest.url)) {
-    showAlert(translateUtf8("Update", "Update failed"), translateUtf8("Update", "The update's download address is not a secure web address (https)."));
+    showAlert(QCoreApplication::translate("Update", "Update failed").toStdString(), QCoreApplication::translate("Update", "The update's download address is not a secure web address (https).").toStdString());
     return;
   }
   const QPointer<UpdateChecker> self(this);
@@ -164,7 +165,7 @@ void UpdateChecker::download(const Manifest& manifest) {
 
 void UpdateChecker::downloadFinished(const HttpDownload& result) {
   if (!result.file) {
-    showAlert(translateUtf8("Update", "Update failed"), result.error ? result.error->toStdString() : translateUtf8("Update", "Could not download the update."));
+    showAlert(QCoreApplication::translate("Update", "Update failed").toStdString(), result.error ? result.error->toStdString() : QCoreApplication::translate("Update", "Could not download the update.").toStdString());
     return;
   }
   try {
@@ -172,7 +173,7 @@ void UpdateChecker::downloadFinished(const HttpDownload& result) {
   } catch (const InstallInterrupted&) {
     // Quitting: the user asked for that, and no alert may hold it up.
   } catch (const std::exception& error) {
-    showAlert(translateUtf8("Update", "Update failed"), error.what());
+    showAlert(QCoreApplication::translate("Update", "Update failed").toStdString(), error.what());
   }
 }
 
@@ -180,7 +181,7 @@ void UpdateChecker::showAlert(const std::string& message, const std::string& inf
   Alert alert;
   alert.message = message;
   alert.informative = informative;
-  alerts_.runModal(alert);
+  alerts_.ask(alert);
 }
 
 }  // namespace selenar
