@@ -101,6 +101,7 @@ TEST(ParseCommandLine, NamesTheOffendingArgumentOnOneLine) {
       {{"--icon", "a.png", "--dark", "--light"}, "Selenar: '--light' cannot be combined with '--dark'"},
       {{"--print", "--dark"}, "Selenar: --dark needs --icon FILE.png"},
       {{"--json", "--halo"}, "Selenar: --halo needs --icon FILE.png"},
+      {{"--print", "--south"}, "Selenar: --south needs --icon FILE.png"},
       {{"--print", "--size", "20"}, "Selenar: --size needs --icon FILE.png"},
       {{"--bogus", "--help"}, "Selenar: unknown option '--bogus'"},
   };

@@ -127,6 +127,28 @@ TEST_F(IconCommand, DrawsTheHaloWhenAsked) {
   EXPECT_EQ(pixelAt(image, 40, 60), qRgba(255, 255, 255, 255));
 }
 
+// --south mirrors the lit side: a waxing crescent is lit on the left.
+TEST_F(IconCommand, SouthDrawsTheMirroredView) {
+  const QString north = file("north.png");
+  const QString south = file("south.png");
+  // Three days after the new moon of 2023-11-13: a waxing crescent.
+  const QStringList common = {"--size", "72", "--dark", "--at", "2023-11-16T12:00:00Z"};
+  ASSERT_EQ(run(QStringList{"--icon", north} + common).exitCode, 0);
+  ASSERT_EQ(run(QStringList{"--icon", south, "--south"} + common).exitCode, 0);
+  const QImage northImage = read(north);
+  const QImage southImage = read(south);
+  ASSERT_EQ(southImage.size(), northImage.size());
+  // Near the rim (radius 26 of the 30 px disk), right and left of the centre: ink on the lit
+  // side, none on the other.
+  for (const double degrees : {-20.0, 0.0, 20.0}) {
+    SCOPED_TRACE(degrees);
+    EXPECT_GT(qAlpha(pixelAt(northImage, 26, degrees)), 200);
+    EXPECT_EQ(qAlpha(pixelAt(northImage, 26, 180 - degrees)), 0);
+    EXPECT_GT(qAlpha(pixelAt(southImage, 26, 180 - degrees)), 200);
+    EXPECT_EQ(qAlpha(pixelAt(southImage, 26, degrees)), 0);
+  }
+}
+
 TEST_F(IconCommand, AnUnwritableFileGivesTheSystemsReasonAndExitStatusOne) {
   const QString plain = file("plain");
   std::ofstream(plain.toStdString()) << "x";

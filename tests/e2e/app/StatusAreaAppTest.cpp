@@ -381,6 +381,29 @@ TEST_F(StatusAreaApp, WaningMoonIsLitOnTheLeft) {
   EXPECT_LT(ink.centroidX, -0.1);
 }
 
+// The southern view, chosen in the Settings submenu, mirrors the lit side at once and for good.
+TEST_F(StatusAreaApp, SouthernViewLightsTheWaxingMoonOnTheLeft) {
+  TestPortal portal(session, 1);
+  const auto item = launchWithTray(waxingGibbous);
+  ASSERT_TRUE(expectedAt(waxingGibbous).snapshot.isWaxing);
+  const auto centroid = [&] {
+    InkMeasure ink;
+    waitUntil([&] {
+      ink = measureInk(item.largestIcon(), 8.0 / 18.0);
+      return ink.inkedPixels > 0;
+    });
+    return ink.centroidX;
+  };
+  ASSERT_GT(centroid(), 0.1) << "the northern view lights a waxing moon on the right";
+  const auto menu = menuWhen(item, [](const MenuNode& m) { return m.children.size() == 15; });
+  ASSERT_TRUE(menu);
+  ASSERT_TRUE(item.click(menu->children[10].children[2].id));
+  EXPECT_TRUE(waitUntil([&] { return centroid() < -0.1; }, 3s));
+  QSettings stored(session.configHome() + "/Selenar/Selenar.conf", QSettings::IniFormat);
+  EXPECT_EQ(stored.value("southernHemisphere"), QVariant(true));
+  EXPECT_TRUE(menuWhen(item, [](const MenuNode& m) { return m.children[10].children[2].toggleState() == 1; }));
+}
+
 TEST_F(StatusAreaApp, HighlightedEventShowsTheHalo) {
   TestPortal portal(session, 1);
   const auto item = launchWithTray(beforeFullMoon);
