@@ -473,5 +473,74 @@
             <source>The update's code signature is invalid.</source>
             <translation>Die Codesignatur des Updates ist ungültig.</translation>
         </message>
+        <message>
+            <source>The address is not a secure web address (https).</source>
+            <translation>Die Adresse ist keine sichere Webadresse (https).</translation>
+        </message>
+        <message>
+            <source>The server did not finish answering in time.</source>
+            <translation>Der Server hat nicht rechtzeitig fertig geantwortet.</translation>
+        </message>
+        <message>
+            <source>The server redirected to an address that is not a secure web address (https).</source>
+            <translation>Der Server hat auf eine Adresse umgeleitet, die keine sichere Webadresse (https) ist.</translation>
+        </message>
+        <message>
+            <source>The server sent a compressed answer that was not asked for.</source>
+            <translation>Der Server hat eine komprimierte Antwort gesendet, um die nicht gebeten wurde.</translation>
+        </message>
+        <message>
+            <source>The download is larger than the %1 MiB allowed.</source>
+            <translation>Der Download ist größer als die erlaubten %1 MiB.</translation>
+        </message>
+        <message>
+            <source>The update archive has more than %1 entries.</source>
+            <translation>Das Update-Archiv hat mehr als %1 Einträge.</translation>
+        </message>
+        <message>
+            <source>The update archive contains an absolute path or a path with "..".</source>
+            <translation>Das Update-Archiv enthält einen absoluten Pfad oder einen Pfad mit „..“.</translation>
+        </message>
+        <message>
+            <source>The update archive contains items outside Selenar.app.</source>
+            <translation>Das Update-Archiv enthält Einträge außerhalb von Selenar.app.</translation>
+        </message>
+        <message>
+            <source>The update archive contains a device, pipe, socket or hard link.</source>
+            <translation>Das Update-Archiv enthält ein Gerät, eine Pipe, einen Socket oder einen harten Link.</translation>
+        </message>
+        <message>
+            <source>The update archive contains a file with the setuid or setgid bit.</source>
+            <translation>Das Update-Archiv enthält eine Datei mit gesetztem setuid- oder setgid-Bit.</translation>
+        </message>
+        <message>
+            <source>The update archive unpacks to more than %1.</source>
+            <translation>Das Update-Archiv ist entpackt größer als %1.</translation>
+        </message>
+        <message>
+            <source>The update archive is not a readable zip archive.</source>
+            <translation>Das Update-Archiv ist kein lesbares ZIP-Archiv.</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1: %2. Download the update from %3/selenar once that is solved.
+
+(%4)</source>
+            <extracomment>%1 is a folder, %2 the system's reason (no space left, read-only file system), %3 a web host.</extracomment>
+            <translation>Selenar konnte sich in %1 nicht aktualisieren: %2. Laden Sie das Update von %3/selenar herunter, sobald das behoben ist.
+
+(%4)</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1, which this account cannot write to. Move Selenar to the Applications folder in your home folder — that needs no administrator password — or download the update from %2/selenar.
+
+(%3)</source>
+            <translation>Selenar konnte sich in %1 nicht aktualisieren, weil dieses Konto dort nicht schreiben darf. Verschieben Sie Selenar in den Ordner „Applications“ in Ihrem persönlichen Ordner – dafür ist kein Administratorpasswort nötig – oder laden Sie das Update von %2/selenar herunter.
+
+(%3)</translation>
+        </message>
+        <message>
+            <source>The update was not signed by %1.</source>
+            <translation>Das Update wurde nicht von %1 signiert.</translation>
+        </message>
     </context>
 </TS>

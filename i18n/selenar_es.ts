@@ -473,5 +473,74 @@
             <source>The update's code signature is invalid.</source>
             <translation>La firma de código de la actualización no es válida.</translation>
         </message>
+        <message>
+            <source>The address is not a secure web address (https).</source>
+            <translation>La dirección no es una dirección web segura (https).</translation>
+        </message>
+        <message>
+            <source>The server did not finish answering in time.</source>
+            <translation>El servidor no terminó de responder a tiempo.</translation>
+        </message>
+        <message>
+            <source>The server redirected to an address that is not a secure web address (https).</source>
+            <translation>El servidor redirigió a una dirección que no es una dirección web segura (https).</translation>
+        </message>
+        <message>
+            <source>The server sent a compressed answer that was not asked for.</source>
+            <translation>El servidor envió una respuesta comprimida que no se había pedido.</translation>
+        </message>
+        <message>
+            <source>The download is larger than the %1 MiB allowed.</source>
+            <translation>La descarga supera los %1 MiB permitidos.</translation>
+        </message>
+        <message>
+            <source>The update archive has more than %1 entries.</source>
+            <translation>El archivo de la actualización tiene más de %1 entradas.</translation>
+        </message>
+        <message>
+            <source>The update archive contains an absolute path or a path with "..".</source>
+            <translation>El archivo de la actualización contiene una ruta absoluta o una ruta con «..».</translation>
+        </message>
+        <message>
+            <source>The update archive contains items outside Selenar.app.</source>
+            <translation>El archivo de la actualización contiene elementos fuera de Selenar.app.</translation>
+        </message>
+        <message>
+            <source>The update archive contains a device, pipe, socket or hard link.</source>
+            <translation>El archivo de la actualización contiene un dispositivo, una tubería, un socket o un enlace duro.</translation>
+        </message>
+        <message>
+            <source>The update archive contains a file with the setuid or setgid bit.</source>
+            <translation>El archivo de la actualización contiene un archivo con el bit setuid o setgid.</translation>
+        </message>
+        <message>
+            <source>The update archive unpacks to more than %1.</source>
+            <translation>El archivo de la actualización ocupa más de %1 al descomprimirse.</translation>
+        </message>
+        <message>
+            <source>The update archive is not a readable zip archive.</source>
+            <translation>El archivo de la actualización no es un archivo ZIP legible.</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1: %2. Download the update from %3/selenar once that is solved.
+
+(%4)</source>
+            <extracomment>%1 is a folder, %2 the system's reason (no space left, read-only file system), %3 a web host.</extracomment>
+            <translation>Selenar no pudo actualizarse en %1: %2. Descargue la actualización desde %3/selenar cuando se haya resuelto.
+
+(%4)</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1, which this account cannot write to. Move Selenar to the Applications folder in your home folder — that needs no administrator password — or download the update from %2/selenar.
+
+(%3)</source>
+            <translation>Selenar no pudo actualizarse en %1, porque esta cuenta no puede escribir allí. Mueve Selenar a la carpeta «Applications» de tu carpeta personal (no hace falta contraseña de administrador) o descarga la actualización desde %2/selenar.
+
+(%3)</translation>
+        </message>
+        <message>
+            <source>The update was not signed by %1.</source>
+            <translation>La actualización no está firmada por %1.</translation>
+        </message>
     </context>
 </TS>

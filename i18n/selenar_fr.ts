@@ -473,5 +473,74 @@
             <source>The update's code signature is invalid.</source>
             <translation>La signature de code de la mise à jour n’est pas valide.</translation>
         </message>
+        <message>
+            <source>The address is not a secure web address (https).</source>
+            <translation>L’adresse n’est pas une adresse web sécurisée (https).</translation>
+        </message>
+        <message>
+            <source>The server did not finish answering in time.</source>
+            <translation>Le serveur n’a pas fini de répondre à temps.</translation>
+        </message>
+        <message>
+            <source>The server redirected to an address that is not a secure web address (https).</source>
+            <translation>Le serveur a redirigé vers une adresse qui n’est pas une adresse web sécurisée (https).</translation>
+        </message>
+        <message>
+            <source>The server sent a compressed answer that was not asked for.</source>
+            <translation>Le serveur a envoyé une réponse compressée qui n’avait pas été demandée.</translation>
+        </message>
+        <message>
+            <source>The download is larger than the %1 MiB allowed.</source>
+            <translation>Le téléchargement dépasse les %1 Mio autorisés.</translation>
+        </message>
+        <message>
+            <source>The update archive has more than %1 entries.</source>
+            <translation>L’archive de mise à jour contient plus de %1 éléments.</translation>
+        </message>
+        <message>
+            <source>The update archive contains an absolute path or a path with "..".</source>
+            <translation>L’archive de mise à jour contient un chemin absolu ou un chemin avec « .. ».</translation>
+        </message>
+        <message>
+            <source>The update archive contains items outside Selenar.app.</source>
+            <translation>L’archive de mise à jour contient des éléments hors de Selenar.app.</translation>
+        </message>
+        <message>
+            <source>The update archive contains a device, pipe, socket or hard link.</source>
+            <translation>L’archive de mise à jour contient un périphérique, un tube, un socket ou un lien physique.</translation>
+        </message>
+        <message>
+            <source>The update archive contains a file with the setuid or setgid bit.</source>
+            <translation>L’archive de mise à jour contient un fichier avec le bit setuid ou setgid.</translation>
+        </message>
+        <message>
+            <source>The update archive unpacks to more than %1.</source>
+            <translation>L’archive de mise à jour dépasse %1 une fois décompressée.</translation>
+        </message>
+        <message>
+            <source>The update archive is not a readable zip archive.</source>
+            <translation>L’archive de mise à jour n’est pas une archive ZIP lisible.</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1: %2. Download the update from %3/selenar once that is solved.
+
+(%4)</source>
+            <extracomment>%1 is a folder, %2 the system's reason (no space left, read-only file system), %3 a web host.</extracomment>
+            <translation>Selenar n’a pas pu se mettre à jour dans %1 : %2. Téléchargez la mise à jour sur %3/selenar une fois le problème résolu.
+
+(%4)</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1, which this account cannot write to. Move Selenar to the Applications folder in your home folder — that needs no administrator password — or download the update from %2/selenar.
+
+(%3)</source>
+            <translation>Selenar n’a pas pu se mettre à jour dans %1, où ce compte ne peut pas écrire. Déplacez Selenar dans le dossier « Applications » de votre dossier personnel — aucun mot de passe administrateur n’est nécessaire — ou téléchargez la mise à jour sur %2/selenar.
+
+(%3)</translation>
+        </message>
+        <message>
+            <source>The update was not signed by %1.</source>
+            <translation>La mise à jour n’a pas été signée par %1.</translation>
+        </message>
     </context>
 </TS>

@@ -473,5 +473,74 @@
             <source>The update's code signature is invalid.</source>
             <translation>La firma del codice dell’aggiornamento non è valida.</translation>
         </message>
+        <message>
+            <source>The address is not a secure web address (https).</source>
+            <translation>L’indirizzo non è un indirizzo web sicuro (https).</translation>
+        </message>
+        <message>
+            <source>The server did not finish answering in time.</source>
+            <translation>Il server non ha finito di rispondere in tempo.</translation>
+        </message>
+        <message>
+            <source>The server redirected to an address that is not a secure web address (https).</source>
+            <translation>Il server ha reindirizzato a un indirizzo che non è un indirizzo web sicuro (https).</translation>
+        </message>
+        <message>
+            <source>The server sent a compressed answer that was not asked for.</source>
+            <translation>Il server ha inviato una risposta compressa che non era stata richiesta.</translation>
+        </message>
+        <message>
+            <source>The download is larger than the %1 MiB allowed.</source>
+            <translation>Il download supera i %1 MiB consentiti.</translation>
+        </message>
+        <message>
+            <source>The update archive has more than %1 entries.</source>
+            <translation>L’archivio dell’aggiornamento contiene più di %1 voci.</translation>
+        </message>
+        <message>
+            <source>The update archive contains an absolute path or a path with "..".</source>
+            <translation>L’archivio dell’aggiornamento contiene un percorso assoluto o un percorso con «..».</translation>
+        </message>
+        <message>
+            <source>The update archive contains items outside Selenar.app.</source>
+            <translation>L’archivio dell’aggiornamento contiene elementi esterni a Selenar.app.</translation>
+        </message>
+        <message>
+            <source>The update archive contains a device, pipe, socket or hard link.</source>
+            <translation>L’archivio dell’aggiornamento contiene un dispositivo, una pipe, un socket o un collegamento fisico.</translation>
+        </message>
+        <message>
+            <source>The update archive contains a file with the setuid or setgid bit.</source>
+            <translation>L’archivio dell’aggiornamento contiene un file con il bit setuid o setgid.</translation>
+        </message>
+        <message>
+            <source>The update archive unpacks to more than %1.</source>
+            <translation>L’archivio dell’aggiornamento supera %1 una volta estratto.</translation>
+        </message>
+        <message>
+            <source>The update archive is not a readable zip archive.</source>
+            <translation>L’archivio dell’aggiornamento non è un archivio ZIP leggibile.</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1: %2. Download the update from %3/selenar once that is solved.
+
+(%4)</source>
+            <extracomment>%1 is a folder, %2 the system's reason (no space left, read-only file system), %3 a web host.</extracomment>
+            <translation>Selenar non è riuscito ad aggiornarsi in %1: %2. Scaricate l’aggiornamento da %3/selenar una volta risolto il problema.
+
+(%4)</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1, which this account cannot write to. Move Selenar to the Applications folder in your home folder — that needs no administrator password — or download the update from %2/selenar.
+
+(%3)</source>
+            <translation>Selenar non è riuscito ad aggiornarsi in %1, perché questo account non ha i permessi di scrittura. Sposta Selenar nella cartella «Applications» della tua cartella home (non serve la password di amministratore) oppure scarica l’aggiornamento da %2/selenar.
+
+(%3)</translation>
+        </message>
+        <message>
+            <source>The update was not signed by %1.</source>
+            <translation>L’aggiornamento non è stato firmato da %1.</translation>
+        </message>
     </context>
 </TS>

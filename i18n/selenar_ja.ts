@@ -472,5 +472,74 @@
             <source>The update's code signature is invalid.</source>
             <translation>アップデートのコード署名が無効です。</translation>
         </message>
+        <message>
+            <source>The address is not a secure web address (https).</source>
+            <translation>このアドレスは安全なWebアドレス（https）ではありません。</translation>
+        </message>
+        <message>
+            <source>The server did not finish answering in time.</source>
+            <translation>サーバーの応答が時間内に完了しませんでした。</translation>
+        </message>
+        <message>
+            <source>The server redirected to an address that is not a secure web address (https).</source>
+            <translation>サーバーが安全なWebアドレス（https）ではないアドレスにリダイレクトしました。</translation>
+        </message>
+        <message>
+            <source>The server sent a compressed answer that was not asked for.</source>
+            <translation>サーバーが要求していない圧縮された応答を送信しました。</translation>
+        </message>
+        <message>
+            <source>The download is larger than the %1 MiB allowed.</source>
+            <translation>ダウンロードが許容サイズの%1 MiBを超えています。</translation>
+        </message>
+        <message>
+            <source>The update archive has more than %1 entries.</source>
+            <translation>アップデートのアーカイブの項目が%1個を超えています。</translation>
+        </message>
+        <message>
+            <source>The update archive contains an absolute path or a path with "..".</source>
+            <translation>アップデートのアーカイブに絶対パスまたは「..」を含むパスがあります。</translation>
+        </message>
+        <message>
+            <source>The update archive contains items outside Selenar.app.</source>
+            <translation>アップデートのアーカイブにSelenar.app以外の項目が含まれています。</translation>
+        </message>
+        <message>
+            <source>The update archive contains a device, pipe, socket or hard link.</source>
+            <translation>アップデートのアーカイブにデバイス、パイプ、ソケットまたはハードリンクが含まれています。</translation>
+        </message>
+        <message>
+            <source>The update archive contains a file with the setuid or setgid bit.</source>
+            <translation>アップデートのアーカイブにsetuidまたはsetgidビットが付いたファイルがあります。</translation>
+        </message>
+        <message>
+            <source>The update archive unpacks to more than %1.</source>
+            <translation>アップデートのアーカイブは展開すると%1を超えます。</translation>
+        </message>
+        <message>
+            <source>The update archive is not a readable zip archive.</source>
+            <translation>アップデートのアーカイブは読み取り可能なZIPアーカイブではありません。</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1: %2. Download the update from %3/selenar once that is solved.
+
+(%4)</source>
+            <extracomment>%1 is a folder, %2 the system's reason (no space left, read-only file system), %3 a web host.</extracomment>
+            <translation>Selenarは%1で自身を更新できませんでした：%2。問題が解決したら、%3/selenarからアップデートをダウンロードしてください。
+
+(%4)</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1, which this account cannot write to. Move Selenar to the Applications folder in your home folder — that needs no administrator password — or download the update from %2/selenar.
+
+(%3)</source>
+            <translation>このアカウントでは%1に書き込めないため、Selenarを更新できませんでした。Selenarをホームフォルダ内の「Applications」フォルダに移動するか（管理者パスワードは不要です）、%2/selenarからアップデートをダウンロードしてください。
+
+(%3)</translation>
+        </message>
+        <message>
+            <source>The update was not signed by %1.</source>
+            <translation>このアップデートは%1によって署名されていません。</translation>
+        </message>
     </context>
 </TS>

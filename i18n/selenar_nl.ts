@@ -473,5 +473,74 @@
             <source>The update's code signature is invalid.</source>
             <translation>De codehandtekening van de update is ongeldig.</translation>
         </message>
+        <message>
+            <source>The address is not a secure web address (https).</source>
+            <translation>Het adres is geen beveiligd webadres (https).</translation>
+        </message>
+        <message>
+            <source>The server did not finish answering in time.</source>
+            <translation>De server was niet op tijd klaar met antwoorden.</translation>
+        </message>
+        <message>
+            <source>The server redirected to an address that is not a secure web address (https).</source>
+            <translation>De server verwees door naar een adres dat geen beveiligd webadres (https) is.</translation>
+        </message>
+        <message>
+            <source>The server sent a compressed answer that was not asked for.</source>
+            <translation>De server stuurde een gecomprimeerd antwoord waar niet om was gevraagd.</translation>
+        </message>
+        <message>
+            <source>The download is larger than the %1 MiB allowed.</source>
+            <translation>De download is groter dan de toegestane %1 MiB.</translation>
+        </message>
+        <message>
+            <source>The update archive has more than %1 entries.</source>
+            <translation>Het updatearchief bevat meer dan %1 items.</translation>
+        </message>
+        <message>
+            <source>The update archive contains an absolute path or a path with "..".</source>
+            <translation>Het updatearchief bevat een absoluut pad of een pad met "..".</translation>
+        </message>
+        <message>
+            <source>The update archive contains items outside Selenar.app.</source>
+            <translation>Het updatearchief bevat items buiten Selenar.app.</translation>
+        </message>
+        <message>
+            <source>The update archive contains a device, pipe, socket or hard link.</source>
+            <translation>Het updatearchief bevat een apparaat, pipe, socket of harde koppeling.</translation>
+        </message>
+        <message>
+            <source>The update archive contains a file with the setuid or setgid bit.</source>
+            <translation>Het updatearchief bevat een bestand met de setuid- of setgid-bit.</translation>
+        </message>
+        <message>
+            <source>The update archive unpacks to more than %1.</source>
+            <translation>Het updatearchief is uitgepakt groter dan %1.</translation>
+        </message>
+        <message>
+            <source>The update archive is not a readable zip archive.</source>
+            <translation>Het updatearchief is geen leesbaar zip-archief.</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1: %2. Download the update from %3/selenar once that is solved.
+
+(%4)</source>
+            <extracomment>%1 is a folder, %2 the system's reason (no space left, read-only file system), %3 a web host.</extracomment>
+            <translation>Selenar kon zichzelf niet bijwerken in %1: %2. Download de update van %3/selenar zodra dat is opgelost.
+
+(%4)</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1, which this account cannot write to. Move Selenar to the Applications folder in your home folder — that needs no administrator password — or download the update from %2/selenar.
+
+(%3)</source>
+            <translation>Selenar kon zichzelf niet bijwerken in %1, omdat dit account daar niet mag schrijven. Verplaats Selenar naar de map ‘Applications’ in je persoonlijke map – daarvoor is geen beheerderswachtwoord nodig – of download de update van %2/selenar.
+
+(%3)</translation>
+        </message>
+        <message>
+            <source>The update was not signed by %1.</source>
+            <translation>De update is niet ondertekend door %1.</translation>
+        </message>
     </context>
 </TS>

@@ -474,5 +474,74 @@
             <source>The update's code signature is invalid.</source>
             <translation>Podpis kodu aktualizacji jest nieprawidłowy.</translation>
         </message>
+        <message>
+            <source>The address is not a secure web address (https).</source>
+            <translation>Adres nie jest bezpiecznym adresem internetowym (https).</translation>
+        </message>
+        <message>
+            <source>The server did not finish answering in time.</source>
+            <translation>Serwer nie zdążył udzielić pełnej odpowiedzi.</translation>
+        </message>
+        <message>
+            <source>The server redirected to an address that is not a secure web address (https).</source>
+            <translation>Serwer przekierował na adres, który nie jest bezpiecznym adresem internetowym (https).</translation>
+        </message>
+        <message>
+            <source>The server sent a compressed answer that was not asked for.</source>
+            <translation>Serwer wysłał skompresowaną odpowiedź, o którą nie proszono.</translation>
+        </message>
+        <message>
+            <source>The download is larger than the %1 MiB allowed.</source>
+            <translation>Pobierany plik jest większy niż dozwolone %1 MiB.</translation>
+        </message>
+        <message>
+            <source>The update archive has more than %1 entries.</source>
+            <translation>Archiwum aktualizacji zawiera więcej niż %1 pozycji.</translation>
+        </message>
+        <message>
+            <source>The update archive contains an absolute path or a path with "..".</source>
+            <translation>Archiwum aktualizacji zawiera ścieżkę bezwzględną lub ścieżkę z „..”.</translation>
+        </message>
+        <message>
+            <source>The update archive contains items outside Selenar.app.</source>
+            <translation>Archiwum aktualizacji zawiera elementy spoza Selenar.app.</translation>
+        </message>
+        <message>
+            <source>The update archive contains a device, pipe, socket or hard link.</source>
+            <translation>Archiwum aktualizacji zawiera urządzenie, potok, gniazdo lub dowiązanie twarde.</translation>
+        </message>
+        <message>
+            <source>The update archive contains a file with the setuid or setgid bit.</source>
+            <translation>Archiwum aktualizacji zawiera plik z bitem setuid lub setgid.</translation>
+        </message>
+        <message>
+            <source>The update archive unpacks to more than %1.</source>
+            <translation>Po rozpakowaniu archiwum aktualizacji zajmuje więcej niż %1.</translation>
+        </message>
+        <message>
+            <source>The update archive is not a readable zip archive.</source>
+            <translation>Archiwum aktualizacji nie jest czytelnym archiwum ZIP.</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1: %2. Download the update from %3/selenar once that is solved.
+
+(%4)</source>
+            <extracomment>%1 is a folder, %2 the system's reason (no space left, read-only file system), %3 a web host.</extracomment>
+            <translation>Selenar nie mógł się zaktualizować w %1: %2. Pobierz aktualizację z %3/selenar, gdy problem zostanie rozwiązany.
+
+(%4)</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1, which this account cannot write to. Move Selenar to the Applications folder in your home folder — that needs no administrator password — or download the update from %2/selenar.
+
+(%3)</source>
+            <translation>Selenar nie mógł się zaktualizować w %1, ponieważ to konto nie ma tam prawa zapisu. Przenieś Selenar do folderu „Applications” w katalogu domowym – nie wymaga to hasła administratora – albo pobierz aktualizację z %2/selenar.
+
+(%3)</translation>
+        </message>
+        <message>
+            <source>The update was not signed by %1.</source>
+            <translation>Aktualizacja nie została podpisana przez %1.</translation>
+        </message>
     </context>
 </TS>

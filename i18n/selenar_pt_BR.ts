@@ -473,5 +473,74 @@
             <source>The update's code signature is invalid.</source>
             <translation>A assinatura de código da atualização é inválida.</translation>
         </message>
+        <message>
+            <source>The address is not a secure web address (https).</source>
+            <translation>O endereço não é um endereço web seguro (https).</translation>
+        </message>
+        <message>
+            <source>The server did not finish answering in time.</source>
+            <translation>O servidor não terminou de responder a tempo.</translation>
+        </message>
+        <message>
+            <source>The server redirected to an address that is not a secure web address (https).</source>
+            <translation>O servidor redirecionou para um endereço que não é um endereço web seguro (https).</translation>
+        </message>
+        <message>
+            <source>The server sent a compressed answer that was not asked for.</source>
+            <translation>O servidor enviou uma resposta compactada que não foi solicitada.</translation>
+        </message>
+        <message>
+            <source>The download is larger than the %1 MiB allowed.</source>
+            <translation>O download é maior que os %1 MiB permitidos.</translation>
+        </message>
+        <message>
+            <source>The update archive has more than %1 entries.</source>
+            <translation>O arquivo da atualização tem mais de %1 entradas.</translation>
+        </message>
+        <message>
+            <source>The update archive contains an absolute path or a path with "..".</source>
+            <translation>O arquivo da atualização contém um caminho absoluto ou um caminho com "..".</translation>
+        </message>
+        <message>
+            <source>The update archive contains items outside Selenar.app.</source>
+            <translation>O arquivo da atualização contém itens fora de Selenar.app.</translation>
+        </message>
+        <message>
+            <source>The update archive contains a device, pipe, socket or hard link.</source>
+            <translation>O arquivo da atualização contém um dispositivo, pipe, socket ou link físico.</translation>
+        </message>
+        <message>
+            <source>The update archive contains a file with the setuid or setgid bit.</source>
+            <translation>O arquivo da atualização contém um arquivo com o bit setuid ou setgid.</translation>
+        </message>
+        <message>
+            <source>The update archive unpacks to more than %1.</source>
+            <translation>O arquivo da atualização ocupa mais de %1 ao ser descompactado.</translation>
+        </message>
+        <message>
+            <source>The update archive is not a readable zip archive.</source>
+            <translation>O arquivo da atualização não é um arquivo ZIP legível.</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1: %2. Download the update from %3/selenar once that is solved.
+
+(%4)</source>
+            <extracomment>%1 is a folder, %2 the system's reason (no space left, read-only file system), %3 a web host.</extracomment>
+            <translation>O Selenar não conseguiu se atualizar em %1: %2. Baixe a atualização em %3/selenar quando isso for resolvido.
+
+(%4)</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1, which this account cannot write to. Move Selenar to the Applications folder in your home folder — that needs no administrator password — or download the update from %2/selenar.
+
+(%3)</source>
+            <translation>O Selenar não conseguiu se atualizar em %1, pois esta conta não tem permissão de gravação nessa pasta. Mova o Selenar para a pasta “Applications” da sua pasta pessoal — isso não exige senha de administrador — ou baixe a atualização em %2/selenar.
+
+(%3)</translation>
+        </message>
+        <message>
+            <source>The update was not signed by %1.</source>
+            <translation>A atualização não foi assinada por %1.</translation>
+        </message>
     </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "update/ArchiveCheck.h"
 
+#include <QCoreApplication>
+
 #include <sys/stat.h>
 
 #include <string>
@@ -39,30 +41,30 @@ std::string sizeText(std::uint64_t bytes) {
 
 void checkArchiveListing(const std::vector<ZipEntry>& entries, ArchiveLimits limits) {
   if (entries.size() > limits.maxEntries) {
-    throw UpdateError("The update archive has more than " + std::to_string(limits.maxEntries) + " entries.");
+    throw UpdateError(QCoreApplication::translate("Update", "The update archive has more than %1 entries.").arg(QString::fromStdString(std::to_string(limits.maxEntries))).toStdString());
   }
   std::uint64_t total = 0;
   for (const ZipEntry& entry : entries) {
     if (entry.path.starts_with('/') || hasParentStep(entry.path)) {
-      throw UpdateError("The update archive contains an absolute path or a path with \"..\".");
+      throw UpdateError(QCoreApplication::translate("Update", "The update archive contains an absolute path or a path with \"..\".").toStdString());
     }
-    if (!insideBundle(entry.path)) throw UpdateError("The update archive contains items outside Selenar.app.");
+    if (!insideBundle(entry.path)) throw UpdateError(QCoreApplication::translate("Update", "The update archive contains items outside Selenar.app.").toStdString());
     if (entry.hardLink || entry.kind == ZipEntry::Kind::other) {
-      throw UpdateError("The update archive contains a device, pipe, socket or hard link.");
+      throw UpdateError(QCoreApplication::translate("Update", "The update archive contains a device, pipe, socket or hard link.").toStdString());
     }
     if ((entry.mode & (S_ISUID | S_ISGID)) != 0) {
-      throw UpdateError("The update archive contains a file with the setuid or setgid bit.");
+      throw UpdateError(QCoreApplication::translate("Update", "The update archive contains a file with the setuid or setgid bit.").toStdString());
     }
     total += entry.size;
     if (entry.size > limits.maxUnpackedBytes || total > limits.maxUnpackedBytes) {
-      throw UpdateError("The update archive unpacks to more than " + sizeText(limits.maxUnpackedBytes) + ".");
+      throw UpdateError(QCoreApplication::translate("Update", "The update archive unpacks to more than %1.").arg(QString::fromStdString(sizeText(limits.maxUnpackedBytes))).toStdString());
     }
   }
 }
 
 void checkArchive(const std::filesystem::path& zip, ArchiveLimits limits) {
   const auto listing = readZipListing(zip, limits.maxEntries);
-  if (!listing) throw UpdateError("The update archive is not a readable zip archive.");
+  if (!listing) throw UpdateError(QCoreApplication::translate("Update", "The update archive is not a readable zip archive.").toStdString());
   checkArchiveListing(*listing, limits);
 }
 

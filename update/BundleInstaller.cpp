@@ -165,13 +165,20 @@ std::string BundleInstaller::cannotWriteMessage(const fs::path& folder, const st
   const auto* system = dynamic_cast<const SystemError*>(&error);
   const std::error_code code = system ? system->code() : std::error_code();
   if (code && code != std::errc::permission_denied && code != std::errc::operation_not_permitted) {
-    return "Selenar could not update itself in " + folder.string() + ": " + code.message() +
-           ". Download the update from " + setup_.downloadHost + "/selenar once that is solved.\n\n(" + reason + ")";
+    //: %1 is a folder, %2 the system's reason (no space left, read-only file system), %3 a web host.
+    return QCoreApplication::translate("Update", "Selenar could not update itself in %1: %2. Download the update from "
+                                                 "%3/selenar once that is solved.\n\n(%4)")
+        .arg(QString::fromStdString(folder.string()), QString::fromStdString(code.message()),
+             QString::fromStdString(setup_.downloadHost), QString::fromStdString(reason))
+        .toStdString();
   }
-  return "Selenar could not update itself in " + folder.string() +
-         ", which this account cannot write to. Move Selenar to the Applications folder in your home folder "
-         "\u2014 that needs no administrator password \u2014 or download the update from " +
-         setup_.downloadHost + "/selenar.\n\n(" + reason + ")";
+  return QCoreApplication::translate("Update", "Selenar could not update itself in %1, which this account cannot write to. "
+                                               "Move Selenar to the Applications folder in your home folder \u2014 that "
+                                               "needs no administrator password \u2014 or download the update from "
+                                               "%2/selenar.\n\n(%3)")
+      .arg(QString::fromStdString(folder.string()), QString::fromStdString(setup_.downloadHost),
+           QString::fromStdString(reason))
+      .toStdString();
 }
 
 }  // namespace selenar

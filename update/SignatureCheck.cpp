@@ -47,7 +47,7 @@ void verify(const std::filesystem::path& bundle, const std::filesystem::path& co
   // The exit status of the details run does not matter: only what it says about the team.
   const auto details =
       runTool(codesignTool, {"-dv", bundle.string()}, ChildStream::inherit, ChildStream::capture, invalid);
-  if (!detailsNameTeam(decodeDetails(details.error), team)) throw UpdateError("The update was not signed by Quarrytide.");
+  if (!detailsNameTeam(decodeDetails(details.error), team)) throw UpdateError(QCoreApplication::translate("Update", "The update was not signed by %1.").arg(QStringLiteral("Quarrytide")).toStdString());
 }
 
 }  // namespace selenar

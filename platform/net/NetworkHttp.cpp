@@ -57,7 +57,7 @@ std::optional<QString> transportError(const QNetworkReply& reply) {
 }
 
 QString refusedAddressError() {
-  return QStringLiteral("The address is not a secure web address (https).");
+  return QCoreApplication::translate("Update", "The address is not a secure web address (https).");
 }
 
 QString mebibytes(std::uint64_t bytes) { return QString::number(static_cast<double>(bytes) / (1 << 20), 'g', 4); }
@@ -100,10 +100,10 @@ struct NetworkHttp::Transfer {
   bool endedHere() const { return oversized || late || refusedRedirect || writeFailed || encoded; }
   // The reason for an end this client chose, for those that are errors.
   std::optional<QString> ownError(HttpLimits limits) const {
-    if (late) return QStringLiteral("The server did not finish answering in time.");
-    if (refusedRedirect) return QStringLiteral("The server redirected to an address that is not a secure web address (https).");
-    if (encoded) return QStringLiteral("The server sent a compressed answer that was not asked for.");
-    if (oversized) return QStringLiteral("The download is larger than the %1 MiB allowed.").arg(mebibytes(limits.maxBytes));
+    if (late) return QCoreApplication::translate("Update", "The server did not finish answering in time.");
+    if (refusedRedirect) return QCoreApplication::translate("Update", "The server redirected to an address that is not a secure web address (https).");
+    if (encoded) return QCoreApplication::translate("Update", "The server sent a compressed answer that was not asked for.");
+    if (oversized) return QCoreApplication::translate("Update", "The download is larger than the %1 MiB allowed.").arg(mebibytes(limits.maxBytes));
     return std::nullopt;
   }
   // Counts bytes handed over; false once they pass the limit.
