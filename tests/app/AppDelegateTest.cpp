@@ -18,6 +18,7 @@
 #include "platform/ports/Alerts.h"
 #include "tests/support/doubles/ScriptedAlerts.h"
 #include "platform/icon/MoonIconImage.h"
+#include "moon/EventNotice.h"
 #include "platform/ports/Settings.h"
 #include "platform/settings/IniSettings.h"
 #include "platform/session/SystemEvents.h"
@@ -70,6 +71,7 @@ class Delegate : public ::testing::Test {
             .logLaunchAtLoginFailure = [this](std::string_view reason) { logged.emplace_back(reason); },
             .endOtherCopies = [this] { otherCopiesEnded.push_back(pending_ == nullptr); },
             .systemEvents = &systemEvents,
+            .sendNotice = [this](const QString& summary) { notices.push_back(summary); },
         },
         std::move(updater), LocaleAndZone{testLocale, utc()});
   }
@@ -91,6 +93,7 @@ class Delegate : public ::testing::Test {
   RecordingApplication application;
   std::vector<std::string> logged;
   std::vector<bool> otherCopiesEnded;  // each time: whether the status item existed already
+  QStringList notices;                 // the summary of each desktop notification sent
   SystemEvents systemEvents;
   std::unique_ptr<AppDelegate> delegate;
   RecordingUpdater* updater_;
@@ -161,6 +164,59 @@ TEST_F(Delegate, MenuIsTheStatusMenuTable) {
   }
   EXPECT_TRUE(entry(9)->isCheckable());
   EXPECT_FALSE(entry(9)->isChecked());
+}
+
+// One notice per event: refreshes and a new delegate over the same store stay quiet until the
+// next event comes into the window.
+TEST_F(Delegate, NotifiesEachHighlightedEventOnce) {
+  settings.setBool("notifyEvents", true);
+  clock.at = at(beforeFullMoon);
+  launch();
+  delegate->refresh();
+  delegate->refresh();
+  ASSERT_EQ(notices.size(), 1);
+  EXPECT_EQ(notices[0], q(expectedAt(clock.at).eventTitle));
+  EXPECT_EQ(settings.stringValue("lastNotifiedEvent"), EventNotice::storedInstant(expectedAt(clock.at).nextFullMoon));
+
+  clock.at = at(beforeNewMoon);
+  delegate->refresh();
+  delegate->refresh();
+  ASSERT_EQ(notices.size(), 2);
+  EXPECT_TRUE(notices[1].startsWith("New Moon ")) << notices[1].toStdString();
+
+  // The new-moon highlight off: a due new moon is neither shown nor told.
+  settings.setString("lastNotifiedEvent", "0");
+  settings.setBool("highlightNewMoon", false);
+  delegate->refresh();
+  EXPECT_EQ(notices.size(), 2);
+}
+
+TEST_F(Delegate, NoNoticeWhileTheToggleIsOff) {
+  clock.at = at(beforeFullMoon);
+  launch();
+  EXPECT_FALSE(settingsEntry(3)->isChecked());
+  EXPECT_TRUE(notices.isEmpty());
+  settingsEntry(3)->trigger();
+  EXPECT_TRUE(settingsEntry(3)->isChecked());
+  EXPECT_EQ(settings.boolValue("notifyEvents"), true);
+  EXPECT_EQ(notices.size(), 1) << "turned on with an event due: told at once";
+}
+
+TEST_F(Delegate, SouthernToggleMirrorsTheIcon) {
+  launch();
+  const auto expected = expectedAt(clock.at);
+  const auto drawn = [&](MoonIconRenderer::View view) {
+    return render(MoonIconImage::image(expected.snapshot.illuminatedFraction, expected.snapshot.isWaxing, false, false,
+                                       view));
+  };
+  EXPECT_EQ(render(item().image), drawn(MoonIconRenderer::View::northern));
+  settingsEntry(2)->trigger();
+  EXPECT_EQ(settings.boolValue("southernHemisphere"), true);
+  EXPECT_TRUE(settingsEntry(2)->isChecked());
+  EXPECT_EQ(render(item().image), drawn(MoonIconRenderer::View::southern));
+  EXPECT_NE(drawn(MoonIconRenderer::View::southern), drawn(MoonIconRenderer::View::northern));
+  settingsEntry(2)->trigger();
+  EXPECT_EQ(render(item().image), drawn(MoonIconRenderer::View::northern));
 }
 
 TEST_F(Delegate, ChoosingAnInformationLineDoesNothing) {
