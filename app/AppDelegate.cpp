@@ -10,17 +10,17 @@
 #include "install/Translocation.h"
 #include "moon/RefreshTexts.h"
 #include "moon/UpcomingEvent.h"
-#include "platform/AboutPanel.h"
-#include "platform/Alerts.h"
-#include "platform/Appearance.h"
-#include "platform/ApplicationControl.h"
-#include "platform/Clock.h"
-#include "platform/LoginItem.h"
-#include "platform/MoonIconImage.h"
-#include "platform/Settings.h"
-#include "platform/StatusItem.h"
-#include "platform/SystemError.h"
-#include "platform/SystemEvents.h"
+#include "platform/ports/AboutPanel.h"
+#include "platform/ports/Alerts.h"
+#include "platform/tray/Appearance.h"
+#include "platform/ports/ApplicationControl.h"
+#include "platform/ports/Clock.h"
+#include "platform/ports/LoginItem.h"
+#include "platform/icon/MoonIconImage.h"
+#include "platform/ports/Settings.h"
+#include "platform/tray/StatusItem.h"
+#include "platform/ports/SystemError.h"
+#include "platform/session/SystemEvents.h"
 #include "update/Updater.h"
 
 namespace selenar {
@@ -33,8 +33,8 @@ const QString aboutCredits = QStringLiteral("The moon in your menu bar.");
 
 }  // namespace
 
-AppDelegate::AppDelegate(AppServices services, std::unique_ptr<Updater> updater, EventFormatter eventFormatter)
-    : services_(std::move(services)), updater_(std::move(updater)), eventFormatter_(std::move(eventFormatter)) {}
+AppDelegate::AppDelegate(AppServices services, std::unique_ptr<Updater> updater, LocaleAndZone localeAndZone)
+    : services_(std::move(services)), updater_(std::move(updater)), localeAndZone_(std::move(localeAndZone)) {}
 
 AppDelegate::~AppDelegate() {
   // The status item's menu shows the entries below; it goes before them.
@@ -42,8 +42,8 @@ AppDelegate::~AppDelegate() {
 }
 
 void AppDelegate::applicationDidFinishLaunching() {
-  // There is no Dock to stay out of: the process has no window, and closing the last dialog
-  // does not quit it (set where the application object is made).
+  // The process has no window, and closing the last dialog does not quit it (set where the
+  // application object is made).
 
   // Before anything else is set up, so a new copy always replaces an older one.
   terminateOtherInstances();
@@ -60,12 +60,12 @@ void AppDelegate::applicationDidFinishLaunching() {
   statusItem_ = services_.makeStatusItem();
   statusItem_->setMenu(buildMenu());
   // A tray that starts after the application gives the item its button later.
-  connect(statusItem_.get(), &StatusItem::buttonAppeared, this, [this] {
+  connect(statusItem_.get(), &StatusItem::trayAppeared, this, [this] {
     if (!appearanceObservation_) observeAppearance();
     refresh();
   });
 
-  if (statusItem_->hasButton()) observeAppearance();
+  if (statusItem_->isInTray()) observeAppearance();
 
   // The first refresh comes before the first timer tick and before the update checker starts.
   refresh();
@@ -107,7 +107,7 @@ void AppDelegate::observeSystemEvents() {
   connect(events, &SystemEvents::clockChanged, this, &AppDelegate::refresh);
   // The dates are written in the zone the formatter holds, so it takes the new one first.
   connect(events, &SystemEvents::timeZoneChanged, this, [this] {
-    eventFormatter_.zone.reset(icu::TimeZone::createDefault());
+    localeAndZone_.zone.reset(icu::TimeZone::createDefault());
     refresh();
   });
 }
@@ -146,7 +146,7 @@ std::unique_ptr<Menu> AppDelegate::buildMenu() {
   auto& quit = menu->appendNew(QStringLiteral("Quit Selenar"));
   ApplicationControl& application = services_.application;
   quit.setAction(this, [&application] { application.terminate(); });
-  quit.setKeyEquivalent(QLatin1Char('q'));
+  quit.setShortcutKey(QLatin1Char('q'));
 
   return menu;
 }
@@ -201,7 +201,7 @@ void AppDelegate::refresh() {
   const HighlightSettings settings = HighlightSettings::load(services_.settings);
   std::optional<RefreshTexts> composed;
   try {
-    composed = composeRefreshTexts(now, settings, eventFormatter_.locale, *eventFormatter_.zone);
+    composed = composeRefreshTexts(now, settings, localeAndZone_.locale, *localeAndZone_.zone);
   } catch (const std::exception& error) {
     // Only missing ICU data gets here; the last display stays as it was.
     qWarning("Selenar: could not compose the display: %s", error.what());
@@ -217,9 +217,9 @@ void AppDelegate::refresh() {
   // Without a tray there is no button to draw on; the menu is still kept current.
   const PanelAppearance panelChoice =
       panelAppearanceFromStored(services_.settings.stringValue(panelAppearanceKey));
-  if (statusItem_->hasButton()) {
+  if (statusItem_->isInTray()) {
     const bool dark = panelIsDark(panelChoice, services_.appearance.isDark());
-    statusItem_->setImage(MoonIconRenderer::image(texts.snapshot.illuminatedFraction, texts.snapshot.isWaxing, dark,
+    statusItem_->setImage(MoonIconImage::image(texts.snapshot.illuminatedFraction, texts.snapshot.isWaxing, dark,
                                                   texts.highlighted.has_value()));
     statusItem_->setToolTip(text(texts.tooltip));
   }
@@ -254,7 +254,7 @@ void AppDelegate::toggleLaunchAtLogin() {
 }
 
 void AppDelegate::tellNotChanged(const QString& setting, const std::string& reason) {
-  services_.alerts.runModal(Alert{"\u201C" + setting.toStdString() + "\u201D could not be changed",
+  services_.alerts.ask(Alert{"\u201C" + setting.toStdString() + "\u201D could not be changed",
                                   "Selenar could not store the new value, so the setting stays as it was.\n\n" + reason,
                                   {},
                                   AlertStyle::warning});

@@ -15,8 +15,8 @@
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
 
-#include "platform/Menu.h"
-#include "platform/PanelAppearance.h"
+#include "platform/tray/Menu.h"
+#include "platform/tray/PanelAppearance.h"
 
 class QTimer;
 
@@ -60,7 +60,7 @@ struct AppServices {
 };
 
 // How dates in the menu are written: the user's locale and time zone.
-struct EventFormatter {
+struct LocaleAndZone {
   icu::Locale locale;
   std::unique_ptr<icu::TimeZone> zone;
 };
@@ -75,7 +75,7 @@ class AppDelegate final : public QObject {
   static constexpr int refreshIntervalSeconds = 1800;
   static constexpr int refreshToleranceSeconds = 60;
 
-  AppDelegate(AppServices services, std::unique_ptr<Updater> updater, EventFormatter eventFormatter);
+  AppDelegate(AppServices services, std::unique_ptr<Updater> updater, LocaleAndZone localeAndZone);
   ~AppDelegate() override;
 
   // What tests look at.
@@ -129,7 +129,7 @@ class AppDelegate final : public QObject {
       {PanelAppearance::light, MenuItem(QStringLiteral("Panel Color: Light"))},
   }};
   std::unique_ptr<Updater> updater_;
-  EventFormatter eventFormatter_;
+  LocaleAndZone localeAndZone_;
 };
 
 }  // namespace selenar

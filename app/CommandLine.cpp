@@ -10,12 +10,14 @@
 
 #include "app/TimeArgument.h"
 #include "moon/UpcomingEvent.h"
-#include "platform/Bundle.h"
-#include "platform/Clock.h"
-#include "platform/MoonIconImage.h"
-#include "platform/OutputFile.h"
-#include "platform/Settings.h"
-#include "platform/UserLocale.h"
+#include "platform/files/Bundle.h"
+#include "platform/ports/Clock.h"
+#include "platform/time/SystemClock.h"
+#include "platform/icon/MoonIconImage.h"
+#include "platform/files/OutputFile.h"
+#include "platform/ports/Settings.h"
+#include "platform/settings/IniSettings.h"
+#include "platform/time/UserLocale.h"
 
 namespace selenar {
 
@@ -117,7 +119,7 @@ int printOrJson(const CommandLineOptions& options) {
 int writeIcon(const CommandLineOptions& options) {
   const Instant now = options.at ? *options.at : SystemClock().now();
   const SelenarInfo info = SelenarCalculator::snapshot(now);
-  const auto image = MoonIconRenderer::png(options.iconSizePx, info.illuminatedFraction, info.isWaxing,
+  const auto image = MoonIconImage::png(options.iconSizePx, info.illuminatedFraction, info.isWaxing,
                                            options.darkBackground, options.halo);
   std::optional<std::string> failure = image.failure;
   if (!failure && options.iconFile == "-") {

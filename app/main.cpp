@@ -2,9 +2,9 @@
 #include <cstdlib>
 
 #include "app/CommandLine.h"
-#include "app/MenuBarApp.h"
-#include "platform/GraphicalSession.h"
-#include "platform/UserLocale.h"
+#include "app/StatusAreaApp.h"
+#include "platform/tray/GraphicalSession.h"
+#include "platform/time/UserLocale.h"
 
 int main(int argc, char** argv) {
   selenar::prepareSystemTimeZone();
@@ -17,5 +17,5 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (display.qpaPlatform) ::setenv("QT_QPA_PLATFORM", display.qpaPlatform->c_str(), 1);
-  return selenar::runMenuBarApp(argc, argv);
+  return selenar::runStatusAreaApp(argc, argv);
 }

@@ -3,7 +3,7 @@
 #include <exception>
 #include <system_error>
 
-#include "platform/ApplicationMenuEntry.h"
+#include "platform/session/ApplicationMenuEntry.h"
 
 namespace selenar::ApplicationMenu {
 

@@ -4,15 +4,15 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/Alerts.h"
-#include "platform/ApplicationControl.h"
-#include "platform/DownloadOrigin.h"
-#include "platform/FileOps.h"
-#include "platform/HomeFolder.h"
-#include "platform/PackagedBundle.h"
-#include "platform/Relaunch.h"
-#include "platform/Settings.h"
-#include "platform/SystemError.h"
+#include "platform/ports/Alerts.h"
+#include "platform/ports/ApplicationControl.h"
+#include "platform/files/DownloadOrigin.h"
+#include "platform/files/FileOps.h"
+#include "platform/files/HomeFolder.h"
+#include "platform/files/PackagedBundle.h"
+#include "platform/process/Relaunch.h"
+#include "platform/ports/Settings.h"
+#include "platform/ports/SystemError.h"
 
 namespace fs = std::filesystem;
 
@@ -117,11 +117,11 @@ bool offerToRelocate(const Environment& env) {
       "from working. Selenar will move itself to the Applications folder and relaunch.",
       {"Move and Relaunch", "Quit"},
       AlertStyle::warning};
-  if (env.alerts.runModal(offer) == firstButtonResponse) {
+  if (env.alerts.ask(offer) == firstButtonIndex) {
     try {
       relaunch(env, relocate(env));
     } catch (const std::exception& error) {
-      env.alerts.runModal(Alert{
+      env.alerts.ask(Alert{
           "Could not move Selenar",
           withReason("Drag Selenar.app into the Applications folder in your file manager, then open it again.", error.what()),
           {},
@@ -145,7 +145,7 @@ bool offerUserInstall(const Environment& env) {
                         "password, and the copy you downloaded goes to the Trash.",
                     {"Move and Reopen", "Not Now"},
                     AlertStyle::warning};
-  if (env.alerts.runModal(offer) != firstButtonResponse) {
+  if (env.alerts.ask(offer) != firstButtonIndex) {
     try {
       env.settings.setBool(skipUserApplicationsInstallKey, true);
     } catch (const SystemError&) {
@@ -158,7 +158,7 @@ bool offerUserInstall(const Environment& env) {
   try {
     installed = relocate(env);
   } catch (const std::exception& error) {
-    env.alerts.runModal(Alert{
+    env.alerts.ask(Alert{
         "Could not move Selenar",
         withReason("Drag Selenar.app into your Applications folder in your file manager, then open it again.", error.what()),
         {},

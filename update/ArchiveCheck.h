@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/ZipListing.h"
+#include "platform/files/ZipListing.h"
 
 namespace selenar {
 

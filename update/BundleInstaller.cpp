@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/Directory.h"
-#include "platform/Relaunch.h"
-#include "platform/SystemError.h"
+#include "platform/files/Directory.h"
+#include "platform/process/Relaunch.h"
+#include "platform/ports/SystemError.h"
 #include "update/SignatureCheck.h"
 #include "update/ToolRunner.h"
 #include "update/UpdateError.h"

@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/ApplicationControl.h"
-#include "platform/Bundle.h"
-#include "platform/FileOps.h"
-#include "platform/TempFolder.h"
+#include "platform/ports/ApplicationControl.h"
+#include "platform/files/Bundle.h"
+#include "platform/files/FileOps.h"
+#include "platform/files/TempFolder.h"
 #include "update/ArchiveCheck.h"
 #include "update/Installer.h"
 

@@ -7,8 +7,8 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/FileOps.h"
-#include "platform/Process.h"
+#include "platform/files/FileOps.h"
+#include "platform/process/Process.h"
 
 namespace selenar {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/Process.h"
+#include "platform/process/Process.h"
 #include "update/ToolRunner.h"
 #include "update/UpdateError.h"
 
@@ -43,7 +43,7 @@ void verify(const std::filesystem::path& bundle, const std::filesystem::path& co
   run(codesignTool, {"--verify", "--deep", "--strict", bundle.string()}, invalid);
   // The exit status of the details run does not matter: only what it says about the team.
   const auto details =
-      runTool(codesignTool, {"-dv", bundle.string()}, ChildStream::Inherit, ChildStream::Capture, invalid);
+      runTool(codesignTool, {"-dv", bundle.string()}, ChildStream::inherit, ChildStream::capture, invalid);
   if (!detailsNameTeam(decodeDetails(details.error), team)) throw UpdateError("The update was not signed by Quarrytide.");
 }
 

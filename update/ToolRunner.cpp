@@ -22,7 +22,7 @@ ProcessResult runTool(const std::filesystem::path& tool, const std::vector<std::
 void run(const std::filesystem::path& tool, const std::vector<std::string>& arguments, const std::string& failure,
          std::chrono::milliseconds limit) {
   // Nothing the tool prints is shown to anyone, so it never needs a pipe that could fill up.
-  const auto result = runTool(tool, arguments, ChildStream::Discard, ChildStream::Discard, failure, limit);
+  const auto result = runTool(tool, arguments, ChildStream::discard, ChildStream::discard, failure, limit);
   if (!result.succeeded()) throw UpdateError(failure);
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Process.h"
+#include "platform/process/Process.h"
 
 namespace selenar {
 

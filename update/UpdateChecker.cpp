@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <string_view>
 
-#include "platform/Alerts.h"
-#include "platform/Http.h"
-#include "platform/Settings.h"
-#include "platform/SystemError.h"
-#include "platform/TempFolder.h"
-#include "platform/Timers.h"
-#include "platform/WebAddress.h"
+#include "platform/ports/Alerts.h"
+#include "platform/ports/Http.h"
+#include "platform/ports/Settings.h"
+#include "platform/ports/SystemError.h"
+#include "platform/files/TempFolder.h"
+#include "platform/ports/Timers.h"
+#include "platform/net/WebAddress.h"
 #include "update/Installer.h"
 #include "update/UpdateError.h"
 #include "update/Version.h"
@@ -136,7 +136,7 @@ void UpdateChecker::offer(const Manifest& manifest) {
   alert.informative = "You have " + currentVersion() + ".";
   if (manifest.notes && !manifest.notes->empty()) alert.informative += "\n\n" + *manifest.notes;
   alert.buttons = {"Install and Relaunch", "Later"};
-  if (alerts_.runModal(alert) == firstButtonResponse) download(manifest);
+  if (alerts_.ask(alert) == firstButtonIndex) download(manifest);
 }
 
 void UpdateChecker::download(const Manifest& manifest) {
@@ -177,7 +177,7 @@ void UpdateChecker::showAlert(const std::string& message, const std::string& inf
   Alert alert;
   alert.message = message;
   alert.informative = informative;
-  alerts_.runModal(alert);
+  alerts_.ask(alert);
 }
 
 }  // namespace selenar

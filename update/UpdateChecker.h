@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Bundle.h"
+#include "platform/ports/BundleInfo.h"
 #include "update/Manifest.h"
 #include "update/Updater.h"
 

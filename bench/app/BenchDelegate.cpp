@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "platform/UserLocale.h"
+#include "platform/time/UserLocale.h"
 
 namespace selenar::bench {
 
@@ -43,7 +43,7 @@ BenchDelegate::BenchDelegate()
           .endOtherCopies = {},
           .systemEvents = nullptr,
       },
-      std::make_unique<NullUpdater>(), EventFormatter{userTimeLocale(), systemTimeZone()});
+      std::make_unique<NullUpdater>(), LocaleAndZone{userTimeLocale(), systemTimeZone()});
   delegate_->applicationDidFinishLaunching();
 }
 

@@ -6,15 +6,18 @@
 #include <memory>
 
 #include "app/AppDelegate.h"
-#include "app/NullUpdater.h"
-#include "platform/AboutPanel.h"
-#include "platform/Alerts.h"
-#include "platform/Appearance.h"
-#include "platform/ApplicationControl.h"
-#include "platform/Clock.h"
-#include "platform/LoginItem.h"
-#include "platform/Settings.h"
-#include "platform/StatusItem.h"
+#include "tests/support/doubles/NullUpdater.h"
+#include "platform/ports/AboutPanel.h"
+#include "platform/ports/Alerts.h"
+#include "tests/support/doubles/ScriptedAlerts.h"
+#include "platform/tray/Appearance.h"
+#include "platform/ports/ApplicationControl.h"
+#include "platform/ports/Clock.h"
+#include "platform/ports/LoginItem.h"
+#include "platform/session/XdgAutostartLoginItem.h"
+#include "platform/ports/Settings.h"
+#include "platform/settings/IniSettings.h"
+#include "platform/tray/StatusItem.h"
 
 namespace selenar::bench {
 
@@ -40,7 +43,7 @@ class BenchDelegate {
   };
   class DrawingStatusItem final : public StatusItem {
    public:
-    bool hasButton() const override { return true; }
+    bool isInTray() const override { return true; }
     void setMenu(std::unique_ptr<Menu> menu) override { menu_ = std::move(menu); }
     void setImage(const QIcon& image) override;
     void setToolTip(const QString& toolTip) override { toolTip_ = toolTip; }

@@ -33,11 +33,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/harness/AppProcess.h"
-#include "tests/e2e/harness/TestPortal.h"
-#include "tests/e2e/harness/TestSession.h"
-#include "tests/e2e/harness/TestTrayHost.h"
-#include "tests/e2e/harness/Wait.h"
+#include "tests/support/e2e/AppProcess.h"
+#include "tests/support/e2e/TestPortal.h"
+#include "tests/support/e2e/TestSession.h"
+#include "tests/support/e2e/TestTrayHost.h"
+#include "tests/support/e2e/Wait.h"
 
 using namespace selenar::e2e;
 namespace fs = std::filesystem;

@@ -8,9 +8,10 @@
 
 #include <fstream>
 
-#include "PrivateBus.h"
-#include "platform/LoginItem.h"
-#include "platform/RunningCopies.h"
+#include "tests/support/PrivateBus.h"
+#include "platform/ports/LoginItem.h"
+#include "platform/session/XdgAutostartLoginItem.h"
+#include "platform/session/RunningCopies.h"
 
 namespace {
 

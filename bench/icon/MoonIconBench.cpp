@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "moon/MoonIconRenderer.h"
-#include "platform/MoonIconImage.h"
+#include "platform/icon/MoonIconImage.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ BENCHMARK(drawingOperations);
 void drawIcon(benchmark::State& state) {
   const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    const QPixmap pixmap = MoonIconRenderer::image(0.37, true, true, true).pixmap(size, 1.0);
+    const QPixmap pixmap = MoonIconImage::image(0.37, true, true, true).pixmap(size, 1.0);
     benchmark::DoNotOptimize(pixmap.cacheKey());
   }
 }
@@ -44,7 +44,7 @@ BENCHMARK(drawIcon)->Arg(22)->Arg(44)->Unit(benchmark::kMicrosecond);
 // exporter sends (the second comes from what the first drew).
 void hostReadsANewIcon(benchmark::State& state) {
   for (auto _ : state) {
-    const QIcon icon = MoonIconRenderer::image(0.37, true, true, true);
+    const QIcon icon = MoonIconImage::image(0.37, true, true, true);
     for (int read = 0; read < 2; ++read) {
       for (const int side : {16, 22, 24, 32, 48, 64}) {
         benchmark::DoNotOptimize(icon.pixmap(QSize(side, side), 1.0).cacheKey());

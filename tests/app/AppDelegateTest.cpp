@@ -15,11 +15,13 @@
 
 #include "app/AppDelegate.h"
 #include "moon/RefreshTexts.h"
-#include "platform/Alerts.h"
-#include "platform/MoonIconImage.h"
-#include "platform/Settings.h"
-#include "platform/SystemEvents.h"
-#include "tests/app/Fakes.h"
+#include "platform/ports/Alerts.h"
+#include "tests/support/doubles/ScriptedAlerts.h"
+#include "platform/icon/MoonIconImage.h"
+#include "platform/ports/Settings.h"
+#include "platform/settings/IniSettings.h"
+#include "platform/session/SystemEvents.h"
+#include "tests/support/doubles/AppDoubles.h"
 
 namespace selenar::testing {
 namespace {
@@ -69,7 +71,7 @@ class Delegate : public ::testing::Test {
             .endOtherCopies = [this] { otherCopiesEnded.push_back(pending_ == nullptr); },
             .systemEvents = &systemEvents,
         },
-        std::move(updater), EventFormatter{testLocale, utc()});
+        std::move(updater), LocaleAndZone{testLocale, utc()});
   }
 
   void launch() { delegate->applicationDidFinishLaunching(); }
@@ -202,7 +204,7 @@ TEST_P(Refresh, WritesEveryLineTheTooltipAndTheIconFromOneClockRead) {
   EXPECT_EQ(entry(6)->text(), q(expected.nextNewMoonLine));
   EXPECT_EQ(entry(7)->text(), q(expected.nextFullMoonLine));
 
-  const QIcon wanted = MoonIconRenderer::image(expected.snapshot.illuminatedFraction, expected.snapshot.isWaxing,
+  const QIcon wanted = MoonIconImage::image(expected.snapshot.illuminatedFraction, expected.snapshot.isWaxing,
                                                param.dark, expected.highlighted.has_value());
   EXPECT_EQ(render(item().image), render(wanted)) << "the icon is drawn for this snapshot, background and halo";
 }
@@ -265,7 +267,7 @@ TEST_F(Delegate, AppearanceChangeRedrawsAtOnce) {
   EXPECT_EQ(clock.reads, 2);
   const auto dark = render(item().image);
   EXPECT_NE(light, dark);
-  EXPECT_EQ(dark, render(MoonIconRenderer::image(expected.snapshot.illuminatedFraction, expected.snapshot.isWaxing,
+  EXPECT_EQ(dark, render(MoonIconImage::image(expected.snapshot.illuminatedFraction, expected.snapshot.isWaxing,
                                                  true, false)));
 }
 
@@ -275,7 +277,7 @@ TEST_F(Delegate, PanelColorChoiceOverridesTheDesktopStoresAndRedrawsAtOnce) {
   launch();
   const auto expected = expectedAt(clock.at);
   const auto drawn = [&](bool dark) {
-    return render(MoonIconRenderer::image(expected.snapshot.illuminatedFraction, expected.snapshot.isWaxing, dark,
+    return render(MoonIconImage::image(expected.snapshot.illuminatedFraction, expected.snapshot.isWaxing, dark,
                                           false));
   };
   struct Case {
@@ -305,7 +307,7 @@ TEST_F(Delegate, UnknownStoredPanelColorCountsAsAutomatic) {
   appearance.dark = true;
   launch();
   const auto expected = expectedAt(clock.at);
-  EXPECT_EQ(render(item().image), render(MoonIconRenderer::image(expected.snapshot.illuminatedFraction,
+  EXPECT_EQ(render(item().image), render(MoonIconImage::image(expected.snapshot.illuminatedFraction,
                                                                  expected.snapshot.isWaxing, true, false)));
   EXPECT_TRUE(settingsEntry(3)->isChecked());
   EXPECT_FALSE(settingsEntry(4)->isChecked());

@@ -6,8 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Alerts.h"
-#include "tests/support/RecordingApplication.h"
+#include "platform/ports/Alerts.h"
+#include "platform/dialogs/DialogAlerts.h"
+#include "tests/support/doubles/RecordingApplication.h"
 
 namespace selenar {
 namespace {
@@ -33,7 +34,7 @@ std::vector<ShownLabel> labelsOf(const Alert& alert) {
     box->done(0);
   });
   poll.start(5);
-  alerts.runModal(alert);
+  alerts.ask(alert);
   return labels;
 }
 

@@ -21,16 +21,18 @@
 
 #include <csignal>
 
-#include "platform/AboutPanel.h"
-#include "platform/Alerts.h"
-#include "platform/Appearance.h"
-#include "platform/DesktopShell.h"
-#include "platform/GraphicalSession.h"
-#include "platform/Menu.h"
-#include "platform/PanelAppearance.h"
-#include "platform/TerminationSignals.h"
-#include "platform/TrayStatusItem.h"
-#include "tests/app/Fakes.h"
+#include "platform/ports/AboutPanel.h"
+#include "platform/dialogs/AboutDialog.h"
+#include "platform/ports/Alerts.h"
+#include "platform/dialogs/DialogAlerts.h"
+#include "platform/tray/Appearance.h"
+#include "platform/tray/DesktopShell.h"
+#include "platform/tray/GraphicalSession.h"
+#include "platform/tray/Menu.h"
+#include "platform/tray/PanelAppearance.h"
+#include "platform/session/TerminationSignals.h"
+#include "platform/tray/TrayStatusItem.h"
+#include "tests/support/doubles/AppDoubles.h"
 
 namespace selenar::testing {
 namespace {
@@ -190,8 +192,8 @@ TEST(DialogAlertsTest, InformationalAlertsShowSelenarsIconOthersTheSystemsIcons)
       box->buttons().front()->click();
     });
     answer.start(10);
-    EXPECT_EQ(alerts.runModal(Alert{"Selenar is up to date", "Version 1.0 is the newest.", {}, c.style}),
-              firstButtonResponse);
+    EXPECT_EQ(alerts.ask(Alert{"Selenar is up to date", "Version 1.0 is the newest.", {}, c.style}),
+              firstButtonIndex);
     EXPECT_EQ(shownIcon, c.icon);
     if (c.icon == QMessageBox::NoIcon) {
       ASSERT_FALSE(shownPixmap.isNull());
@@ -326,7 +328,7 @@ TEST_P(MenuKeyEquivalentTest, ChoosesTheItemWhileTheMenuIsOpen) {
   menu.appendSubmenu("Settings", std::move(submenu));
   MenuItem& quit = menu.appendNew("Quit Selenar");
   quit.setAction(&receiver, [&] { ++quits; });
-  quit.setKeyEquivalent(QLatin1Char('q'));
+  quit.setShortcutKey(QLatin1Char('q'));
   quit.setEnabled(param.quitEnabled);
 
   QMenu* open = param.inSubmenu ? innerMenu : menu.qMenu();
@@ -349,13 +351,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuKeyEquivalentTest,
 
 TEST(TrayStatusItemTest, WithoutAnyTrayHasNoButtonAndKeepsItsMenu) {
   TrayStatusItem item;
-  EXPECT_FALSE(item.hasButton());
+  EXPECT_FALSE(item.isInTray());
   auto menu = std::make_unique<Menu>();
   menu->appendNew("Quit Selenar");
   item.setMenu(std::move(menu));
   item.setImage(QIcon());
   item.setToolTip("Full Moon");
-  EXPECT_FALSE(item.hasButton());
+  EXPECT_FALSE(item.isInTray());
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <locale>
 #include <string>
 
-#include "TestTime.h"
+#include "tests/moon/TestTime.h"
 
 namespace selenar {
 namespace {

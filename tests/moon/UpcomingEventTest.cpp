@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "TestTime.h"
+#include "tests/moon/TestTime.h"
 
 namespace selenar {
 namespace {

@@ -7,13 +7,16 @@
 
 #include <filesystem>
 
-#include "platform/Alerts.h"
-#include "platform/Http.h"
-#include "platform/Settings.h"
-#include "platform/SystemError.h"
-#include "tests/update/TestServer.h"
-#include "tests/update/TestSupport.h"
-#include "update/PendingInstaller.h"
+#include "platform/ports/Alerts.h"
+#include "tests/support/doubles/ScriptedAlerts.h"
+#include "platform/ports/Http.h"
+#include "platform/net/NetworkHttp.h"
+#include "platform/ports/Settings.h"
+#include "platform/settings/IniSettings.h"
+#include "platform/ports/SystemError.h"
+#include "tests/support/TestServer.h"
+#include "tests/support/doubles/UpdateDoubles.h"
+#include "tests/support/doubles/PendingInstaller.h"
 #include "update/UpdateError.h"
 
 namespace selenar {
@@ -37,9 +40,9 @@ class ProbingAlerts final : public Alerts {
   ScriptedAlerts script;
   std::function<void(const Alert&)> whileShown;
 
-  int runModal(const Alert& alert) override {
+  int ask(const Alert& alert) override {
     if (whileShown) whileShown(alert);
-    return script.runModal(alert);
+    return script.ask(alert);
   }
   const std::vector<Alert>& shown() const { return script.shown; }
 };

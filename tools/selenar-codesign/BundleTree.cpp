@@ -95,10 +95,10 @@ BundleTree readBundleTree(const fs::path& bundle, Digests digests) {
     entry.mode = static_cast<unsigned>(status.permissions() & fs::perms::mask);
     switch (status.type()) {
       case fs::file_type::directory:
-        entry.kind = EntryKind::Directory;
+        entry.kind = EntryKind::directory;
         break;
       case fs::file_type::regular:
-        entry.kind = EntryKind::File;
+        entry.kind = EntryKind::file;
         entry.size = walk->file_size(error);
         if (error) fail(error, item);
         if (digests == Digests::compute) {
@@ -109,7 +109,7 @@ BundleTree readBundleTree(const fs::path& bundle, Digests digests) {
         }
         break;
       case fs::file_type::symlink:
-        entry.kind = EntryKind::Symlink;
+        entry.kind = EntryKind::symlink;
         entry.mode = 0;
         entry.target = fs::read_symlink(item, error).native();
         if (error) fail(error, item);

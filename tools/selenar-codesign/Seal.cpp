@@ -150,14 +150,14 @@ std::string serialize(const Seal& seal) {
   out += '\n';
   for (const auto& entry : seal.entries) {
     switch (entry.kind) {
-      case EntryKind::Directory:
+      case EntryKind::directory:
         out += "dir " + escapePath(entry.path) + ' ' + modeText(entry.mode);
         break;
-      case EntryKind::File:
+      case EntryKind::file:
         out += "file " + escapePath(entry.path) + ' ' + modeText(entry.mode) + ' ' + std::to_string(entry.size) + ' ' +
                entry.sha256;
         break;
-      case EntryKind::Symlink:
+      case EntryKind::symlink:
         out += "link " + escapePath(entry.path) + ' ' + escapePath(entry.target);
         break;
     }
@@ -188,16 +188,16 @@ Seal parseSeal(std::string_view bytes) {
     const auto fields = splitFields(lines[i]);
     Entry entry;
     if (fields[0] == "dir" && fields.size() == 3) {
-      entry.kind = EntryKind::Directory;
+      entry.kind = EntryKind::directory;
       entry.mode = parseMode(fields[2]);
     } else if (fields[0] == "file" && fields.size() == 5) {
-      entry.kind = EntryKind::File;
+      entry.kind = EntryKind::file;
       entry.mode = parseMode(fields[2]);
       entry.size = parseSize(fields[3]);
       if (!isDigest(fields[4])) throw CodesignError("a file digest is not 64 lower-case hex digits");
       entry.sha256 = std::string(fields[4]);
     } else if (fields[0] == "link" && fields.size() == 3) {
-      entry.kind = EntryKind::Symlink;
+      entry.kind = EntryKind::symlink;
       entry.target = unescapePath(fields[2]);
       if (entry.target.empty() || entry.target.find('\0') != std::string::npos) {
         throw CodesignError("a link target is empty or holds a NUL byte");
@@ -213,7 +213,7 @@ Seal parseSeal(std::string_view bytes) {
     if (const auto parent = parentOf(entry.path); !parent.empty() && !folders.contains(parent)) {
       throw CodesignError("an entry's folder is not sealed: " + escapePath(entry.path));
     }
-    if (entry.kind == EntryKind::Directory) folders.insert(entry.path);
+    if (entry.kind == EntryKind::directory) folders.insert(entry.path);
     seal.entries.push_back(std::move(entry));
   }
 

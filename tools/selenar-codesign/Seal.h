@@ -14,13 +14,13 @@ class CodesignError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class EntryKind { Directory, File, Symlink };
+enum class EntryKind { directory, file, symlink };
 
 // One item of a bundle, named by its path relative to the bundle ('/'-separated, never empty,
 // no "." or ".." component).
 struct Entry {
   std::string path;
-  EntryKind kind = EntryKind::File;
+  EntryKind kind = EntryKind::file;
   unsigned mode = 0;    // permission bits (07777) of files and folders; 0 for links
   std::string sha256;   // lower-case hex digest of a file's bytes
   std::string target;   // a link's target, exactly as stored

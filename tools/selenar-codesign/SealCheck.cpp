@@ -21,9 +21,9 @@ std::string octal(unsigned mode) {
 
 const char* kindName(EntryKind kind) {
   switch (kind) {
-    case EntryKind::Directory: return "folder";
-    case EntryKind::File: return "file";
-    case EntryKind::Symlink: return "link";
+    case EntryKind::directory: return "folder";
+    case EntryKind::file: return "file";
+    case EntryKind::symlink: return "link";
   }
   return "item";
 }
@@ -67,7 +67,7 @@ bool staysInside(const Entry& link, const std::map<std::string_view, const Entry
     }
     at.push_back(std::move(part));
     const auto found = byPath.find(join(at));
-    if (found == byPath.end() || found->second->kind != EntryKind::Symlink) continue;
+    if (found == byPath.end() || found->second->kind != EntryKind::symlink) continue;
     if (++hops > kMaxLinkHops) return false;
     const auto& next = found->second->target;
     if (next.starts_with('/')) return false;
@@ -121,7 +121,7 @@ std::vector<std::string> linksLeavingBundle(const std::vector<Entry>& entries) {
   for (const auto& entry : entries) byPath.emplace(entry.path, &entry);
   std::vector<std::string> leaving;
   for (const auto& entry : entries) {
-    if (entry.kind == EntryKind::Symlink && !staysInside(entry, byPath)) leaving.push_back(entry.path);
+    if (entry.kind == EntryKind::symlink && !staysInside(entry, byPath)) leaving.push_back(entry.path);
   }
   return leaving;
 }
@@ -129,7 +129,7 @@ std::vector<std::string> linksLeavingBundle(const std::vector<Entry>& entries) {
 std::vector<std::string> nestedBundles(const std::vector<Entry>& entries) {
   std::vector<std::string> nested;
   for (const auto& entry : entries) {
-    if (entry.kind != EntryKind::Directory || !entry.path.ends_with(".app")) continue;
+    if (entry.kind != EntryKind::directory || !entry.path.ends_with(".app")) continue;
     const bool inside = std::any_of(nested.begin(), nested.end(), [&](const std::string& outer) {
       return entry.path.size() > outer.size() && entry.path.starts_with(outer) && entry.path[outer.size()] == '/';
     });

@@ -111,7 +111,7 @@ SignatureStatus verifyBundle(const fs::path& bundle, std::span<const TrustedKey>
   if (!status.problems.empty()) return status;
   try {
     for (const auto& entry : status.seal->entries) {
-      if (entry.kind != EntryKind::File) continue;
+      if (entry.kind != EntryKind::file) continue;
       if (fileDigest(bundle / entry.path, entry.size) != entry.sha256) {
         status.problems.push_back("file modified: " + escapePath(entry.path));
         return status;  // one is enough: the rest need not be read

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace selenar {
-
-// Runs the status-area application until it quits; returns the process's exit status.
-int runMenuBarApp(int argc, char** argv);
-
-}  // namespace selenar

@@ -1,0 +1,150 @@
+#include "app/StatusAreaApp.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "app/AppDelegate.h"
+#include "platform/ports/AboutPanel.h"
+#include "platform/dialogs/AboutDialog.h"
+#include "platform/ports/Alerts.h"
+#include "platform/dialogs/DialogAlerts.h"
+#include "platform/dialogs/ScriptFileAlerts.h"
+#include "install/ApplicationMenu.h"
+#include "platform/tray/Appearance.h"
+#include "platform/session/ApplicationMenuEntry.h"
+#include "platform/files/Bundle.h"
+#include "platform/ports/Clock.h"
+#include "platform/time/SystemClock.h"
+#include "platform/net/LazyHttp.h"
+#include "platform/ports/LoginItem.h"
+#include "platform/session/XdgAutostartLoginItem.h"
+#include "platform/files/PackagedBundle.h"
+#include "platform/dialogs/QtApplicationControl.h"
+#include "platform/session/RunningCopies.h"
+#include "platform/ports/Settings.h"
+#include "platform/settings/IniSettings.h"
+#include "platform/session/SystemEvents.h"
+#include "platform/session/SystemLog.h"
+#include "platform/session/TerminationSignals.h"
+#include "platform/session/TimeZoneWatcher.h"
+#include "platform/ports/Timers.h"
+#include "platform/time/QtTimers.h"
+#include "platform/tray/TrayStatusItem.h"
+#include "platform/time/UserLocale.h"
+#include "update/BundleInstaller.h"
+#include "platform/ports/SystemError.h"
+#include "platform/files/TempFolder.h"
+#include "update/InstallRepair.h"
+#include "update/SignatureCheck.h"
+#include "update/UpdateChecker.h"
+
+namespace selenar {
+
+int runStatusAreaApp(int argc, char** argv) {
+  QApplication app(argc, argv);
+  // No window keeps the application alive: it lives in the status area until it is told to quit.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  const std::optional<BundleInfo> bundle = mainBundle();
+  if (bundle) keepInfoPlistOpen(*bundle);
+  QApplication::setApplicationName(QString::fromStdString(bundle && bundle->name ? *bundle->name : "Selenar"));
+  if (bundle && bundle->shortVersion) QApplication::setApplicationVersion(QString::fromStdString(*bundle->shortVersion));
+
+  // An install that was interrupted leaves hidden copies beside the bundle; they go before
+  // anything else looks at the bundle.
+  if (bundle) {
+    const auto trusted = [tool = codesignToolOf(bundle->path)](const std::filesystem::path& copy) {
+      try {
+        verify(copy, tool);
+        return true;
+      } catch (const std::exception&) {
+        return false;
+      }
+    };
+    repairInterruptedInstall(bundle->path, trusted, QCoreApplication::applicationPid());
+    try {
+      removeStaleWorkingFolders(privateTempFolder(), QCoreApplication::applicationPid());
+    } catch (const SystemError&) {
+      // No private folder, so nothing of an earlier install in it either.
+    }
+  }
+
+  // Dialogs and informational alerts show Selenar's own icon.
+  QApplication::setWindowIcon(AboutDialog::icon(bundle));
+
+  QtApplicationControl application;
+  // SIGTERM and SIGINT end the process the way Quit does; once it is quitting, by either way,
+  // more of them change nothing.
+  TerminationSignals terminationSignals;
+  QObject::connect(&terminationSignals, &TerminationSignals::received, &application, [&](int) {
+    terminationSignals.ignoreFromNowOn();
+    application.terminate();
+  });
+  QObject::connect(&application, &QtApplicationControl::willTerminate, &terminationSignals,
+                   &TerminationSignals::ignoreFromNowOn);
+
+  const SystemClock clock;
+  IniSettings settings;
+  XdgAutostartLoginItem loginItem(XdgAutostartLoginItem::defaultFolder(),
+                                  bundle && bundle->identifier ? *bundle->identifier : std::string(),
+                                  bundle ? std::optional(bundle->executable) : std::nullopt);
+  DesktopAppearance appearance;
+  AboutDialog about(application, bundle);
+  // Tests that drive the real program answer alerts through files instead of a person.
+  std::unique_ptr<Alerts> alerts;
+  if (const QByteArray script = qgetenv("SELENAR_ALERT_SCRIPT"); !script.isEmpty()) {
+    alerts = std::make_unique<ScriptFileAlerts>(std::filesystem::path(script.toStdString()));
+  } else {
+    alerts = std::make_unique<DialogAlerts>(application);
+  }
+
+  LazyHttp http;
+  QtTimers timers;
+  BundleInstaller installer(InstallerSetup{}, application);
+  const bool packaged = bundle && isPackageOwnedBundle(bundle->path);
+  auto updater = std::make_unique<UpdateChecker>(*alerts, settings, UpdateChecker::versionOf(bundle), http, timers,
+                                                 installer,
+                                                 UpdateSource{UpdateSource::builtInManifestOfThisBuild(), packaged});
+
+  DesktopSystemEvents systemEvents;
+  const std::optional<std::string> bundleIdentifier = bundle ? bundle->identifier : std::nullopt;
+
+  AppDelegate delegate(
+      AppServices{
+          .clock = clock,
+          .settings = settings,
+          .loginItem = loginItem,
+          .appearance = appearance,
+          .aboutPanel = about,
+          .alerts = *alerts,
+          .application = application,
+          .bundle = bundle ? std::optional(bundle->path) : std::nullopt,
+          .makeStatusItem = [] { return std::make_unique<TrayStatusItem>(); },
+          .logLaunchAtLoginFailure = [](std::string_view reason) { logLaunchAtLoginFailure(reason); },
+          .endOtherCopies = [&bundleIdentifier] { terminateOtherInstances(bundleIdentifier); },
+          .keepApplicationMenuEntry =
+              [&] {
+                if (!bundle || !bundle->identifier) return;
+                const auto environment = Translocation::environmentFor(bundle->path, settings, *alerts, application);
+                ApplicationMenu::keepEntry(environment, packaged,
+                                           ApplicationMenuEntry(ApplicationMenuEntry::defaultDataHome(), *bundle->identifier),
+                                           [](std::string_view reason) {
+                                             std::fprintf(stderr, "Selenar: could not update the application menu entry: %.*s\n",
+                                                          static_cast<int>(reason.size()), reason.data());
+                                           });
+              },
+          .systemEvents = &systemEvents,
+      },
+      // The zone as the watched zone file gives it, so that later changes of it are compared with
+      // what was shown.
+      std::move(updater), LocaleAndZone{userTimeLocale(), zoneFromLocaltime(TimeZoneWatcher::defaultPath())});
+
+  QObject::connect(&application, &QtApplicationControl::willTerminate, &delegate, &AppDelegate::applicationWillTerminate);
+  // Launch completes once the event loop runs.
+  QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
+  return QApplication::exec();
+}
+
+}  // namespace selenar

@@ -1,0 +1,43 @@
+#include "platform/files/TempFolder.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/files/HomeFolder.h"
+#include "platform/ports/SystemError.h"
+
+namespace selenar {
+
+namespace {
+
+std::filesystem::path cacheHome() {
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/') return xdg;
+  if (const auto home = homeFolder(); !home.empty()) return home / ".cache";
+  throw SystemError("There is no home folder for the temporary folder.");
+}
+
+// True when `folder` is a real directory (not a link) of ours that no one else may enter.
+bool isPrivateFolder(const std::filesystem::path& folder) {
+  struct stat info {};
+  if (::lstat(folder.c_str(), &info) != 0) return false;
+  return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
+}  // namespace
+
+std::filesystem::path privateTempFolder() {
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/' && isPrivateFolder(runtime)) {
+    return runtime;
+  }
+  const auto folder = cacheHome() / "Selenar" / "tmp";
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) throwSystemError(error, folder);
+  if (::chmod(folder.c_str(), 0700) != 0) throwSystemError(lastSystemError(), folder);
+  if (!isPrivateFolder(folder)) throw SystemError("The temporary folder is not private: " + folder.string());
+  return folder;
+}
+
+}  // namespace selenar

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+class QIcon;
+
+namespace selenar::MoonIconImage {
+
+// The status-area image: an icon engine that captures the four values and draws the 18 x 18
+// canvas at whatever size and device-pixel ratio it is asked for. Colours are as drawn.
+QIcon image(double illuminatedFraction, bool isWaxing, bool isDarkBackground, bool showHalo);
+
+// The same image as a sizePx x sizePx PNG file's bytes, or why it cannot be made. Needs no display.
+struct PngImage {
+  std::string bytes;
+  std::optional<std::string> failure;
+};
+PngImage png(int sizePx, double illuminatedFraction, bool isWaxing, bool isDarkBackground, bool showHalo);
+
+// png() written to `file` by writeOutputFile: a regular file is replaced atomically, a FIFO or
+// character device written in place, anything else refused. Returns the system's reason when
+// the file cannot be written.
+std::optional<std::string> writePng(const std::filesystem::path& file, int sizePx, double illuminatedFraction,
+                                    bool isWaxing, bool isDarkBackground, bool showHalo);
+
+}  // namespace selenar::MoonIconImage

@@ -1,0 +1,27 @@
+#include "platform/session/SystemEvents.h"
+
+#include <QtGlobal>
+
+#include "platform/session/ClockChangeWatcher.h"
+#include "platform/ports/SystemError.h"
+#include "platform/session/TimeZoneWatcher.h"
+#include "platform/session/WakeWatcher.h"
+
+namespace selenar {
+
+DesktopSystemEvents::DesktopSystemEvents(QObject* parent)
+    : SystemEvents(parent), wake_(std::make_unique<WakeWatcher>()), zone_(std::make_unique<TimeZoneWatcher>()) {
+  if (!wake_->isListening()) qWarning("Selenar: no system bus; waking from sleep is not noticed");
+  connect(wake_.get(), &WakeWatcher::didWake, this, &SystemEvents::didWake);
+  try {
+    clock_ = std::make_unique<ClockChangeWatcher>();
+    connect(clock_.get(), &ClockChangeWatcher::clockChanged, this, &SystemEvents::clockChanged);
+  } catch (const SystemError& error) {
+    qWarning("Selenar: changes of the system clock are not noticed: %s", error.what());
+  }
+  connect(zone_.get(), &TimeZoneWatcher::zoneChanged, this, &SystemEvents::timeZoneChanged);
+}
+
+DesktopSystemEvents::~DesktopSystemEvents() = default;
+
+}  // namespace selenar

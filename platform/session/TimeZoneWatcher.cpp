@@ -1,0 +1,62 @@
+#include "platform/session/TimeZoneWatcher.h"
+
+#include <sys/stat.h>
+
+#include <unicode/timezone.h>
+#include <unicode/unistr.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string_view>
+
+#include "platform/time/UserLocale.h"
+
+namespace selenar {
+
+std::unique_ptr<icu::TimeZone> zoneFromLocaltime(const std::filesystem::path& localtime) {
+  if (std::getenv("TZ") != nullptr) return systemTimeZone();
+  if (isUnsafeZoneFile(localtime)) return utcZone();
+  std::error_code error;
+  const auto target = std::filesystem::read_symlink(localtime, error).string();
+  constexpr std::string_view zoneinfo = "zoneinfo/";
+  if (const auto at = target.rfind(zoneinfo); !error && at != std::string::npos) {
+    std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(target.substr(at + zoneinfo.size()))));
+    if (*zone != icu::TimeZone::getUnknown()) return zone;
+  }
+  // ICU's detection reads the system's own file.
+  if (isUnsafeZoneFile("/etc/localtime")) return utcZone();
+  return std::unique_ptr<icu::TimeZone>(icu::TimeZone::detectHostTimeZone());
+}
+
+std::filesystem::path TimeZoneWatcher::defaultPath() {
+  if (const char* file = std::getenv("SELENAR_LOCALTIME_FILE"); file && *file == '/') return file;
+  return "/etc/localtime";
+}
+
+TimeZoneWatcher::TimeZoneWatcher(std::filesystem::path localtime, QObject* parent)
+    : QObject(parent), path_(std::move(localtime)), watch_(path_), fingerprint_(fingerprint()) {
+  connect(&watch_, &LinkWatch::changed, this, &TimeZoneWatcher::onPathChanged);
+}
+
+// What identifies the zone file as it is now: the link's target, and the file it leads to.
+// Other entries of the folder coming and going leave it unchanged.
+std::string TimeZoneWatcher::fingerprint() const {
+  std::error_code error;
+  std::ostringstream text;
+  text << std::filesystem::read_symlink(path_, error).string() << '\n';
+  struct stat info {};
+  if (::stat(path_.c_str(), &info) == 0) {
+    text << info.st_dev << ':' << info.st_ino << ':' << info.st_size << ':' << info.st_mtim.tv_sec << '.' << info.st_mtim.tv_nsec;
+  }
+  return text.str();
+}
+
+void TimeZoneWatcher::onPathChanged() {
+  auto now = fingerprint();
+  if (now == fingerprint_) return;
+  fingerprint_ = std::move(now);
+  icu::TimeZone::adoptDefault(zoneFromLocaltime(path_).release());
+  emit zoneChanged();
+}
+
+}  // namespace selenar

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+
+#include <unicode/timezone.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/session/LinkWatch.h"
+
+namespace selenar {
+
+// The system time zone when `localtime` is the file that sets it: a set TZ wins, as it does for
+// the C library; else the zone the link names below a "zoneinfo/" folder; else what ICU detects.
+std::unique_ptr<icu::TimeZone> zoneFromLocaltime(const std::filesystem::path& localtime);
+
+// Watches the file that sets the system time zone: the link and the zone file it leads to, not
+// the whole of /etc (timedatectl renames a new link over it; `ln -sf` may leave it missing for
+// a moment). On a change ICU's default zone is set again from the file, then zoneChanged is
+// emitted.
+class TimeZoneWatcher final : public QObject {
+  Q_OBJECT
+ public:
+  explicit TimeZoneWatcher(std::filesystem::path localtime = defaultPath(), QObject* parent = nullptr);
+
+  // /etc/localtime, or the file named by SELENAR_LOCALTIME_FILE (for tests that cannot touch
+  // the machine's zone).
+  static std::filesystem::path defaultPath();
+
+ signals:
+  void zoneChanged();
+
+ private:
+  void onPathChanged();
+  std::string fingerprint() const;
+
+  std::filesystem::path path_;
+  LinkWatch watch_;
+  std::string fingerprint_;
+};
+
+}  // namespace selenar

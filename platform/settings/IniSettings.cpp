@@ -1,0 +1,140 @@
+#include "platform/ports/Settings.h"
+#include "platform/settings/IniSettings.h"
+
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+
+#include "platform/files/HomeFolder.h"
+#include "platform/files/RegularFile.h"
+#include "platform/ports/SystemError.h"
+
+namespace selenar {
+
+namespace {
+
+QString qKey(std::string_view key) { return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())); }
+
+std::error_code lastError() { return {errno, std::generic_category()}; }
+
+bool isAbsent(const std::error_code& problem) { return problem == std::errc::no_such_file_or_directory; }
+
+}  // namespace
+
+std::optional<bool> parseBooleanWord(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return std::nullopt;
+  text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (lower == "true" || lower == "yes" || lower == "on" || lower == "1") return true;
+  if (lower == "false" || lower == "no" || lower == "off" || lower == "0") return false;
+  return std::nullopt;
+}
+
+std::filesystem::path IniSettings::defaultFile() {
+  std::filesystem::path config;
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') {
+    config = xdg;
+  } else if (const auto home = homeFolder(); !home.empty()) {
+    config = home / ".config";
+  } else {
+    return {};
+  }
+  return config / "Selenar" / "Selenar.conf";
+}
+
+IniSettings::IniSettings() : IniSettings(defaultFile()) {}
+
+IniSettings::IniSettings(const std::filesystem::path& file) : file_(file) {}
+
+IniSettings::~IniSettings() = default;
+
+QSettings* IniSettings::readable() const {
+  if (file_.empty()) return nullptr;
+  // QSettings opens the file with a blocking open and reads all of it; it only gets to when
+  // the file is absent or a regular file of sensible size. Unreadable counts as absent.
+  const auto problem = regularFileProblem(file_, maximumFileSize);
+  if (problem && !isAbsent(problem)) return nullptr;
+  if (!settings_) {
+    settings_ = std::make_unique<QSettings>(QString::fromStdString(file_.string()), QSettings::IniFormat);
+  } else {
+    settings_->sync();  // re-reads the file when someone else changed it
+  }
+  return settings_.get();
+}
+
+std::optional<bool> IniSettings::boolValue(std::string_view key) const {
+  QSettings* settings = readable();
+  if (!settings) return std::nullopt;
+  const QVariant value = settings->value(qKey(key));
+  if (!value.isValid()) return std::nullopt;
+  if (value.typeId() == QMetaType::Bool) return value.toBool();
+  return parseBooleanWord(value.toString().toStdString());
+}
+
+std::optional<std::string> IniSettings::stringValue(std::string_view key) const {
+  QSettings* settings = readable();
+  if (!settings) return std::nullopt;
+  const QVariant value = settings->value(qKey(key));
+  if (!value.isValid()) return std::nullopt;
+  // An unquoted comma in a hand-edited INI value makes QSettings read a list.
+  if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(u',').toStdString();
+  return value.toString().toStdString();
+}
+
+std::error_code IniSettings::writeProblem(std::filesystem::path& where) const {
+  where = file_;
+  if (file_.empty()) return std::make_error_code(std::errc::no_such_file_or_directory);
+  const auto folder = file_.parent_path();
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) {
+    where = folder;
+    return error;
+  }
+  // QSettings merges with what the file holds, so it must be readable, and then writable.
+  if (const auto problem = regularFileProblem(file_, maximumFileSize); problem && !isAbsent(problem)) return problem;
+  if (::access(file_.c_str(), F_OK) == 0 && ::access(file_.c_str(), W_OK) != 0) return lastError();
+  // The new content goes into a temporary file in the folder first.
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+    where = folder;
+    return lastError();
+  }
+  return {};
+}
+
+void IniSettings::setBool(std::string_view key, bool value) { store(key, value); }
+
+void IniSettings::setString(std::string_view key, std::string_view value) {
+  store(key, QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+}
+
+void IniSettings::store(std::string_view key, const QVariant& value) {
+  std::filesystem::path where;
+  if (const auto problem = writeProblem(where)) throwSystemError(problem, where);
+  QSettings* settings = readable();
+  if (!settings) throwSystemError(notRegularFileError(), file_);
+  settings->setValue(qKey(key), value);
+  settings->sync();
+  if (settings->status() == QSettings::NoError) return;
+
+  // QSettings would keep the unsaved value and show it as if stored: start over from the file.
+  settings_.reset();
+  // QSettings does not say why; a full file system is the one cause left that can be told.
+  struct statvfs space {};
+  if (::statvfs(file_.parent_path().c_str(), &space) == 0 && space.f_bavail == 0) {
+    throwSystemError(std::make_error_code(std::errc::no_space_on_device), file_);
+  }
+  throw SystemError("The settings file could not be written: " + file_.string());
+}
+
+}  // namespace selenar

@@ -1,0 +1,103 @@
+#include "platform/tray/TrayStatusItem.h"
+
+#include <QCursor>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusServiceWatcher>
+#include <QDBusVariant>
+#include <QGuiApplication>
+#include <QMenu>
+
+#include "platform/tray/XEmbedTrayWatch.h"
+
+namespace selenar {
+
+namespace {
+
+const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString watcherPath = QStringLiteral("/StatusNotifierWatcher");
+// A watcher that does not answer must not hold up the launch.
+constexpr int watcherQueryTimeoutMs = 2000;
+
+}  // namespace
+
+TrayStatusItem::TrayStatusItem() : xembedTray_(std::make_unique<XEmbedTrayWatch>()) {
+  auto bus = QDBusConnection::sessionBus();
+  if (bus.isConnected()) {
+    statusNotifierWatcher_ = std::make_unique<QDBusServiceWatcher>(watcherService, bus,
+                                                               QDBusServiceWatcher::WatchForRegistration);
+    connect(statusNotifierWatcher_.get(), &QDBusServiceWatcher::serviceRegistered, this,
+            &TrayStatusItem::makeTrayIconWhenTrayIsThere);
+    // A watcher can be up before the panel that hosts the items registers with it.
+    bus.connect(watcherService, watcherPath, watcherService, QStringLiteral("StatusNotifierHostRegistered"), this,
+                SLOT(makeTrayIconWhenTrayIsThere()));
+  }
+  connect(xembedTray_.get(), &XEmbedTrayWatch::trayAppeared, this, &TrayStatusItem::makeTrayIconWhenTrayIsThere,
+          Qt::QueuedConnection);
+  makeTrayIconWhenTrayIsThere();
+}
+
+TrayStatusItem::~TrayStatusItem() {
+  // The tray icon refers to the menu; it goes first.
+  tray_.reset();
+}
+
+void TrayStatusItem::makeTrayIconWhenTrayIsThere() {
+  if (tray_) return;
+  const bool exported = statusNotifierHostRegistered();
+  if (!exported && !xembedTray_->trayPresent()) return;
+
+  tray_ = std::make_unique<QSystemTrayIcon>();
+  drawsOwnMenu_ = !exported && QGuiApplication::platformName() == QLatin1String("xcb");
+  if (menu_) tray_->setContextMenu(menu_->qMenu());
+  connect(tray_.get(), &QSystemTrayIcon::activated, this, &TrayStatusItem::onActivated);
+
+  // From now on Qt follows the tray; the watches have done their part.
+  if (auto bus = QDBusConnection::sessionBus(); bus.isConnected()) {
+    bus.disconnect(watcherService, watcherPath, watcherService, QStringLiteral("StatusNotifierHostRegistered"), this,
+                   SLOT(makeTrayIconWhenTrayIsThere()));
+  }
+  statusNotifierWatcher_.reset();
+  xembedTray_.reset();
+
+  // During construction no one listens yet: the owner sees isInTray() instead.
+  emit trayAppeared();
+}
+
+bool TrayStatusItem::statusNotifierHostRegistered() const {
+  auto bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) return false;
+  auto* daemon = bus.interface();
+  if (!daemon || !daemon->isServiceRegistered(watcherService)) return false;
+  auto query = QDBusMessage::createMethodCall(watcherService, watcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                              QStringLiteral("Get"));
+  query << watcherService << QStringLiteral("IsStatusNotifierHostRegistered");
+  const QDBusMessage reply = bus.call(query, QDBus::Block, watcherQueryTimeoutMs);
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return false;
+  return reply.arguments().first().value<QDBusVariant>().variant().toBool();
+}
+
+void TrayStatusItem::setMenu(std::unique_ptr<Menu> menu) {
+  menu_ = std::move(menu);
+  if (tray_) tray_->setContextMenu(menu_ ? menu_->qMenu() : nullptr);
+}
+
+void TrayStatusItem::setImage(const QIcon& image) {
+  if (!tray_) return;
+  tray_->setIcon(image);
+  // Qt shows nothing without an image, so the item goes up with its first one.
+  if (!tray_->isVisible()) tray_->show();
+}
+
+void TrayStatusItem::setToolTip(const QString& toolTip) {
+  if (tray_) tray_->setToolTip(toolTip);
+}
+
+void TrayStatusItem::onActivated(QSystemTrayIcon::ActivationReason reason) {
+  // In an XEmbed tray a click opens the menu, as on a menu bar; the context click already
+  // does by itself.
+  if (reason == QSystemTrayIcon::Trigger && drawsOwnMenu_ && menu_) menu_->qMenu()->popup(QCursor::pos());
+}
+
+}  // namespace selenar

@@ -1,0 +1,92 @@
+// The two highlight toggles clicked over the exported menu, and the settings file edited by hand.
+#include <gtest/gtest.h>
+
+#include <QSettings>
+
+#include "tests/e2e/desktop/DesktopSession.h"
+#include "tests/support/e2e/TestPortal.h"
+
+namespace selenar::e2e {
+namespace {
+
+// Inked pixels between the shrunken disk (radius 5.6 of 18 when the halo is shown) and the
+// ring at 7.5: the halo, when there is one. Without the halo the disk has radius 8 and its ink
+// would fill that band, so each case picks the bar on which its Moon has almost no ink: a full
+// Moon's unlit part on a light bar, a new Moon's lit part on a dark one.
+int haloPixels(const QImage& icon) { return measureInk(icon, 8.0 / 18.0).inkedPixels - measureInk(icon, 6.2 / 18.0).inkedPixels; }
+
+struct ToggleCase {
+  const char* name;
+  QString instant;  // when this toggle's event is due
+  int toggle;       // its place in the Settings submenu
+  const char* key;
+  uint colorScheme;  // the desktop portal's: 1 dark, 2 light
+};
+
+void PrintTo(const ToggleCase& toggle, std::ostream* out) { *out << toggle.name; }
+
+class HighlightToggleE2E : public ::testing::TestWithParam<ToggleCase> {
+ protected:
+  std::unique_ptr<QSettings> stored() const {
+    return std::make_unique<QSettings>(QString::fromStdString((desktop.configHome() / "Selenar" / "Selenar.conf").string()),
+                                       QSettings::IniFormat);
+  }
+  // The menu once the event line, this toggle's check mark and the halo all say `on`.
+  std::optional<MenuNode> shownAs(const StatusItemReader& item, bool on) const {
+    std::optional<MenuNode> menu;
+    const bool held = waitUntil([&] {
+      menu = item.menu();
+      if (!menu || menu->children.size() <= settingsEntry) return false;
+      const bool lineShown = menu->children[eventEntry].isVisible() && menu->children[eventEntry + 1].isVisible();
+      const bool checked = menu->children[settingsEntry].children[GetParam().toggle].toggleState() == 1;
+      const bool halo = haloPixels(item.largestIcon()) > 20;
+      return lineShown == on && checked == on && halo == on;
+    });
+    if (!held) return std::nullopt;
+    return menu;
+  }
+
+  DesktopSession desktop;
+  TestPortal portal{desktop.session, GetParam().colorScheme};
+};
+
+TEST_P(HighlightToggleE2E, EachClickStoresTheNegationAndTheLineAndHaloFollow) {
+  const auto& param = GetParam();
+  ASSERT_TRUE(expectedAt(param.instant).showsEventLine) << "the instant does not fit the case";
+  desktop.setTime(param.instant);
+  auto [selenar, item] = desktop.startWithItem(desktop.makeBundle());
+  auto menu = shownAs(item, true);
+  ASSERT_TRUE(menu) << "a fresh store highlights both";
+  EXPECT_FALSE(stored()->contains(param.key));
+  const int toggle = menu->children[settingsEntry].children[param.toggle].id;
+
+  ASSERT_TRUE(item.click(toggle));
+  ASSERT_TRUE(shownAs(item, false));
+  EXPECT_EQ(stored()->value(param.key), QVariant(false));
+
+  ASSERT_TRUE(item.click(toggle));
+  ASSERT_TRUE(shownAs(item, true));
+  EXPECT_EQ(stored()->value(param.key), QVariant(true));
+}
+
+TEST_P(HighlightToggleE2E, AValueChangedInTheFileByHandShowsAtTheNextRefresh) {
+  const auto& param = GetParam();
+  desktop.setTime(param.instant);
+  auto [selenar, item] = desktop.startWithItem(desktop.makeBundle());
+  auto menu = shownAs(item, true);
+  ASSERT_TRUE(menu);
+
+  stored()->setValue(param.key, false);
+  // The other toggle's click is a refresh.
+  const int other = menu->children[settingsEntry].children[1 - param.toggle].id;
+  ASSERT_TRUE(item.click(other));
+  ASSERT_TRUE(shownAs(item, false));
+}
+
+INSTANTIATE_TEST_SUITE_P(Toggles, HighlightToggleE2E,
+                         ::testing::Values(ToggleCase{"FullMoon", beforeFullMoon, 0, "highlightFullMoon", 2},
+                                           ToggleCase{"NewMoon", beforeNewMoon, 1, "highlightNewMoon", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace selenar::e2e

@@ -1,0 +1,150 @@
+// The Debian package: lintian finds nothing to report, and it installs into a throwaway root
+// (whose package database is a copy of this machine's, so its Depends are checked for real),
+// runs from /usr there — the command line and the menu-bar app, which leaves updates to the
+// package manager and offers no move — and purges without leaving a file behind.
+//
+// The installed files are shown at /usr only to the program under test: it runs in a mount
+// namespace of its own where the root's /usr is laid over the system's (a read-only overlay).
+#include <unistd.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/e2e/AppProcess.h"
+#include "tests/support/e2e/StatusItemReader.h"
+#include "tests/support/e2e/TestSession.h"
+#include "tests/support/e2e/TestTrayHost.h"
+#include "tests/support/e2e/Wait.h"
+
+namespace selenar::e2e {
+namespace {
+
+struct Result {
+  int status;
+  QString output;
+};
+
+Result runTool(const QString& program, const QStringList& arguments) {
+  QProcess tool;
+  tool.setProcessChannelMode(QProcess::MergedChannels);
+  tool.start(program, arguments);
+  if (!tool.waitForFinished(60'000)) return {-1, "did not finish: " + tool.errorString()};
+  return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1, QString::fromUtf8(tool.readAll())};
+}
+
+TEST(Package, LintianReportsNoErrorAndNoWarning) {
+  const auto lintian = runTool("lintian", {"--fail-on", "error,warning", SELENAR_DEB});
+  EXPECT_EQ(lintian.status, 0) << lintian.output.toStdString();
+  for (const auto& line : lintian.output.split('\n')) {
+    EXPECT_FALSE(line.startsWith("E:") || line.startsWith("W:")) << line.toStdString();
+  }
+}
+
+class InstalledPackage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "installing with dpkg --root and mounting an overlay need root";
+    const QString admin = root() + "/var/lib/dpkg";
+    ASSERT_TRUE(QDir().mkpath(admin + "/info") && QDir().mkpath(admin + "/updates"));
+    ASSERT_TRUE(QFile::copy("/var/lib/dpkg/status", admin + "/status"));
+    QFile available(admin + "/available");
+    ASSERT_TRUE(available.open(QIODevice::WriteOnly));
+  }
+
+  QString root() const { return temp.path() + "/root"; }
+  Result dpkg(const QStringList& arguments) const { return runTool("dpkg", QStringList{"--root=" + root()} + arguments); }
+
+  // `command` run as a shell command line with the root's /usr laid over the system's.
+  QStringList inPackageView(const QString& command) const {
+    return {"-m", "--", "/bin/sh", "-c",
+            "mount -t overlay selenar-package -o lowerdir=\"$1\"/usr:/usr /usr && exec " + command, "sh", root()};
+  }
+
+  // Every file or folder in the root but the package database.
+  QStringList leftovers() const {
+    QStringList found;
+    QDirIterator it(root(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString path = it.next().mid(root().size());
+      if (path != "/var" && path != "/var/lib" && !path.startsWith("/var/lib/dpkg")) found << path;
+    }
+    return found;
+  }
+
+  QTemporaryDir temp;
+};
+
+TEST_F(InstalledPackage, InstallsRunsFromUsrAndPurgesWithoutATrace) {
+  const auto install = dpkg({"--install", SELENAR_DEB});
+  ASSERT_EQ(install.status, 0) << install.output.toStdString();
+  for (const char* file : {"/usr/bin/selenar", "/usr/lib/selenar/Selenar.app/Contents/Linux/Selenar",
+                           "/usr/share/applications/org.selenar.Selenar.desktop",
+                           "/usr/share/icons/hicolor/scalable/apps/org.selenar.Selenar.svg",
+                           "/usr/share/metainfo/org.selenar.Selenar.metainfo.xml", "/usr/share/man/man1/selenar.1.gz",
+                           "/usr/share/doc/selenar/copyright"}) {
+    EXPECT_TRUE(QFileInfo::exists(root() + file)) << file;
+  }
+  const auto validate = runTool("desktop-file-validate", {root() + "/usr/share/applications/org.selenar.Selenar.desktop"});
+  EXPECT_EQ(validate.status, 0) << validate.output.toStdString();
+
+  {
+    TestSession session;
+    const auto print = runTool("unshare", inPackageView("/usr/bin/selenar --print"));
+    ASSERT_EQ(print.status, 0) << print.output.toStdString();
+    EXPECT_TRUE(print.output.contains("Illumination: ")) << print.output.toStdString();
+
+    TestTrayHost host(session);
+    host.start();
+    const QString answers = session.home() + "/alerts";
+    QDir().mkpath(answers);
+    AppOptions options;
+    options.arguments = inPackageView("/usr/bin/selenar");
+    options.extraEnvironment.insert("SELENAR_ALERT_SCRIPT", answers);
+    AppProcess app(session, "/usr/bin/unshare", options);
+    const auto registered = host.waitForItem(20s);
+    ASSERT_TRUE(registered) << "the packaged copy registers its item";
+    EXPECT_EQ(QFileInfo(QStringLiteral("/proc/%1/exe").arg(app.pid())).symLinkTarget(),
+              "/usr/lib/selenar/Selenar.app/Contents/Linux/Selenar");
+
+    auto bus = session.connect("test");
+    StatusItemReader item(bus, registered->service, registered->path);
+    const QString label = QString::fromUtf8("Check for Updates\u2026");
+    std::optional<MenuNode> menu;
+    ASSERT_TRUE(waitUntil([&] {
+      menu = item.menu();
+      return menu && menu->child(label);
+    }));
+    ASSERT_TRUE(item.click(menu->child(label)->id));
+    QFile alerts(answers + "/alerts.jsonl");
+    ASSERT_TRUE(waitUntil([&] { return alerts.exists() && alerts.size() > 0; }, 20s));
+    ASSERT_TRUE(alerts.open(QIODevice::ReadOnly));
+    const auto lines = alerts.readAll().trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 1) << "no move offer before it";
+    EXPECT_EQ(QJsonDocument::fromJson(lines[0]).object().value("message").toString(),
+              "Your package manager keeps Selenar up to date");
+    EXPECT_FALSE(QFileInfo::exists(session.home() + "/.local/share/applications/org.selenar.Selenar.desktop"))
+        << "the package's own entry serves the menu";
+
+    app.sendSignal(SIGTERM);
+    const auto exit = app.waitForExit(10s);
+    ASSERT_TRUE(exit);
+    EXPECT_EQ(exit->code, 0);
+  }
+
+  const auto purge = dpkg({"--purge", "selenar"});
+  ASSERT_EQ(purge.status, 0) << purge.output.toStdString();
+  EXPECT_EQ(leftovers(), QStringList{});
+  EXPECT_NE(dpkg({"--status", "selenar"}).status, 0) << "the package is gone from the database";
+}
+
+}  // namespace
+}  // namespace selenar::e2e

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/Sandbox.h"
+#include "install/Translocation.h"
+#include "platform/ports/Alerts.h"
+#include "tests/support/doubles/ScriptedAlerts.h"
+#include "platform/ports/ApplicationControl.h"
+#include "tests/support/doubles/RecordingApplication.h"
+#include "platform/ports/Settings.h"
+#include "platform/settings/IniSettings.h"
+
+namespace selenar::testing {
+
+// What the file system looked like when a relaunch was asked for.
+struct RelaunchRecord {
+  std::filesystem::path at;
+  bool downloadedCopyStillThere = false;
+  bool downloadedCopyInTrash = false;  // the item and its .trashinfo
+  int terminationsBefore = 0;
+};
+
+// A sandbox with its own home folder (HOME, XDG_DATA_HOME and XDG_CONFIG_HOME point into
+// it), two candidate folders standing in for /Applications and ~/Applications, real
+// settings in a file, scripted alerts and a relaunch that records instead of starting.
+class TranslocationTest : public ::testing::Test {
+ protected:
+  TranslocationTest();
+
+  Translocation::Environment environment(const std::filesystem::path& bundle);
+  Translocation::Environment environment(const std::filesystem::path& bundle, Settings& otherSettings);
+  // A candidate folder that can never be made, even by root: its parent is a regular file.
+  std::filesystem::path unusableFolder(const std::string& name);
+  std::filesystem::path trashFiles() const { return home / ".local" / "share" / "Trash" / "files"; }
+  std::filesystem::path trashInfo() const { return home / ".local" / "share" / "Trash" / "info"; }
+
+  ScratchFolder sandbox;
+  std::filesystem::path home;
+  std::filesystem::path systemApplications;  // stands in for /Applications
+  std::filesystem::path userApplications;    // home/Applications
+  std::vector<std::filesystem::path> candidates;
+  IniSettings settings;
+  ScriptedAlerts alerts;
+  RecordingApplication app;
+  std::vector<RelaunchRecord> relaunches;
+};
+
+}  // namespace selenar::testing

@@ -1,0 +1,202 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <sys/wait.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/ChildProcess.h"
+#include "tests/support/WaitUntil.h"
+#include "platform/session/DesktopEntry.h"
+#include "platform/ports/LoginItem.h"
+#include "platform/session/XdgAutostartLoginItem.h"
+#include "platform/ports/SystemError.h"
+
+namespace selenar {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+std::string readText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void writeText(const fs::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+// An executable that records the path it was started by in $MARKER.
+fs::path makeExecutable(const fs::path& path) {
+  fs::create_directories(path.parent_path());
+  writeText(path, "#!/bin/sh\nprintf '%s' \"$0\" > \"$MARKER\"\n");
+  fs::permissions(path, fs::perms::owner_all);
+  return path;
+}
+
+class LoginItemTest : public ::testing::Test {
+ protected:
+  fs::path root() const { return fs::path(temp.path().toStdString()); }
+  fs::path folder() const { return root() / "config" / "autostart"; }
+  XdgAutostartLoginItem item(const std::optional<fs::path>& executable) const {
+    return XdgAutostartLoginItem(folder(), "org.selenar.Selenar", executable);
+  }
+  fs::path bundleExecutable(const std::string& bundleFolder = "Apps/Selenar.app") const {
+    return makeExecutable(root() / bundleFolder / "Contents" / "Linux" / "Selenar");
+  }
+
+  QTemporaryDir temp;
+};
+
+TEST_F(LoginItemTest, WithoutAnExecutableNothingCanBeFound) {
+  EXPECT_EQ(item(std::nullopt).status(), LoginItemStatus::notFound);
+  EXPECT_EQ(item(root() / "missing" / "Selenar").status(), LoginItemStatus::notFound);
+  auto bundleless = item(std::nullopt);
+  EXPECT_THROW(bundleless.registerItem(), SystemError);
+  EXPECT_FALSE(fs::exists(folder()));
+}
+
+TEST_F(LoginItemTest, AnIdentifierThatIsNoFileNameIsRefused) {
+  const auto executable = bundleExecutable();
+  for (const std::string identifier : {"", "../../escape", "org/selenar", ".hidden", "org.selenar.Sel enar"}) {
+    SCOPED_TRACE(identifier);
+    XdgAutostartLoginItem login(folder(), identifier, executable);
+    EXPECT_EQ(login.status(), LoginItemStatus::notFound);
+    EXPECT_THROW(login.registerItem(), SystemError);
+    EXPECT_THROW(login.unregisterItem(), SystemError);
+  }
+  EXPECT_FALSE(fs::exists(root() / "config"));
+}
+
+TEST_F(LoginItemTest, RegisterWritesAnEntryInForceAndUnregisterRemovesIt) {
+  auto login = item(bundleExecutable());
+  EXPECT_EQ(login.status(), LoginItemStatus::notRegistered);
+
+  login.registerItem();  // the folder does not exist yet
+  EXPECT_EQ(login.status(), LoginItemStatus::enabled);
+  EXPECT_EQ(login.entryPath(), folder() / "org.selenar.Selenar.desktop");
+  const auto group = DesktopEntry::readGroup(login.entryPath());
+  EXPECT_EQ(group.at("Type"), "Application");
+  EXPECT_EQ(group.at("Name"), "Selenar");
+  EXPECT_EQ(group.at("X-GNOME-Autostart-enabled"), "true");
+  EXPECT_EQ(group.count("Hidden"), 0u);
+  // Nothing but the entry is left beside it.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder()), fs::directory_iterator()), 1);
+
+  login.registerItem();  // again: replaces it in place
+  EXPECT_EQ(login.status(), LoginItemStatus::enabled);
+
+  login.unregisterItem();
+  EXPECT_FALSE(fs::exists(login.entryPath()));
+  EXPECT_EQ(login.status(), LoginItemStatus::notRegistered);
+  EXPECT_NO_THROW(login.unregisterItem());
+}
+
+TEST_F(LoginItemTest, EntryCarriesACommentAndTheBundlesIconWhenThereIsOne) {
+  auto without = item(bundleExecutable());
+  without.registerItem();
+  auto group = DesktopEntry::readGroup(without.entryPath());
+  EXPECT_FALSE(group.at("Comment").empty());
+  EXPECT_EQ(group.count("Icon"), 0u) << "no icon file, no Icon line";
+
+  const fs::path icon = root() / "Apps/Selenar.app/Contents/Resources/Selenar.svg";
+  fs::create_directories(icon.parent_path());
+  std::ofstream(icon) << "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
+  without.registerItem();
+  group = DesktopEntry::readGroup(without.entryPath());
+  EXPECT_EQ(group.at("Icon"), icon.string());
+}
+
+TEST_F(LoginItemTest, AnEntryTheUserTurnedOffRequiresApprovalUntilRegisteredAgain) {
+  const std::vector<std::string> switchedOff = {"Hidden=true", "X-GNOME-Autostart-enabled=false", "Hidden=1"};
+  for (const auto& line : switchedOff) {
+    SCOPED_TRACE(line);
+    auto login = item(bundleExecutable());
+    login.registerItem();
+    auto text = readText(login.entryPath());
+    if (line.rfind("X-GNOME", 0) == 0) {
+      text.replace(text.find("X-GNOME-Autostart-enabled=true"), 30, line);
+    } else {
+      text += line + "\n";
+    }
+    writeText(login.entryPath(), text);
+    EXPECT_EQ(login.status(), LoginItemStatus::requiresApproval);
+    login.registerItem();
+    EXPECT_EQ(login.status(), LoginItemStatus::enabled);
+  }
+}
+
+TEST_F(LoginItemTest, AnEntryThatStartsAnotherCopyIsNotThisOnesRegistration) {
+  auto old = item(bundleExecutable("Downloads/Selenar.app"));
+  old.registerItem();
+  auto moved = item(bundleExecutable("Applications/Selenar.app"));
+  EXPECT_EQ(moved.status(), LoginItemStatus::notRegistered);
+  moved.registerItem();
+  EXPECT_EQ(moved.status(), LoginItemStatus::enabled);
+  writeText(moved.entryPath(), "[Desktop Entry]\nType=Application\nExec=\"unterminated\n");
+  EXPECT_EQ(moved.status(), LoginItemStatus::notRegistered);
+}
+
+TEST_F(LoginItemTest, FailuresThrowWithTheReasonAndThePath) {
+  auto login = item(bundleExecutable());
+  fs::create_directories(folder().parent_path());
+  writeText(folder(), "a file where the folder belongs");
+  try {
+    login.registerItem();
+    FAIL() << "register succeeded";
+  } catch (const SystemError& error) {
+    EXPECT_THAT(error.what(), HasSubstr(folder().string()));
+    EXPECT_THAT(error.what(), ::testing::AnyOf(HasSubstr("Not a directory"), HasSubstr("File exists")));
+  }
+  EXPECT_EQ(login.status(), LoginItemStatus::notRegistered);
+
+  // An entry path taken by a folder can be neither replaced nor removed.
+  fs::remove(folder());
+  fs::create_directories(login.entryPath() / "inside");
+  EXPECT_THROW(login.registerItem(), SystemError);
+  EXPECT_EQ(login.status(), LoginItemStatus::notRegistered);
+  try {
+    login.unregisterItem();
+    FAIL() << "unregister succeeded";
+  } catch (const SystemError& error) {
+    EXPECT_THAT(error.what(), HasSubstr(login.entryPath().string()));
+  }
+}
+
+// The session's own launcher (GLib, through gio launch) starts exactly the registered file.
+// Paths holding % are left out: GLib checks that the program exists before it undoes %%, so it
+// refuses such an entry although the format allows it.
+TEST_F(LoginItemTest, TheSessionLauncherStartsExactlyThatExecutable) {
+  ASSERT_TRUE(fs::exists("/usr/bin/gio")) << "gio (libglib2.0-bin) is needed";
+  const std::vector<std::string> bundleFolders = {
+      "My Apps/Selenar.app",
+      "q\"u'o`te/Selenar.app",
+      "$HOME ${x} $(id)/Selenar.app",
+      "back\\slash \\\\/Selenar.app",
+      "a;b&c|d>e<f~*?#/Selenar.app",
+  };
+  for (const auto& bundleFolder : bundleFolders) {
+    SCOPED_TRACE(bundleFolder);
+    const auto executable = bundleExecutable(bundleFolder);
+    auto login = item(executable);
+    login.registerItem();
+    const auto marker = root() / "started-as";
+    fs::remove(marker);
+    testing::ChildProcess gio({"/usr/bin/gio", "launch", login.entryPath().string()},
+                              {{"MARKER", marker.string()}, {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (root() / "no-bus").string()}});
+    const auto status = gio.wait();
+    ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << gio.readAll();
+    // gio returns once the program is spawned; it writes the marker soon after.
+    testing::waitUntil([&] { return !readText(marker).empty(); });
+    EXPECT_EQ(readText(marker), executable.string());
+  }
+}
+
+}  // namespace
+}  // namespace selenar

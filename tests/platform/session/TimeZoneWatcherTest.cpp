@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTemporaryDir>
+
+#include <unicode/timezone.h>
+#include <unicode/unistr.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/session/TimeZoneWatcher.h"
+
+namespace selenar {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string idOf(const icu::TimeZone& zone) {
+  icu::UnicodeString id;
+  std::string text;
+  zone.getID(id).toUTF8String(text);
+  return text;
+}
+
+std::string defaultZoneId() { return idOf(*std::unique_ptr<icu::TimeZone>(icu::TimeZone::createDefault())); }
+
+class TimeZoneWatcherTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ::unsetenv("TZ");
+    root = temp.path().toStdString();
+    localtime = root / "localtime";
+    fs::create_symlink("/usr/share/zoneinfo/Asia/Tokyo", localtime);
+  }
+  // As timedatectl does it: a new link renamed over the old one.
+  void switchTo(const std::string& zone) {
+    fs::create_symlink("/usr/share/zoneinfo/" + zone, root / ".localtime.new");
+    fs::rename(root / ".localtime.new", localtime);
+  }
+
+  QTemporaryDir temp;
+  fs::path root;
+  fs::path localtime;
+};
+
+TEST_F(TimeZoneWatcherTest, ReplacingTheLinkSetsTheNewZoneEveryTime) {
+  TimeZoneWatcher watcher(localtime);
+  QSignalSpy changes(&watcher, &TimeZoneWatcher::zoneChanged);
+  std::ofstream(root / "unrelated") << "another file in the folder";
+
+  switchTo("America/New_York");
+  ASSERT_TRUE(changes.wait(5000));
+  EXPECT_EQ(changes.count(), 1);
+  EXPECT_EQ(defaultZoneId(), "America/New_York");
+
+  switchTo("Europe/Berlin");
+  ASSERT_TRUE(changes.wait(5000));
+  EXPECT_EQ(changes.count(), 2);
+  EXPECT_EQ(defaultZoneId(), "Europe/Berlin");
+}
+
+// `ln -sf` may remove the link before it makes the new one; the zone still follows, and the
+// watch goes on with the new link.
+TEST_F(TimeZoneWatcherTest, ALinkRemovedAndMadeAgainSetsTheNewZone) {
+  TimeZoneWatcher watcher(localtime);
+  QSignalSpy changes(&watcher, &TimeZoneWatcher::zoneChanged);
+  fs::remove(localtime);
+  ASSERT_TRUE(changes.wait(5000));
+  fs::create_symlink("/usr/share/zoneinfo/America/New_York", localtime);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return defaultZoneId() == "America/New_York"; }, 5000));
+
+  switchTo("Europe/Berlin");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return defaultZoneId() == "Europe/Berlin"; }, 5000));
+}
+
+TEST_F(TimeZoneWatcherTest, TheZoneIsTheLinksTargetUnlessTZSaysOtherwise) {
+  EXPECT_EQ(idOf(*zoneFromLocaltime(localtime)), "Asia/Tokyo");
+  fs::create_symlink("../../usr/share/zoneinfo/America/Argentina/Buenos_Aires", root / "relative");
+  EXPECT_EQ(idOf(*zoneFromLocaltime(root / "relative")), "America/Argentina/Buenos_Aires");
+  ::setenv("TZ", "Australia/Perth", 1);
+  EXPECT_EQ(idOf(*zoneFromLocaltime(localtime)), "Australia/Perth");
+  ::unsetenv("TZ");
+}
+
+// With TZ set the file does not decide the zone, and a change of it leaves TZ's zone in place.
+TEST_F(TimeZoneWatcherTest, WithTZSetAChangeKeepsTZsZone) {
+  ::setenv("TZ", "Australia/Perth", 1);
+  TimeZoneWatcher watcher(localtime);
+  QSignalSpy changes(&watcher, &TimeZoneWatcher::zoneChanged);
+  switchTo("America/New_York");
+  ASSERT_TRUE(changes.wait(5000));
+  EXPECT_EQ(defaultZoneId(), "Australia/Perth");
+  ::unsetenv("TZ");
+}
+
+TEST(TimeZoneWatcherPath, ATestCanNameItsOwnFile) {
+  ::unsetenv("SELENAR_LOCALTIME_FILE");
+  EXPECT_EQ(TimeZoneWatcher::defaultPath(), "/etc/localtime");
+  ::setenv("SELENAR_LOCALTIME_FILE", "/tmp/zone/localtime", 1);
+  EXPECT_EQ(TimeZoneWatcher::defaultPath(), "/tmp/zone/localtime");
+  ::unsetenv("SELENAR_LOCALTIME_FILE");
+}
+
+}  // namespace
+}  // namespace selenar
