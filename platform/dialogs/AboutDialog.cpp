@@ -1,9 +1,7 @@
 #include "platform/ports/AboutPanel.h"
-
-#include <QCoreApplication>
 #include "platform/dialogs/AboutDialog.h"
 
-
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QFontDatabase>

@@ -1,9 +1,7 @@
 #include "platform/ports/Http.h"
-
-#include <QCoreApplication>
 #include "platform/net/NetworkHttp.h"
 
-
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
