@@ -9,6 +9,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <unicode/uchar.h>
+
 #include "app/TimeArgument.h"
 #include "moon/UpcomingEvent.h"
 #include "platform/files/Bundle.h"
@@ -57,6 +59,17 @@ std::string message(const char* source, std::string_view first = {}, std::string
   if (pattern.find("%2") != std::string_view::npos) return text.arg(qt(first), qt(second)).toStdString();
   if (pattern.find("%1") != std::string_view::npos) return text.arg(qt(first)).toStdString();
   return text.toStdString();
+}
+
+// How many terminal columns text takes: East Asian wide and full-width characters take two.
+std::size_t terminalColumns(const std::string& utf8) {
+  std::size_t columns = 0;
+  const QString text = QString::fromStdString(utf8);
+  for (const char32_t c : text.toUcs4()) {
+    const auto width = static_cast<UEastAsianWidth>(u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_EAST_ASIAN_WIDTH));
+    columns += width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2 : 1;
+  }
+  return columns;
 }
 
 // Walks the arguments; options take their value as the next argument or after '='.
@@ -175,7 +188,7 @@ int printVersion() {
 std::string commandLineUsage() {
   //: The start of --help; the lines after it are indented to line up with what follows it.
   const std::string usage = translateUtf8("CommandLine", "Usage:");
-  const std::string indent(static_cast<std::size_t>(QString::fromStdString(usage).size()) + 1, ' ');
+  const std::string indent(terminalColumns(usage) + 1, ' ');
   const auto option = [](std::string_view name, const char* description) {
     std::string line = "  " + std::string(name);
     line.resize(17, ' ');
