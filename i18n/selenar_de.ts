@@ -18,6 +18,14 @@
         </message>
     </context>
     <context>
+        <name>Alert</name>
+        <message>
+            <source>OK</source>
+            <extracomment>The one button of an alert that only informs.</extracomment>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
         <name>CommandLine</name>
         <message>
             <source>Usage:</source>

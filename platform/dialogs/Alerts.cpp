@@ -3,6 +3,7 @@
 #include "platform/dialogs/ScriptFileAlerts.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -60,7 +61,9 @@ int DialogAlerts::ask(const Alert& alert) {
     auto role = i == 0 ? QMessageBox::AcceptRole : QMessageBox::RejectRole;
     buttons.push_back(box.addButton(q(alert.buttons[i]), role));
   }
-  if (buttons.empty()) buttons.push_back(box.addButton(QMessageBox::Ok));
+  // Qt's own OK would need Qt's translations of its own; the button is Selenar's text.
+  //: The one button of an alert that only informs.
+  if (buttons.empty()) buttons.push_back(box.addButton(QCoreApplication::translate("Alert", "OK"), QMessageBox::AcceptRole));
   box.setDefaultButton(static_cast<QPushButton*>(buttons.front()));
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
   box.show();
