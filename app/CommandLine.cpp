@@ -251,7 +251,17 @@ std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::v
       const auto text = reader.value(inlineValue);
       if (!text) return error(message(QT_TRANSLATE_NOOP("CommandLine", "--at needs a TIME")));
       auto parsed = parseTimeArgument(*text);
-      if (const auto* why = std::get_if<std::string>(&parsed)) return error("--at " + quoted(*text) + " " + *why);
+      if (const auto* why = std::get_if<std::string>(&parsed)) {
+        if (*why == notATimeReason) {
+          return error(message(
+              QT_TRANSLATE_NOOP("CommandLine", "--at %1 is neither an ISO 8601 time with a zone offset or Z nor Unix seconds"),
+              quoted(*text)));
+        }
+        if (*why == outsideYearsReason) {
+          return error(message(QT_TRANSLATE_NOOP("CommandLine", "--at %1 lies outside the years 1 to 9999"), quoted(*text)));
+        }
+        return error("--at " + quoted(*text) + " " + *why);
+      }
       options.at = std::get<Instant>(parsed);
     } else if (name == "--size") {
       if (sizeOption) return error(message(QT_TRANSLATE_NOOP("CommandLine", "--size is given twice")));

@@ -146,8 +146,8 @@ std::variant<Instant, std::string> parseTimeArgument(std::string_view text) {
   if (!iso.impossible.empty()) return "names a date or time that does not exist: " + iso.impossible;
   std::optional<double> unixTime = iso.unixTime;
   if (!unixTime) unixTime = parseUnixSeconds(text);
-  if (!unixTime) return "is neither an ISO 8601 time with a zone offset or Z nor Unix seconds";
-  if (*unixTime < earliestTimeArgument || *unixTime > latestTimeArgument) return "lies outside the years 1 to 9999";
+  if (!unixTime) return std::string(notATimeReason);
+  if (*unixTime < earliestTimeArgument || *unixTime > latestTimeArgument) return std::string(outsideYearsReason);
   return fromUnixTime(*unixTime);
 }
 

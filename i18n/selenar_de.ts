@@ -140,6 +140,14 @@
             <source>nothing to do: give --print, --json, --icon or --help</source>
             <translation>nichts zu tun: --print, --json, --icon oder --help angeben</translation>
         </message>
+        <message>
+            <source>--at %1 is neither an ISO 8601 time with a zone offset or Z nor Unix seconds</source>
+            <translation>--at %1 ist weder eine ISO-8601-Zeit mit Zonenversatz oder Z noch eine Zahl von Unix-Sekunden</translation>
+        </message>
+        <message>
+            <source>--at %1 lies outside the years 1 to 9999</source>
+            <translation>--at %1 liegt außerhalb der Jahre 1 bis 9999</translation>
+        </message>
     </context>
     <context>
         <name>Icon</name>

@@ -140,6 +140,14 @@
             <source>nothing to do: give --print, --json, --icon or --help</source>
             <translation>nada que hacer: indica --print, --json, --icon o --help</translation>
         </message>
+        <message>
+            <source>--at %1 is neither an ISO 8601 time with a zone offset or Z nor Unix seconds</source>
+            <translation>--at %1 no es una hora ISO 8601 con desfase horario o Z ni un número de segundos Unix</translation>
+        </message>
+        <message>
+            <source>--at %1 lies outside the years 1 to 9999</source>
+            <translation>--at %1 está fuera de los años 1 a 9999</translation>
+        </message>
     </context>
     <context>
         <name>Icon</name>

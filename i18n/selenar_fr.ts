@@ -140,6 +140,14 @@
             <source>nothing to do: give --print, --json, --icon or --help</source>
             <translation>rien à faire : indiquez --print, --json, --icon ou --help</translation>
         </message>
+        <message>
+            <source>--at %1 is neither an ISO 8601 time with a zone offset or Z nor Unix seconds</source>
+            <translation>--at %1 n’est ni une heure ISO 8601 avec décalage horaire ou Z, ni un nombre de secondes Unix</translation>
+        </message>
+        <message>
+            <source>--at %1 lies outside the years 1 to 9999</source>
+            <translation>--at %1 est en dehors des années 1 à 9999</translation>
+        </message>
     </context>
     <context>
         <name>Icon</name>

@@ -140,6 +140,14 @@
             <source>nothing to do: give --print, --json, --icon or --help</source>
             <translation>niente da fare: indica --print, --json, --icon o --help</translation>
         </message>
+        <message>
+            <source>--at %1 is neither an ISO 8601 time with a zone offset or Z nor Unix seconds</source>
+            <translation>--at %1 non è né un orario ISO 8601 con scostamento di fuso o Z né un numero di secondi Unix</translation>
+        </message>
+        <message>
+            <source>--at %1 lies outside the years 1 to 9999</source>
+            <translation>--at %1 è fuori dagli anni da 1 a 9999</translation>
+        </message>
     </context>
     <context>
         <name>Icon</name>

@@ -140,6 +140,14 @@
             <source>nothing to do: give --print, --json, --icon or --help</source>
             <translation>何もすることがありません：--print、--json、--icon、--helpのいずれかを指定してください</translation>
         </message>
+        <message>
+            <source>--at %1 is neither an ISO 8601 time with a zone offset or Z nor Unix seconds</source>
+            <translation>--at %1 はタイムゾーンオフセットまたはZ付きのISO 8601時刻でも、Unix秒でもありません</translation>
+        </message>
+        <message>
+            <source>--at %1 lies outside the years 1 to 9999</source>
+            <translation>--at %1 は1年から9999年の範囲外です</translation>
+        </message>
     </context>
     <context>
         <name>Icon</name>

@@ -140,6 +140,14 @@
             <source>nothing to do: give --print, --json, --icon or --help</source>
             <translation>niets te doen: geef --print, --json, --icon of --help op</translation>
         </message>
+        <message>
+            <source>--at %1 is neither an ISO 8601 time with a zone offset or Z nor Unix seconds</source>
+            <translation>--at %1 is geen ISO 8601-tijd met tijdzoneverschil of Z en ook geen aantal Unix-seconden</translation>
+        </message>
+        <message>
+            <source>--at %1 lies outside the years 1 to 9999</source>
+            <translation>--at %1 valt buiten de jaren 1 tot en met 9999</translation>
+        </message>
     </context>
     <context>
         <name>Icon</name>

@@ -140,6 +140,14 @@
             <source>nothing to do: give --print, --json, --icon or --help</source>
             <translation>nic do zrobienia: podaj --print, --json, --icon lub --help</translation>
         </message>
+        <message>
+            <source>--at %1 is neither an ISO 8601 time with a zone offset or Z nor Unix seconds</source>
+            <translation>--at %1 nie jest ani czasem ISO 8601 z przesunięciem strefy lub Z, ani liczbą sekund uniksowych</translation>
+        </message>
+        <message>
+            <source>--at %1 lies outside the years 1 to 9999</source>
+            <translation>--at %1 wykracza poza lata od 1 do 9999</translation>
+        </message>
     </context>
     <context>
         <name>Icon</name>

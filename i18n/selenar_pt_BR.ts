@@ -140,6 +140,14 @@
             <source>nothing to do: give --print, --json, --icon or --help</source>
             <translation>nada a fazer: informe --print, --json, --icon ou --help</translation>
         </message>
+        <message>
+            <source>--at %1 is neither an ISO 8601 time with a zone offset or Z nor Unix seconds</source>
+            <translation>--at %1 não é um horário ISO 8601 com deslocamento de fuso ou Z nem um número de segundos Unix</translation>
+        </message>
+        <message>
+            <source>--at %1 lies outside the years 1 to 9999</source>
+            <translation>--at %1 está fora dos anos 1 a 9999</translation>
+        </message>
     </context>
     <context>
         <name>Icon</name>
