@@ -18,8 +18,6 @@
 #include "platform/tray/Menu.h"
 #include "platform/tray/PanelAppearance.h"
 
-class QTimer;
-
 namespace selenar {
 
 class AboutPanel;
@@ -27,6 +25,10 @@ class Alerts;
 class Appearance;
 class ApplicationControl;
 class Clock;
+class Files;
+class RepeatingTimer;
+class Relauncher;
+class Timers;
 class LoginItem;
 class Settings;
 class StatusItem;
@@ -57,6 +59,14 @@ struct AppServices {
   // Waking from sleep, sets of the system clock and changes of the time zone, each of which
   // refreshes (steps 10 and 11); none when absent.
   SystemEvents* systemEvents = nullptr;
+  // The periodic refresh.
+  Timers& timers;
+  // What the Applications-folder offers act through, and the home folder they offer.
+  Files& files;
+  Relauncher& relauncher;
+  std::filesystem::path home;
+  // The system time zone as it is now, asked each time it changed.
+  std::function<std::unique_ptr<icu::TimeZone>()> currentZone;
 };
 
 // How dates in the menu are written: the user's locale and time zone.
@@ -80,7 +90,7 @@ class AppDelegate final : public QObject {
 
   // What tests look at.
   StatusItem* statusItem() const { return statusItem_.get(); }
-  const QTimer* refreshTimer() const { return refreshTimer_.get(); }
+  bool refreshTimerRunning() const { return refreshTimer_ != nullptr; }
   bool observesAppearance() const { return appearanceObservation_.has_value(); }
 
  public slots:
@@ -107,7 +117,7 @@ class AppDelegate final : public QObject {
   AppServices services_;
 
   std::unique_ptr<StatusItem> statusItem_;
-  std::unique_ptr<QTimer> refreshTimer_;
+  std::unique_ptr<RepeatingTimer> refreshTimer_;
   std::optional<QMetaObject::Connection> appearanceObservation_;
   MenuItem eventItem_;
   MenuItem eventSeparator_ = MenuItem::separator();

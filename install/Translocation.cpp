@@ -6,11 +6,7 @@
 
 #include "platform/ports/Alerts.h"
 #include "platform/ports/ApplicationControl.h"
-#include "platform/files/DownloadOrigin.h"
-#include "platform/files/FileOps.h"
-#include "platform/files/HomeFolder.h"
 #include "platform/files/PackagedBundle.h"
-#include "platform/process/Relaunch.h"
 #include "platform/ports/Settings.h"
 #include "platform/ports/SystemError.h"
 
@@ -63,9 +59,9 @@ std::vector<fs::path> applicationsFolders(const fs::path& home) {
   return {"/Applications", home / "Applications"};
 }
 
-Environment environmentFor(const fs::path& bundle, Settings& settings, Alerts& alerts, ApplicationControl& app) {
-  const fs::path home = homeFolder();
-  return Environment{bundle, home, applicationsFolders(home), settings, alerts, app, selenar::relaunch};
+Environment environmentFor(const fs::path& bundle, const fs::path& home, Settings& settings, Alerts& alerts,
+                           ApplicationControl& app, Files& files, Relauncher& relauncher) {
+  return Environment{bundle, home, applicationsFolders(home), settings, alerts, app, files, relauncher};
 }
 
 fs::path relocate(const Environment& env) {
@@ -76,13 +72,13 @@ fs::path relocate(const Environment& env) {
     fs::create_directories(folder, ignored);  // a folder that cannot be made fails below
     try {
       refuseToReplaceRunningBundle(destination, env.bundle);
-      FileOps::removeAll(destination);  // a symlink goes itself, never what it points to
-      FileOps::copyTree(env.bundle, destination);
+      env.files.removeAll(destination);  // a symlink goes itself, never what it points to
+      env.files.copyTree(env.bundle, destination);
     } catch (const SystemError& error) {
       lastFailure = error;
       continue;
     }
-    clearDownloadOrigin(destination);
+    env.files.clearDownloadOrigin(destination);
     return destination;
   }
   if (lastFailure) throw *lastFailure;
@@ -90,7 +86,7 @@ fs::path relocate(const Environment& env) {
 }
 
 void relaunch(const Environment& env, const fs::path& at) {
-  if (env.startCopy) env.startCopy(at);
+  env.relauncher.relaunch(at);
 }
 
 std::string displayLocation(const fs::path& bundle, const fs::path& home) {
@@ -106,7 +102,7 @@ std::string displayLocation(const fs::path& bundle, const fs::path& home) {
   return folder;
 }
 
-void trash(const fs::path& path) { (void)FileOps::moveToTrash(path); }
+void trash(const Environment& env, const fs::path& path) { (void)env.files.moveToTrash(path); }
 
 bool offerToRelocate(const Environment& env) {
   if (!isTranslocated(env.bundle)) return false;
@@ -165,7 +161,7 @@ bool offerUserInstall(const Environment& env) {
         AlertStyle::warning});
     return false;
   }
-  trash(env.bundle);
+  trash(env, env.bundle);
   relaunch(env, installed);
   env.app.terminate();
   return true;

@@ -2,11 +2,7 @@
 
 #include <signal.h>
 
-#include <cstdlib>
-#include <string_view>
-
-#include "platform/files/Directory.h"
-#include "platform/process/Relaunch.h"
+#include "platform/files/Bundle.h"
 #include "platform/ports/SystemError.h"
 #include "update/SignatureCheck.h"
 #include "update/ToolRunner.h"
@@ -28,13 +24,6 @@ void bestEffort(Step step) {
   }
 }
 
-// The test hook for interrupted installs, documented with BundleInstaller: the one place that
-// reads SELENAR_INSTALL_STOP_AT.
-void reachedStep(const char* step) {
-  static const char* const stopAt = std::getenv("SELENAR_INSTALL_STOP_AT");
-  if (stopAt && std::string_view(stopAt) == step) ::raise(SIGKILL);
-}
-
 // A name beside `bundle` that file managers hide and that only this process uses.
 fs::path hiddenSibling(const fs::path& bundle, const char* purpose, qint64 processId) {
   std::string name = ".";
@@ -50,6 +39,11 @@ fs::path hiddenSibling(const fs::path& bundle, const char* purpose, qint64 proce
 
 BundleInstaller::BundleInstaller(InstallerSetup setup, ApplicationControl& application)
     : setup_(std::move(setup)), application_(application) {}
+
+// The test hook for interrupted installs, documented with BundleInstaller.
+void BundleInstaller::reachedStep(const char* step) const {
+  if (!setup_.stopAtStep.empty() && setup_.stopAtStep == step) ::raise(SIGKILL);
+}
 
 fs::path BundleInstaller::workingFolder() const {
   return setup_.temporaryFolder() / ("Selenar-update-" + std::to_string(setup_.processId));
@@ -67,7 +61,7 @@ void BundleInstaller::install(const fs::path& zip) {
     bestEffort([&] { setup_.files.removeAll(working); });
     throw;
   }
-  relaunch(setup_.running->path);
+  setup_.relauncher.relaunch(setup_.running->path);
   application_.terminate();
 }
 
@@ -76,16 +70,16 @@ void BundleInstaller::installFrom(const fs::path& zip, const fs::path& working) 
   const fs::path tool = setup_.codesignTool.empty() ? codesignToolOf(running.path) : setup_.codesignTool;
   // Nothing is written before the listing is known to hold only a bundle of bounded size.
   checkArchive(zip, setup_.archiveLimits);
-  createDirectories(working);
+  setup_.files.createDirectories(working);
 
   // bsdtar's own refusals stay on: no absolute paths, no "..", no writes through links. -p keeps
   // the archived modes exactly, whatever the user's umask, since the seal covers them.
-  run(setup_.archiveTool, {"-x", "-p", "-f", zip.string(), "-C", working.string()},
+  run(setup_.processes, setup_.archiveTool, {"-x", "-p", "-f", zip.string(), "-C", working.string()},
       "The update archive could not be unpacked.");
 
   const fs::path update = working / "Selenar.app";
-  if (!isRealDirectory(update)) throw UpdateError("The update archive did not contain Selenar.app.");
-  verify(update, tool, setup_.expectedTeam);
+  if (!setup_.files.isRealDirectory(update)) throw UpdateError("The update archive did not contain Selenar.app.");
+  verify(setup_.processes, update, tool, setup_.expectedTeam);
 
   // A valid signature says who made the bundle, not that it is this application or newer than
   // it: an old signed release must not roll the user back.

@@ -10,7 +10,6 @@
 #include "platform/ports/Http.h"
 #include "platform/ports/Settings.h"
 #include "platform/ports/SystemError.h"
-#include "platform/files/TempFolder.h"
 #include "platform/ports/Timers.h"
 #include "platform/net/WebAddress.h"
 #include "update/Installer.h"
@@ -29,7 +28,7 @@ QUrl parsedURL(const QString& text) { return QUrl(text, QUrl::StrictMode); }
 }  // namespace
 
 UpdateChecker::UpdateChecker(Alerts& alerts, const Settings& settings, VersionSource shortVersion, Http& http,
-                             Timers& timers, Installer& installer, UpdateSource source, UpdateLimits limits,
+                             Timers& timers, Installer& installer, FolderSource temporaryFolder, UpdateSource source, UpdateLimits limits,
                              QObject* parent)
     : QObject(parent),
       alerts_(alerts),
@@ -38,6 +37,7 @@ UpdateChecker::UpdateChecker(Alerts& alerts, const Settings& settings, VersionSo
       http_(http),
       timers_(timers),
       installer_(installer),
+      temporaryFolder_(std::move(temporaryFolder)),
       source_(std::move(source)),
       limits_(limits) {}
 
@@ -150,7 +150,7 @@ void UpdateChecker::download(const Manifest& manifest) {
   };
   std::filesystem::path destination;
   try {
-    destination = privateTempFolder() / archiveName;
+    destination = temporaryFolder_() / archiveName;
   } catch (const SystemError&) {
     // Nowhere private to put the archive: the same outcome as a move that failed.
     QMetaObject::invokeMethod(this, [finished] { finished(HttpDownload{}); }, Qt::QueuedConnection);

@@ -22,6 +22,9 @@
 #include "platform/settings/IniSettings.h"
 #include "platform/session/SystemEvents.h"
 #include "tests/support/doubles/AppDoubles.h"
+#include "tests/support/doubles/RecordingRelauncher.h"
+#include "tests/support/doubles/UpdateDoubles.h"
+#include "platform/files/SystemFiles.h"
 
 namespace selenar::testing {
 namespace {
@@ -70,6 +73,11 @@ class Delegate : public ::testing::Test {
             .logLaunchAtLoginFailure = [this](std::string_view reason) { logged.emplace_back(reason); },
             .endOtherCopies = [this] { otherCopiesEnded.push_back(pending_ == nullptr); },
             .systemEvents = &systemEvents,
+            .timers = timers,
+            .files = files,
+            .relauncher = relauncher,
+            .home = {},
+            .currentZone = [this] { return std::unique_ptr<icu::TimeZone>(systemZone->clone()); },
         },
         std::move(updater), LocaleAndZone{testLocale, utc()});
   }
@@ -92,6 +100,11 @@ class Delegate : public ::testing::Test {
   std::vector<std::string> logged;
   std::vector<bool> otherCopiesEnded;  // each time: whether the status item existed already
   SystemEvents systemEvents;
+  // What the system time zone is after a change.
+  std::unique_ptr<icu::TimeZone> systemZone = utc();
+  test::ManualTimers timers;
+  SystemFiles files;
+  RecordingRelauncher relauncher;
   std::unique_ptr<AppDelegate> delegate;
   RecordingUpdater* updater_;
 
@@ -319,7 +332,7 @@ TEST_F(Delegate, LaunchRefreshesBeforeTheTimerAndTheUpdater) {
   bool timerRunningAtUpdaterStart = false;
   updater_->onStart = [&] {
     imagesAtUpdaterStart = item().imagesSet;
-    timerRunningAtUpdaterStart = delegate->refreshTimer() && delegate->refreshTimer()->isActive();
+    timerRunningAtUpdaterStart = timers.repeatings.size() == 1 && timers.repeatings[0]->running;
   };
   launch();
   EXPECT_EQ(updater_->starts, 1);
@@ -329,21 +342,26 @@ TEST_F(Delegate, LaunchRefreshesBeforeTheTimerAndTheUpdater) {
 }
 
 TEST_F(Delegate, TimerRepeatsEveryHalfHourAtMostAMinuteLate) {
-  EXPECT_EQ(delegate->refreshTimer(), nullptr);
+  EXPECT_TRUE(timers.repeatings.empty());
+  EXPECT_FALSE(delegate->refreshTimerRunning());
   launch();
-  const QTimer* timer = delegate->refreshTimer();
-  ASSERT_NE(timer, nullptr);
-  EXPECT_TRUE(timer->isActive());
-  EXPECT_FALSE(timer->isSingleShot());
-  EXPECT_EQ(timer->interval(), 1800 * 1000);
-  // Coarse timers may be 5 % (90 s) late; only a precise one keeps within the minute.
-  EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
+  ASSERT_EQ(timers.repeatings.size(), 1u);
+  const auto& timer = *timers.repeatings[0];
+  EXPECT_TRUE(timer.running);
+  EXPECT_TRUE(timers.onces.empty());
+  EXPECT_EQ(timer.interval, std::chrono::seconds(1800));
+  EXPECT_EQ(timer.tolerance, std::chrono::seconds(60));
+  const int reads = clock.reads;
+  timer.action();
+  EXPECT_EQ(clock.reads, reads + 1) << "each firing refreshes";
 }
 
 TEST_F(Delegate, TerminationStopsTheTimerAndTheObservation) {
   launch();
   delegate->applicationWillTerminate();
-  EXPECT_EQ(delegate->refreshTimer(), nullptr);
+  EXPECT_FALSE(delegate->refreshTimerRunning());
+  ASSERT_EQ(timers.repeatings.size(), 1u);
+  EXPECT_FALSE(timers.repeatings[0]->running);
   EXPECT_FALSE(delegate->observesAppearance());
   const int reads = clock.reads;
   appearance.switchTo(true);
@@ -493,10 +511,8 @@ TEST_F(Delegate, WakeAndClockChangesRefreshOnlyOnceLaunched) {
 
 TEST_F(Delegate, ANewTimeZoneRewritesTheDatesInIt) {
   launch();
-  std::unique_ptr<icu::TimeZone> before(icu::TimeZone::createDefault());
-  icu::TimeZone::adoptDefault(icu::TimeZone::createTimeZone("Asia/Tokyo"));
+  systemZone.reset(icu::TimeZone::createTimeZone("Asia/Tokyo"));
   emit systemEvents.timeZoneChanged();
-  icu::TimeZone::adoptDefault(before.release());
   std::unique_ptr<icu::TimeZone> tokyo(icu::TimeZone::createTimeZone("Asia/Tokyo"));
   const auto inTokyo = composeRefreshTexts(clock.at, {}, testLocale, *tokyo);
   ASSERT_NE(inTokyo.nextNewMoonLine, expectedAt(clock.at).nextNewMoonLine);

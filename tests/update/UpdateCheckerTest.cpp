@@ -14,6 +14,7 @@
 #include "platform/ports/Settings.h"
 #include "platform/settings/IniSettings.h"
 #include "platform/ports/SystemError.h"
+#include "platform/files/TempFolder.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/doubles/UpdateDoubles.h"
 #include "tests/support/doubles/PendingInstaller.h"
@@ -74,7 +75,7 @@ class UpdateCheckerTest : public ::testing::Test {
 
   std::unique_ptr<UpdateChecker> makeChecker(Http& client) {
     return std::make_unique<UpdateChecker>(alerts, settings, [this] { return bundleVersion; }, client, timers, installer,
-                                           source);
+                                           privateTempFolder, source);
   }
 
   void setManifestURL(const QString& url) {
@@ -264,7 +265,7 @@ TEST_F(UpdateCheckerTest, ATricklingManifestEndsAtItsDeadline) {
   server.serve("/appcast.json", {200, QByteArray(1000, ' '), "application/json", "", CannedResponse::Kind::trickle});
   setManifestURL(server.url("/appcast.json").toString());
   UpdateChecker hurried(alerts, settings, [this] { return bundleVersion; }, http, timers, installer,
-                        source, UpdateLimits{1 << 20, 1s, 1s});
+                        privateTempFolder, source, UpdateLimits{1 << 20, 1s, 1s});
   hurried.check(true);
   ASSERT_TRUE(test::waitUntil([&] { return !hurried.checking(); }, 10s));
   ASSERT_EQ(alerts.shown().size(), 1u);
@@ -501,7 +502,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(UpdateCheckerTest, ThePlaceholderInstallerEndsInUpdateFailed) {
   PendingInstaller pending;
   checker =
-      std::make_unique<UpdateChecker>(alerts, settings, [this] { return bundleVersion; }, http, timers, pending, source);
+      std::make_unique<UpdateChecker>(alerts, settings, [this] { return bundleVersion; }, http, timers, pending,
+                                                     privateTempFolder, source);
   serveNewer();
   acceptAndWait();
   ASSERT_EQ(alerts.shown().size(), 2u);

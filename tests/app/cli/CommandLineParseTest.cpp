@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "platform/time/SystemClock.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +117,8 @@ TEST(ParseCommandLine, NamesTheOffendingArgumentOnOneLine) {
 TEST(ParseCommandLine, NoArgumentsStartTheMenuBarApp) {
   char program[] = "Selenar";
   char* argv[] = {program, nullptr};
-  EXPECT_EQ(runCommandLine(1, argv), std::nullopt);
+  const SystemClock clock;
+  EXPECT_EQ(runCommandLine(1, argv, clock, std::nullopt), std::nullopt);
 }
 
 TEST(StatusBarJson, CarriesWaybarsFields) {
