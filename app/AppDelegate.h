@@ -47,6 +47,8 @@ struct AppServices {
   // The bundle this process runs from; none when it runs from a build tree, which has
   // nothing to relocate or install.
   std::optional<std::filesystem::path> bundle;
+  // The system's package manager installed that bundle: it is never offered a move.
+  bool bundleIsPackageOwned = false;
   // Makes the status item at launch.
   std::function<std::unique_ptr<StatusItem>()> makeStatusItem;
   // Records that Launch at Login could not be changed, with the failure's description.

@@ -137,13 +137,14 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
           .alerts = *alerts,
           .application = application,
           .bundle = bundle ? std::optional(bundle->path) : std::nullopt,
+          .bundleIsPackageOwned = packaged,
           .makeStatusItem = [] { return std::make_unique<TrayStatusItem>(); },
           .logLaunchAtLoginFailure = [](std::string_view reason) { logLaunchAtLoginFailure(reason); },
           .endOtherCopies = [&bundleIdentifier] { terminateOtherInstances(bundleIdentifier); },
           .keepApplicationMenuEntry =
               [&] {
                 if (!bundle || !bundle->identifier) return;
-                const auto environment = Translocation::environmentFor(bundle->path, home, settings, *alerts, application,
+                const auto environment = Translocation::environmentFor(bundle->path, packaged, home, settings, *alerts, application,
                                                                        files, relauncher);
                 ApplicationMenu::keepEntry(environment, packaged,
                                            ApplicationMenuEntry(ApplicationMenuEntry::defaultDataHome(), *bundle->identifier),

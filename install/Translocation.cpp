@@ -6,7 +6,6 @@
 
 #include "platform/ports/Alerts.h"
 #include "platform/ports/ApplicationControl.h"
-#include "platform/files/PackagedBundle.h"
 #include "platform/ports/Settings.h"
 #include "platform/ports/SystemError.h"
 
@@ -59,9 +58,9 @@ std::vector<fs::path> applicationsFolders(const fs::path& home) {
   return {"/Applications", home / "Applications"};
 }
 
-Environment environmentFor(const fs::path& bundle, const fs::path& home, Settings& settings, Alerts& alerts,
-                           ApplicationControl& app, Files& files, Relauncher& relauncher) {
-  return Environment{bundle, home, applicationsFolders(home), settings, alerts, app, files, relauncher};
+Environment environmentFor(const fs::path& bundle, bool packageOwned, const fs::path& home, Settings& settings,
+                           Alerts& alerts, ApplicationControl& app, Files& files, Relauncher& relauncher) {
+  return Environment{bundle, home, applicationsFolders(home), settings, alerts, app, files, relauncher, packageOwned};
 }
 
 fs::path relocate(const Environment& env) {
@@ -132,7 +131,7 @@ bool offerUserInstall(const Environment& env) {
   if (isTranslocated(env.bundle)) return false;
   if (isInApplicationsFolder(env)) return false;
   // The package manager owns that copy and its place.
-  if (isPackageOwnedBundle(env.bundle)) return false;
+  if (env.packageOwned) return false;
   if (env.settings.boolValue(skipUserApplicationsInstallKey).value_or(false)) return false;
 
   const Alert offer{"Move Selenar to your Applications folder?",

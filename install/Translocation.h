@@ -36,12 +36,15 @@ struct Environment {
   Files& files;
   // Starts the copy once this process has gone.
   Relauncher& relauncher;
+  // The system's package manager installed the bundle (isPackageOwnedBundle): it never moves.
+  bool packageOwned = false;
 };
 
 // The environment of the running application: its bundle, the home folder and the two
 // Applications folders in it, and the ports it acts through.
-Environment environmentFor(const std::filesystem::path& bundle, const std::filesystem::path& home, Settings& settings,
-                           Alerts& alerts, ApplicationControl& app, Files& files, Relauncher& relauncher);
+Environment environmentFor(const std::filesystem::path& bundle, bool packageOwned, const std::filesystem::path& home,
+                           Settings& settings, Alerts& alerts, ApplicationControl& app, Files& files,
+                           Relauncher& relauncher);
 
 // Whether the bundle sits directly in one of env.candidates.
 bool isInApplicationsFolder(const Environment& env);
