@@ -2,7 +2,6 @@
 
 #include <signal.h>
 
-#include "platform/files/Bundle.h"
 #include "platform/ports/SystemError.h"
 #include "update/SignatureCheck.h"
 #include "update/ToolRunner.h"
@@ -69,7 +68,7 @@ void BundleInstaller::installFrom(const fs::path& zip, const fs::path& working) 
   const BundleInfo& running = *setup_.running;
   const fs::path tool = setup_.codesignTool.empty() ? codesignToolOf(running.path) : setup_.codesignTool;
   // Nothing is written before the listing is known to hold only a bundle of bounded size.
-  checkArchive(zip, setup_.archiveLimits);
+  checkArchive(setup_.files, zip, setup_.archiveLimits);
   setup_.files.createDirectories(working);
 
   // bsdtar's own refusals stay on: no absolute paths, no "..", no writes through links. -p keeps
@@ -83,7 +82,7 @@ void BundleInstaller::installFrom(const fs::path& zip, const fs::path& working) 
 
   // A valid signature says who made the bundle, not that it is this application or newer than
   // it: an old signed release must not roll the user back.
-  const auto info = readBundle(update);
+  const auto info = setup_.files.readBundle(update);
   if (!info || !running.identifier || info->identifier != running.identifier) {
     throw UpdateError("The update is for a different application.");
   }

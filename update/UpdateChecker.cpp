@@ -11,7 +11,6 @@
 #include "platform/ports/Settings.h"
 #include "platform/ports/SystemError.h"
 #include "platform/ports/Timers.h"
-#include "platform/net/WebAddress.h"
 #include "update/Installer.h"
 #include "update/UpdateError.h"
 #include "update/Version.h"
@@ -101,7 +100,7 @@ void UpdateChecker::check(bool interactive) {
     }
     return;
   }
-  if (!isAllowedWebAddress(*url)) {
+  if (!http_.mayRequest(*url)) {
     if (interactive) showAlert("Could not check for updates", "The update address is not a secure web address (https).");
     return;
   }
@@ -140,7 +139,7 @@ void UpdateChecker::offer(const Manifest& manifest) {
 }
 
 void UpdateChecker::download(const Manifest& manifest) {
-  if (!isAllowedWebAddress(manifest.url)) {
+  if (!http_.mayRequest(manifest.url)) {
     showAlert("Update failed", "The update's download address is not a secure web address (https).");
     return;
   }

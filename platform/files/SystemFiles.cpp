@@ -1,8 +1,10 @@
 #include "platform/files/SystemFiles.h"
 
+#include "platform/files/Bundle.h"
 #include "platform/files/Directory.h"
 #include "platform/files/DownloadOrigin.h"
 #include "platform/files/FileOps.h"
+#include "platform/files/ZipListing.h"
 
 namespace selenar {
 
@@ -16,5 +18,9 @@ bool SystemFiles::moveToTrash(const fs::path& path) { return FileOps::moveToTras
 void SystemFiles::clearDownloadOrigin(const fs::path& root) { selenar::clearDownloadOrigin(root); }
 void SystemFiles::createDirectories(const fs::path& path) { selenar::createDirectories(path); }
 bool SystemFiles::isRealDirectory(const fs::path& path) { return selenar::isRealDirectory(path); }
+std::optional<BundleInfo> SystemFiles::readBundle(const fs::path& bundle) { return selenar::readBundle(bundle); }
+std::optional<std::vector<ZipEntry>> SystemFiles::readZipListing(const fs::path& file, std::size_t maxEntries) {
+  return selenar::readZipListing(file, maxEntries);
+}
 
 }  // namespace selenar

@@ -15,6 +15,9 @@ class SystemFiles : public Files {
   void clearDownloadOrigin(const std::filesystem::path& root) override;
   void createDirectories(const std::filesystem::path& path) override;
   bool isRealDirectory(const std::filesystem::path& path) override;
+  std::optional<BundleInfo> readBundle(const std::filesystem::path& bundle) override;
+  std::optional<std::vector<ZipEntry>> readZipListing(const std::filesystem::path& file,
+                                                      std::size_t maxEntries) override;
 };
 
 }  // namespace selenar

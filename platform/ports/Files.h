@@ -1,6 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "platform/ports/BundleInfo.h"
+#include "platform/ports/ZipEntry.h"
 
 namespace selenar {
 
@@ -28,6 +34,12 @@ class Files {
   virtual void createDirectories(const std::filesystem::path& path) = 0;
   // True when a folder itself is at `path`: not a link to one, not a file. Never throws.
   virtual bool isRealDirectory(const std::filesystem::path& path) = 0;
+  // The facts of the bundle at `bundle` from its Info.plist; none when it has no readable one.
+  virtual std::optional<BundleInfo> readBundle(const std::filesystem::path& bundle) = 0;
+  // The listing of the zip archive `file` without writing anything, stopping after `maxEntries`
+  // entries (the listing then has one more); none when it is not a zip that can be read.
+  virtual std::optional<std::vector<ZipEntry>> readZipListing(const std::filesystem::path& file,
+                                                              std::size_t maxEntries) = 0;
 };
 
 }  // namespace selenar

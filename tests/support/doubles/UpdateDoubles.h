@@ -79,6 +79,7 @@ class CountingHttp final : public Http {
   int completions = 0;  // counted after the caller's completion returned
   std::vector<std::filesystem::path> destinations;
 
+  bool mayRequest(const QUrl& url) const override { return real_.mayRequest(url); }
   void get(const QUrl& url, HttpLimits limits, std::function<void(HttpBody)> completion) override;
   void download(const QUrl& url, const std::filesystem::path& destination, HttpLimits limits,
                 std::function<void(HttpDownload)> completion) override;
