@@ -51,9 +51,9 @@ void AppDelegate::applicationDidFinishLaunching() {
 
   // Each offer returns true when it has asked this instance to end.
   if (services_.bundle) {
-    const auto environment =
-        Translocation::environmentFor(*services_.bundle, services_.bundleIsPackageOwned, services_.home, services_.settings, services_.alerts,
-                                      services_.application, services_.files, services_.relauncher);
+    const auto environment = Translocation::environmentFor(
+        *services_.bundle, services_.bundleIsPackageOwned, services_.home, services_.settings, services_.alerts,
+        services_.application, services_.files, services_.relauncher);
     if (Translocation::offerToRelocate(environment)) return;
     if (Translocation::offerUserInstall(environment)) return;
   }

@@ -144,8 +144,8 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
           .keepApplicationMenuEntry =
               [&] {
                 if (!bundle || !bundle->identifier) return;
-                const auto environment = Translocation::environmentFor(bundle->path, packaged, home, settings, *alerts, application,
-                                                                       files, relauncher);
+                const auto environment = Translocation::environmentFor(bundle->path, packaged, home, settings,
+                                                                       *alerts, application, files, relauncher);
                 ApplicationMenu::keepEntry(environment, packaged,
                                            ApplicationMenuEntry(ApplicationMenuEntry::defaultDataHome(), *bundle->identifier),
                                            [](std::string_view reason) {

@@ -23,5 +23,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (display.qpaPlatform) ::setenv("QT_QPA_PLATFORM", display.qpaPlatform->c_str(), 1);
-  return selenar::runStatusAreaApp(argc, argv, bundle, selenar::readTestHooks([](const char* name) { return std::getenv(name); }));
+  const selenar::TestHooks hooks = selenar::readTestHooks([](const char* name) { return std::getenv(name); });
+  return selenar::runStatusAreaApp(argc, argv, bundle, hooks);
 }

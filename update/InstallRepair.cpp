@@ -7,7 +7,6 @@
 #include <system_error>
 #include <vector>
 
-
 namespace selenar {
 
 namespace fs = std::filesystem;
@@ -56,8 +55,8 @@ bool abandoned(Processes& processes, qint64 processId, qint64 ownProcessId) {
 
 }  // namespace
 
-void repairInterruptedInstall(Files& files, Processes& processes, const fs::path& installed, const std::function<bool(const fs::path&)>& verifies,
-                              qint64 ownProcessId) {
+void repairInterruptedInstall(Files& files, Processes& processes, const fs::path& installed,
+                              const std::function<bool(const fs::path&)>& verifies, qint64 ownProcessId) {
   std::vector<Leftover> leftovers;
   std::error_code error;
   for (fs::directory_iterator entry(installed.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
@@ -90,7 +89,8 @@ void repairInterruptedInstall(Files& files, Processes& processes, const fs::path
   }
 }
 
-void removeStaleWorkingFolders(Files& files, Processes& processes, const fs::path& temporaryFolder, qint64 ownProcessId) {
+void removeStaleWorkingFolders(Files& files, Processes& processes, const fs::path& temporaryFolder,
+                               qint64 ownProcessId) {
   std::vector<fs::path> stale;
   std::error_code error;
   for (fs::directory_iterator entry(temporaryFolder, error), end; !error && entry != end; entry.increment(error)) {

@@ -23,6 +23,7 @@ void repairInterruptedInstall(Files& files, Processes& processes, const std::fil
 // Removes the working folders ("Selenar-update-<pid>") that installs of processes no longer
 // running left in `temporaryFolder` (a killed install cannot remove its own). One that holds
 // only Selenar-old.app is what a finished install keeps for the user, and stays. Never throws.
-void removeStaleWorkingFolders(Files& files, Processes& processes, const std::filesystem::path& temporaryFolder, qint64 ownProcessId);
+void removeStaleWorkingFolders(Files& files, Processes& processes, const std::filesystem::path& temporaryFolder,
+                               qint64 ownProcessId);
 
 }  // namespace selenar

@@ -27,8 +27,8 @@ QUrl parsedURL(const QString& text) { return QUrl(text, QUrl::StrictMode); }
 }  // namespace
 
 UpdateChecker::UpdateChecker(Alerts& alerts, const Settings& settings, VersionSource shortVersion, Http& http,
-                             Timers& timers, Installer& installer, FolderSource temporaryFolder, UpdateSource source, UpdateLimits limits,
-                             QObject* parent)
+                             Timers& timers, Installer& installer, FolderSource temporaryFolder, UpdateSource source,
+                             UpdateLimits limits, QObject* parent)
     : QObject(parent),
       alerts_(alerts),
       settings_(settings),

@@ -68,7 +68,8 @@ class UpdateChecker final : public QObject, public Updater {
   static constexpr std::chrono::seconds checkTolerance{3'600};
 
   UpdateChecker(Alerts& alerts, const Settings& settings, VersionSource shortVersion, Http& http, Timers& timers,
-                Installer& installer, FolderSource temporaryFolder, UpdateSource source, UpdateLimits limits = {}, QObject* parent = nullptr);
+                Installer& installer, FolderSource temporaryFolder, UpdateSource source, UpdateLimits limits = {},
+                QObject* parent = nullptr);
   ~UpdateChecker() override;
 
   // The short version of `bundle` (none without a bundle).

@@ -29,13 +29,19 @@ std::unique_ptr<icu::TimeZone> zoneFromLocaltime(const std::filesystem::path& lo
 }
 
 TimeZoneWatcher::TimeZoneWatcher(std::filesystem::path localtime, QObject* parent)
-    : QObject(parent), path_(std::move(localtime)), watch_(path_), fingerprint_(fingerprint()), zone_(zoneFromLocaltime(path_)) {
+    : QObject(parent),
+      path_(std::move(localtime)),
+      watch_(path_),
+      fingerprint_(fingerprint()),
+      zone_(zoneFromLocaltime(path_)) {
   connect(&watch_, &LinkWatch::changed, this, &TimeZoneWatcher::onPathChanged);
 }
 
 // What identifies the zone file as it is now: the link's target, and the file it leads to.
 // Other entries of the folder coming and going leave it unchanged.
-std::unique_ptr<icu::TimeZone> TimeZoneWatcher::zone() const { return std::unique_ptr<icu::TimeZone>(zone_->clone()); }
+std::unique_ptr<icu::TimeZone> TimeZoneWatcher::zone() const {
+  return zone_ ? std::unique_ptr<icu::TimeZone>(zone_->clone()) : nullptr;
+}
 
 std::string TimeZoneWatcher::fingerprint() const {
   std::error_code error;
