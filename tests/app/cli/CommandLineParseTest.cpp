@@ -114,7 +114,7 @@ TEST(ParseCommandLine, NamesTheOffendingArgumentOnOneLine) {
   }
 }
 
-TEST(ParseCommandLine, NoArgumentsStartTheMenuBarApp) {
+TEST(ParseCommandLine, NoArgumentsStartTheStatusAreaApp) {
   char program[] = "Selenar";
   char* argv[] = {program, nullptr};
   const SystemClock clock;
