@@ -15,6 +15,7 @@
 #include "platform/settings/IniSettings.h"
 #include "platform/ports/SystemError.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/support/doubles/UpdateDoubles.h"
 #include "tests/support/doubles/PendingInstaller.h"
 #include "update/UpdateError.h"
@@ -99,7 +100,7 @@ class UpdateCheckerTest : public ::testing::Test {
   void runCheck(bool interactive) {
     checker->check(interactive);
     ASSERT_TRUE(checker->checking());
-    ASSERT_TRUE(test::waitUntil([&] { return !checker->checking(); }));
+    ASSERT_TRUE(testing::waitUntil([&] { return !checker->checking(); }));
   }
 
   // Accepts the offer and waits for the download to end in an install or an alert.
@@ -107,7 +108,7 @@ class UpdateCheckerTest : public ::testing::Test {
     alerts.script.answers = {"Install and Relaunch"};
     runCheck(false);
     ASSERT_EQ(http.downloads, 1);
-    ASSERT_TRUE(test::waitUntil([&] { return http.completions == 2; }));
+    ASSERT_TRUE(testing::waitUntil([&] { return http.completions == 2; }));
   }
 };
 
@@ -228,10 +229,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- only web addresses: refused before any request, with one sentence when the user asked
 
-class AddressOffTheWeb : public UpdateCheckerTest, public ::testing::WithParamInterface<const char*> {};
+// An address that is no secure web address, named for the test's list.
+struct OffTheWebCase {
+  const char* name;
+  const char* address;
+};
+
+class AddressOffTheWeb : public UpdateCheckerTest, public ::testing::WithParamInterface<OffTheWebCase> {};
 
 TEST_P(AddressOffTheWeb, AsTheManifestAddressIsRefusedBeforeAnyRequest) {
-  setManifestURL(GetParam());
+  setManifestURL(GetParam().address);
   checker->check(false);
   EXPECT_FALSE(checker->checking());
   EXPECT_TRUE(alerts.shown().empty()) << "a scheduled check stays silent";
@@ -245,7 +252,7 @@ TEST_P(AddressOffTheWeb, AsTheManifestAddressIsRefusedBeforeAnyRequest) {
 }
 
 TEST_P(AddressOffTheWeb, AsTheArchiveAddressIsRefusedBeforeAnyDownload) {
-  serveManifest({200, manifestJSON("1.3", QUrl(GetParam()))});
+  serveManifest({200, manifestJSON("1.3", QUrl(GetParam().address))});
   alerts.script.answers = {"Install and Relaunch"};
   runCheck(false);
   ASSERT_EQ(alerts.shown().size(), 2u);
@@ -257,8 +264,12 @@ TEST_P(AddressOffTheWeb, AsTheArchiveAddressIsRefusedBeforeAnyDownload) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, AddressOffTheWeb,
-                         ::testing::Values("file:///dev/ptmx", "file:///etc/passwd", "data:application/zip;base64,UEsDBA==",
-                                           "ftp://127.0.0.1/Selenar.zip", "http://updates.example/Selenar.zip"));
+                         ::testing::Values(OffTheWebCase{"ADevice", "file:///dev/ptmx"},
+                                           OffTheWebCase{"ALocalFile", "file:///etc/passwd"},
+                                           OffTheWebCase{"InlineData", "data:application/zip;base64,UEsDBA=="},
+                                           OffTheWebCase{"Ftp", "ftp://127.0.0.1/Selenar.zip"},
+                                           OffTheWebCase{"PlainHttp", "http://updates.example/Selenar.zip"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateCheckerTest, ATricklingManifestEndsAtItsDeadline) {
   server.serve("/appcast.json", {200, QByteArray(1000, ' '), "application/json", "", CannedResponse::Kind::trickle});
@@ -266,7 +277,7 @@ TEST_F(UpdateCheckerTest, ATricklingManifestEndsAtItsDeadline) {
   UpdateChecker hurried(alerts, settings, [this] { return bundleVersion; }, http, timers, installer,
                         source, UpdateLimits{1 << 20, 1s, 1s});
   hurried.check(true);
-  ASSERT_TRUE(test::waitUntil([&] { return !hurried.checking(); }, 10s));
+  ASSERT_TRUE(testing::waitUntil([&] { return !hurried.checking(); }, 10s));
   ASSERT_EQ(alerts.shown().size(), 1u);
   EXPECT_EQ(alerts.shown()[0],
             plainAlert("Could not check for updates", "The server did not finish answering in time."));
@@ -359,7 +370,7 @@ TEST_F(UpdateCheckerTest, ASecondInteractiveCheckInFlightIsDropped) {
   serveManifest({200, sameVersion});
   checker->check(true);
   checker->check(true);
-  ASSERT_TRUE(test::waitUntil([&] { return !checker->checking(); }));
+  ASSERT_TRUE(testing::waitUntil([&] { return !checker->checking(); }));
   EXPECT_EQ(http.gets, 1);
   EXPECT_EQ(alerts.shown().size(), 1u);
 }
@@ -368,7 +379,7 @@ TEST_F(UpdateCheckerTest, AnInteractiveCheckDuringAScheduledOneShowsNothing) {
   serveManifest({200, sameVersion});
   checker->check(false);
   checker->check(true);
-  ASSERT_TRUE(test::waitUntil([&] { return !checker->checking(); }));
+  ASSERT_TRUE(testing::waitUntil([&] { return !checker->checking(); }));
   EXPECT_EQ(http.gets, 1);
   EXPECT_TRUE(alerts.shown().empty());
   // Afterwards a check runs again.
@@ -385,7 +396,7 @@ TEST_F(UpdateCheckerTest, CheckingIsClearedBeforeTheOfferAppears) {
   };
   alerts.script.answers = {"Later", "Later"};
   runCheck(false);
-  ASSERT_TRUE(test::waitUntil([&] { return http.completions == 2; }));
+  ASSERT_TRUE(testing::waitUntil([&] { return http.completions == 2; }));
   EXPECT_EQ(checkingWhileShown, (std::vector<bool>{false, false}));
   EXPECT_EQ(http.gets, 2);
 }
@@ -406,7 +417,7 @@ TEST_F(UpdateCheckerTest, AResultAfterTheCheckerIsGoneDoesNothing) {
   serveNewer();
   checker->check(true);
   checker.reset();
-  ASSERT_TRUE(test::waitUntil([&] { return http.completions == 1; }));
+  ASSERT_TRUE(testing::waitUntil([&] { return http.completions == 1; }));
   EXPECT_TRUE(alerts.shown().empty());
   EXPECT_EQ(http.downloads, 0);
 }
@@ -537,7 +548,7 @@ TEST_F(UpdateCheckerTest, NoPrivateFolderForTheArchiveIsCouldNotDownload) {
 
   alerts.script.answers = {"Install and Relaunch"};
   runCheck(false);
-  ASSERT_TRUE(test::waitUntil([&] { return alerts.shown().size() == 2; }));
+  ASSERT_TRUE(testing::waitUntil([&] { return alerts.shown().size() == 2; }));
   EXPECT_EQ(alerts.shown()[1], plainAlert("Update failed", "Could not download the update."));
   EXPECT_EQ(http.downloads, 0);
   EXPECT_TRUE(installer.calls.empty());
@@ -549,10 +560,10 @@ TEST_F(UpdateCheckerTest, ADownloadThatEndsAfterTheCheckerIsGoneInstallsNothing)
   alerts.script.answers = {"Install and Relaunch"};
   runCheck(false);
   ASSERT_EQ(http.downloads, 1);
-  ASSERT_TRUE(test::waitUntil([&] { return server.requestsFor("/Selenar-1.3.zip") == 1; }));
+  ASSERT_TRUE(testing::waitUntil([&] { return server.requestsFor("/Selenar-1.3.zip") == 1; }));
   checker.reset();
   server.release();
-  ASSERT_TRUE(test::waitUntil([&] { return http.completions == 2; }));
+  ASSERT_TRUE(testing::waitUntil([&] { return http.completions == 2; }));
   EXPECT_TRUE(installer.calls.empty());
   EXPECT_EQ(alerts.shown().size(), 1u);
   EXPECT_EQ(test::readText(archivePath()), archive.toStdString()) << "the file is still put in place";
@@ -572,9 +583,9 @@ TEST_F(UpdateCheckerTest, StartArmsTheFirstCheckAndTheDailyOne) {
 
   timers.onces[0].action();
   EXPECT_TRUE(checker->checking());
-  ASSERT_TRUE(test::waitUntil([&] { return !checker->checking(); }));
+  ASSERT_TRUE(testing::waitUntil([&] { return !checker->checking(); }));
   timers.repeatings[0]->action();
-  ASSERT_TRUE(test::waitUntil([&] { return !checker->checking(); }));
+  ASSERT_TRUE(testing::waitUntil([&] { return !checker->checking(); }));
   EXPECT_EQ(http.gets, 2);
   EXPECT_TRUE(alerts.shown().empty()) << "scheduled checks are silent";
 }
@@ -644,7 +655,7 @@ TEST_F(UpdateCheckerTest, ASourceSetAfterLaunchIsUsedByTheNextScheduledCheck) {
   serveManifest({200, sameVersion});
   timers.onces.at(0).action();
   EXPECT_TRUE(checker->checking());
-  ASSERT_TRUE(test::waitUntil([&] { return !checker->checking(); }));
+  ASSERT_TRUE(testing::waitUntil([&] { return !checker->checking(); }));
   EXPECT_EQ(http.gets, 1);
 }
 

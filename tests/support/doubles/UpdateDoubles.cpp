@@ -1,8 +1,5 @@
 #include "tests/support/doubles/UpdateDoubles.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -11,16 +8,6 @@
 #include <stdexcept>
 
 namespace selenar::test {
-
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
-  QDeadlineTimer deadline(limit);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    // Blocks until an event arrives or a short slice passes, so this never spins.
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-  }
-  return true;
-}
 
 ThrowawayHome::ThrowawayHome() {
   if (!folder_.isValid()) throw std::runtime_error("cannot make a throwaway HOME");

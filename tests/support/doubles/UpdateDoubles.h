@@ -17,9 +17,6 @@
 
 namespace selenar::test {
 
-// Runs the event loop until `done` holds or `limit` passes; returns whether it holds.
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(20));
-
 // A throwaway HOME with its XDG folders (XDG_RUNTIME_DIR private, 0700); restores nothing,
 // since every test runs in a process of its own or on top of the previous one's folders.
 class ThrowawayHome {
