@@ -43,7 +43,7 @@ BenchDelegate::BenchDelegate()
           .endOtherCopies = {},
           .systemEvents = nullptr,
       },
-      std::make_unique<NullUpdater>(), LocaleAndZone{userTimeLocale(), systemTimeZone()});
+      std::make_unique<testing::RecordingUpdater>(), LocaleAndZone{userTimeLocale(), systemTimeZone()});
   delegate_->applicationDidFinishLaunching();
 }
 

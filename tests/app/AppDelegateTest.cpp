@@ -21,7 +21,13 @@
 #include "platform/ports/Settings.h"
 #include "platform/settings/IniSettings.h"
 #include "platform/session/SystemEvents.h"
-#include "tests/support/doubles/AppDoubles.h"
+#include "tests/support/doubles/FixedClock.h"
+#include "tests/support/doubles/RecordingAboutPanel.h"
+#include "tests/support/doubles/RecordingApplication.h"
+#include "tests/support/doubles/RecordingStatusItem.h"
+#include "tests/support/doubles/RecordingUpdater.h"
+#include "tests/support/doubles/ScriptedAppearance.h"
+#include "tests/support/doubles/ScriptedLoginItem.h"
 
 namespace selenar::testing {
 namespace {
@@ -53,7 +59,7 @@ QImage render(const QIcon& icon) { return icon.pixmap(QSize(36, 36), 1.0).toImag
 
 class Delegate : public ::testing::Test {
  protected:
-  Delegate() : pending_(std::make_unique<FakeStatusItem>(true)), item_(pending_.get()) {
+  Delegate() : pending_(std::make_unique<RecordingStatusItem>(true)), item_(pending_.get()) {
     auto updater = std::make_unique<RecordingUpdater>();
     updater_ = updater.get();
     delegate = std::make_unique<AppDelegate>(
@@ -75,7 +81,7 @@ class Delegate : public ::testing::Test {
   }
 
   void launch() { delegate->applicationDidFinishLaunching(); }
-  FakeStatusItem& item() { return *item_; }
+  RecordingStatusItem& item() { return *item_; }
   QMenu& menu() { return *item_->menu->qMenu(); }
   QList<QAction*> entries() { return menu().actions(); }
   QAction* entry(int index) { return entries().at(index); }
@@ -85,7 +91,7 @@ class Delegate : public ::testing::Test {
   IniSettings settings{folder.filePath("Selenar.conf").toStdString()};
   FixedClock clock{at(waxingGibbous)};
   ScriptedLoginItem loginItem;
-  FakeAppearance appearance;
+  ScriptedAppearance appearance;
   RecordingAboutPanel about;
   ScriptedAlerts alerts;
   RecordingApplication application;
@@ -96,8 +102,8 @@ class Delegate : public ::testing::Test {
   RecordingUpdater* updater_;
 
  private:
-  std::unique_ptr<FakeStatusItem> pending_;  // until the launch makes the status item
-  FakeStatusItem* item_;
+  std::unique_ptr<RecordingStatusItem> pending_;  // until the launch makes the status item
+  RecordingStatusItem* item_;
 };
 
 // buildMenu, as the launch installs it (before any event is due).

@@ -34,7 +34,7 @@
 #include "platform/tray/PanelAppearance.h"
 #include "platform/session/TerminationSignals.h"
 #include "platform/tray/TrayStatusItem.h"
-#include "tests/support/doubles/AppDoubles.h"
+#include "tests/support/doubles/RecordingApplication.h"
 
 namespace selenar::testing {
 namespace {

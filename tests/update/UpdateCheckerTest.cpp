@@ -16,8 +16,10 @@
 #include "platform/ports/SystemError.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/WaitUntil.h"
-#include "tests/support/doubles/UpdateDoubles.h"
-#include "tests/support/doubles/PendingInstaller.h"
+#include "tests/support/ThrowawayHome.h"
+#include "tests/support/doubles/RecordingHttp.h"
+#include "tests/support/doubles/RecordingInstaller.h"
+#include "tests/support/doubles/RecordingTimers.h"
 #include "update/UpdateError.h"
 
 namespace selenar {
@@ -59,12 +61,12 @@ class UpdateCheckerTest : public ::testing::Test {
   test::ThrowawayHome home;
   TestServer server;
   NetworkHttp network;
-  test::CountingHttp http{network};
+  testing::RecordingHttp http{network};
   ProbingAlerts alerts;
   IniSettings settings{home.settingsFile()};
   std::optional<std::string> bundleVersion = "1.2";
-  test::ManualTimers timers;
-  test::RecordingInstaller installer;
+  testing::RecordingTimers timers;
+  testing::RecordingInstaller installer;
   test::RefusingPort refusing;
   // A maker's build: a built-in address (never reached; every test that checks sets its own).
   UpdateSource source{QUrl("https://updates.example/selenar/appcast.json"), false};
@@ -403,7 +405,7 @@ TEST_F(UpdateCheckerTest, CheckingIsClearedBeforeTheOfferAppears) {
 
 TEST_F(UpdateCheckerTest, ASilentServerEndsAfterTheIdleTimeOut) {
   NetworkHttp impatient(300ms);
-  test::CountingHttp counting(impatient);
+  testing::RecordingHttp counting(impatient);
   checker = makeChecker(counting);
   serveManifest({200, sameVersion, "application/json", "", CannedResponse::Kind::silent});
 
@@ -510,7 +512,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateCheckerTest, ThePlaceholderInstallerEndsInUpdateFailed) {
-  PendingInstaller pending;
+  testing::FixedFailureInstaller pending;
   checker =
       std::make_unique<UpdateChecker>(alerts, settings, [this] { return bundleVersion; }, http, timers, pending, source);
   serveNewer();

@@ -10,7 +10,7 @@
 
 #include "tests/support/TestServer.h"
 #include "tests/support/WaitUntil.h"
-#include "tests/support/doubles/UpdateDoubles.h"
+#include "tests/support/ThrowawayHome.h"
 
 namespace selenar {
 namespace {

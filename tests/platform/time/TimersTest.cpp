@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/WaitUntil.h"
-#include "tests/support/doubles/UpdateDoubles.h"
 
 namespace selenar {
 namespace {
