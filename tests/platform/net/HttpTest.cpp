@@ -268,7 +268,7 @@ QByteArray gzipOfZeros(qsizetype size) {
   gzip.start("gzip", {"-c", "-9"});
   gzip.write(QByteArray(size, '\0'));
   gzip.closeWriteChannel();
-  EXPECT_TRUE(gzip.waitForFinished(20'000));
+  EXPECT_TRUE(gzip.waitForFinished(testing::scaledMilliseconds(20s)));
   return gzip.readAllStandardOutput();
 }
 
