@@ -52,7 +52,11 @@ std::chrono::milliseconds scaledTimeout(std::chrono::milliseconds timeout) {
 int scaledMilliseconds(std::chrono::milliseconds timeout) { return static_cast<int>(scaledTimeout(timeout).count()); }
 
 bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + scaledTimeout(timeout);
+  return happensWithin(condition, scaledTimeout(timeout));
+}
+
+bool happensWithin(const std::function<bool()>& condition, std::chrono::milliseconds period) {
+  const auto deadline = std::chrono::steady_clock::now() + period;
   while (!condition()) {
     if (std::chrono::steady_clock::now() >= deadline) return condition();
     if (QCoreApplication::instance()) {

@@ -20,4 +20,8 @@ int scaledMilliseconds(std::chrono::milliseconds timeout);
 bool waitUntil(const std::function<bool()>& condition,
                std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
+// The same wait over a period that is not scaled, for watching that something does not happen
+// while the program's own fixed time passes (its first scheduled check at 30 s, say).
+bool happensWithin(const std::function<bool()>& condition, std::chrono::milliseconds period);
+
 }  // namespace selenar::testing
