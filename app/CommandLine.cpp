@@ -16,6 +16,7 @@
 #include "platform/icon/MoonIconImage.h"
 #include "platform/files/OutputFile.h"
 #include "platform/ports/Settings.h"
+#include "platform/ports/SystemError.h"
 #include "platform/settings/IniSettings.h"
 #include "platform/time/UserLocale.h"
 
@@ -119,19 +120,23 @@ int printOrJson(const CommandLineOptions& options) {
 int writeIcon(const CommandLineOptions& options) {
   const Instant now = options.at ? *options.at : SystemClock().now();
   const SelenarInfo info = SelenarCalculator::snapshot(now);
-  const auto image = MoonIconImage::png(options.iconSizePx, info.illuminatedFraction, info.isWaxing,
-                                           options.darkBackground, options.halo);
-  std::optional<std::string> failure = image.failure;
-  if (!failure && options.iconFile == "-") {
-    // "-" is standard output, as for other command-line tools.
-    std::cout.write(image.bytes.data(), static_cast<std::streamsize>(image.bytes.size()));
-    std::cout.flush();
-    if (!std::cout) failure = "could not write to standard output";
-  } else if (!failure) {
-    failure = writeOutputFile(options.iconFile, image.bytes);
+  std::string image;
+  try {
+    image = MoonIconImage::png(options.iconSizePx, info.illuminatedFraction, info.isWaxing, options.darkBackground,
+                               options.halo);
+    if (options.iconFile != "-") {
+      writeOutputFile(options.iconFile, image);
+      return exitOk;
+    }
+  } catch (const SystemError& failure) {
+    std::cerr << "Selenar: " << failure.what() << "\n";
+    return exitFailure;
   }
-  if (failure) {
-    std::cerr << "Selenar: " << *failure << "\n";
+  // "-" is standard output, as for other command-line tools.
+  std::cout.write(image.data(), static_cast<std::streamsize>(image.size()));
+  std::cout.flush();
+  if (!std::cout) {
+    std::cerr << "Selenar: could not write to standard output\n";
     return exitFailure;
   }
   return exitOk;

@@ -7,6 +7,7 @@
 
 #include "platform/files/Directory.h"
 #include "platform/process/Relaunch.h"
+#include "platform/ports/HiddenSibling.h"
 #include "platform/ports/SystemError.h"
 #include "update/SignatureCheck.h"
 #include "update/ToolRunner.h"
@@ -33,17 +34,6 @@ void bestEffort(Step step) {
 void reachedStep(const char* step) {
   static const char* const stopAt = std::getenv("SELENAR_INSTALL_STOP_AT");
   if (stopAt && std::string_view(stopAt) == step) ::raise(SIGKILL);
-}
-
-// A name beside `bundle` that file managers hide and that only this process uses.
-fs::path hiddenSibling(const fs::path& bundle, const char* purpose, qint64 processId) {
-  std::string name = ".";
-  name += bundle.filename().string();
-  name += '.';
-  name += purpose;
-  name += '-';
-  name += std::to_string(processId);
-  return bundle.parent_path() / name;
 }
 
 }  // namespace
@@ -108,8 +98,8 @@ void BundleInstaller::installFrom(const fs::path& zip, const fs::path& working) 
 // (repairInterruptedInstall).
 void BundleInstaller::swap(const fs::path& update, const fs::path& installed, const fs::path& old) {
   const fs::path folder = installed.parent_path();
-  const fs::path incoming = hiddenSibling(installed, "incoming", setup_.processId);
-  const fs::path outgoing = hiddenSibling(installed, "outgoing", setup_.processId);
+  const fs::path incoming = hiddenSibling(installed, "incoming-" + std::to_string(setup_.processId));
+  const fs::path outgoing = hiddenSibling(installed, "outgoing-" + std::to_string(setup_.processId));
 
   bestEffort([&] { setup_.files.removeAll(incoming); });
   reachedStep("copying");

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/ports/HiddenSibling.h"
 #include "platform/ports/SystemError.h"
 
 namespace fs = std::filesystem;
@@ -20,8 +21,6 @@ namespace fs = std::filesystem;
 namespace selenar::FileOps {
 
 namespace {
-
-std::error_code lastError() { return {errno, std::generic_category()}; }
 
 // For an operation that involves two paths, where the system does not say which one failed.
 [[noreturn]] void throwTransferError(const std::error_code& error, const fs::path& from, const fs::path& to) {
@@ -89,14 +88,8 @@ void removeQuietly(const fs::path& path) {
 }
 
 // A name in the same folder as `path` that no one else uses and that file managers hide.
-fs::path hiddenSibling(const fs::path& path, const char* purpose) {
-  std::string name = ".";
-  name += path.filename().string();
-  name += '.';
-  name += purpose;
-  name += '-';
-  name += std::to_string(::getpid());
-  return path.parent_path() / name;
+fs::path ownHiddenSibling(const fs::path& path, const char* purpose) {
+  return hiddenSibling(path, std::string(purpose) + '-' + std::to_string(::getpid()));
 }
 
 }  // namespace
@@ -121,24 +114,24 @@ void copyTree(const fs::path& from, const fs::path& to) {
 void move(const fs::path& from, const fs::path& to) {
   requireNothingAt(to);  // rename(2) would silently replace a file or an empty folder
   if (std::rename(from.c_str(), to.c_str()) == 0) return;
-  if (errno != EXDEV) throwTransferError(lastError(), from, to);
+  if (errno != EXDEV) throwTransferError(lastSystemError(), from, to);
 
   // Across file systems. The copy is made under a hidden name so that `to` never holds a
   // partial tree; the source is renamed aside before the copy takes its place, so that a
   // source this account cannot remove fails the move while both sides are still whole.
-  const fs::path partial = hiddenSibling(to, "partial");
-  const fs::path leaving = hiddenSibling(from, "moving");
+  const fs::path partial = ownHiddenSibling(to, "partial");
+  const fs::path leaving = ownHiddenSibling(from, "moving");
   removeQuietly(partial);  // left over by an earlier process with our id
   copyTree(from, partial);
   try {
     requireNothingAt(leaving);
-    if (std::rename(from.c_str(), leaving.c_str()) != 0) throwSystemError(lastError(), from);
+    if (std::rename(from.c_str(), leaving.c_str()) != 0) throwSystemError(lastSystemError(), from);
   } catch (const SystemError&) {
     removeQuietly(partial);
     throw;
   }
   if (std::rename(partial.c_str(), to.c_str()) != 0) {
-    const std::error_code error = lastError();
+    const std::error_code error = lastSystemError();
     std::rename(leaving.c_str(), from.c_str());
     removeQuietly(partial);
     throwSystemError(error, to);
@@ -150,7 +143,7 @@ void move(const fs::path& from, const fs::path& to) {
 bool exchange(const fs::path& first, const fs::path& second) {
   if (::renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) == 0) return true;
   if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) return false;
-  throwTransferError(lastError(), first, second);
+  throwTransferError(lastSystemError(), first, second);
 }
 
 bool moveToTrash(const fs::path& path) {

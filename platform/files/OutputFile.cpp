@@ -19,46 +19,47 @@ namespace selenar {
 
 namespace {
 
-std::string failure(const std::string& reason, const std::filesystem::path& file) { return reason + ": " + file.string(); }
+[[noreturn]] void fail(const std::string& reason, const std::filesystem::path& file) {
+  throw SystemError(reason + ": " + file.string());
+}
 
-std::optional<std::string> writeInPlace(const std::filesystem::path& file, std::string_view bytes) {
+void writeInPlace(const std::filesystem::path& file, std::string_view bytes) {
   const int fd = ::open(file.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return describe(lastSystemError(), file);
-  std::optional<std::string> problem;
+  if (fd < 0) throwSystemError(lastSystemError(), file);
+  std::error_code problem;
   for (std::size_t done = 0; done < bytes.size() && !problem;) {
     const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (count < 0 && errno == EINTR) continue;
-    if (count < 0) problem = describe(lastSystemError(), file);
+    if (count < 0) problem = lastSystemError();
     else done += static_cast<std::size_t>(count);
   }
-  if (::close(fd) != 0 && !problem && errno != EINTR) problem = describe(lastSystemError(), file);
-  return problem;
+  if (::close(fd) != 0 && !problem && errno != EINTR) problem = lastSystemError();
+  if (problem) throwSystemError(problem, file);
 }
 
-std::optional<std::string> replaceAtomically(const std::filesystem::path& file, std::string_view bytes) {
+void replaceAtomically(const std::filesystem::path& file, std::string_view bytes) {
   QSaveFile out(QFile::decodeName(file.c_str()));
-  if (!out.open(QIODevice::WriteOnly)) return failure(out.errorString().toStdString(), file);
+  if (!out.open(QIODevice::WriteOnly)) fail(out.errorString().toStdString(), file);
   if (out.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
     const auto reason = out.errorString().toStdString();
     out.cancelWriting();
-    return failure(reason, file);
+    fail(reason, file);
   }
-  if (!out.commit()) return failure(out.errorString().toStdString(), file);
-  return std::nullopt;
+  if (!out.commit()) fail(out.errorString().toStdString(), file);
 }
 
 }  // namespace
 
-std::optional<std::string> writeOutputFile(const std::filesystem::path& file, std::string_view bytes) {
+void writeOutputFile(const std::filesystem::path& file, std::string_view bytes) {
   struct stat info {};
   if (::stat(file.c_str(), &info) != 0) {
     if (errno == ENOENT) return replaceAtomically(file, bytes);
-    return describe(lastSystemError(), file);
+    throwSystemError(lastSystemError(), file);
   }
   if (S_ISREG(info.st_mode)) return replaceAtomically(file, bytes);
   if (S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode)) return writeInPlace(file, bytes);
-  if (S_ISDIR(info.st_mode)) return describe(std::make_error_code(std::errc::is_a_directory), file);
-  return failure("Not a regular file, FIFO or character device", file);
+  if (S_ISDIR(info.st_mode)) throwSystemError(std::make_error_code(std::errc::is_a_directory), file);
+  fail("Not a regular file, FIFO or character device", file);
 }
 
 }  // namespace selenar

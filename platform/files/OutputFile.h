@@ -1,8 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
-#include <string>
 #include <string_view>
 
 namespace selenar {
@@ -11,7 +9,7 @@ namespace selenar {
 // replaced atomically (a temporary sibling renamed into place, so a failure never leaves half a
 // file); a FIFO or a character device (/dev/stdout, /dev/null, a terminal) is written in place
 // and stays what it is; anything else (a folder, a block device, a socket) is refused.
-// Returns "<reason>: <path>" when it cannot be written.
-std::optional<std::string> writeOutputFile(const std::filesystem::path& file, std::string_view bytes);
+// Throws SystemError, "<reason>: <path>", when it cannot be written.
+void writeOutputFile(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace selenar

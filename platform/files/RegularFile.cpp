@@ -1,5 +1,7 @@
 #include "platform/files/RegularFile.h"
 
+#include "platform/ports/SystemError.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,8 +18,6 @@ class FileKindCategory final : public std::error_category {
   std::string message(int) const override { return "Not a regular file"; }
 };
 
-std::error_code lastError() { return {errno, std::generic_category()}; }
-
 // A descriptor of `file` opened for reading without waiting for a writer or a device, once it
 // is known to be a regular file within the limit. Closes itself.
 class CheckedFile {
@@ -25,12 +25,12 @@ class CheckedFile {
   CheckedFile(const std::filesystem::path& file, std::size_t limit)
       : fd_(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {
     if (fd_ < 0) {
-      problem_ = lastError();
+      problem_ = lastSystemError();
       return;
     }
     struct stat info {};
     if (::fstat(fd_, &info) != 0) {
-      problem_ = lastError();
+      problem_ = lastSystemError();
     } else if (S_ISDIR(info.st_mode)) {
       problem_ = std::make_error_code(std::errc::is_a_directory);
     } else if (!S_ISREG(info.st_mode)) {
@@ -74,7 +74,7 @@ std::variant<std::string, std::error_code> readRegularFile(const std::filesystem
     const ssize_t count = ::read(checked.fd(), buffer, sizeof buffer);
     if (count < 0) {
       if (errno == EINTR) continue;
-      return lastError();
+      return lastSystemError();
     }
     if (count == 0) break;
     text.append(buffer, static_cast<std::size_t>(count));

@@ -3,9 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
-
-#include "platform/files/HomeFolder.h"
+#include "platform/files/XdgFolders.h"
 #include "platform/ports/SystemError.h"
 
 namespace selenar {
@@ -13,8 +11,7 @@ namespace selenar {
 namespace {
 
 std::filesystem::path cacheHome() {
-  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/') return xdg;
-  if (const auto home = homeFolder(); !home.empty()) return home / ".cache";
+  if (auto cache = XdgFolders::cacheHome(); !cache.empty()) return cache;
   throw SystemError("There is no home folder for the temporary folder.");
 }
 
@@ -28,9 +25,7 @@ bool isPrivateFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 std::filesystem::path privateTempFolder() {
-  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/' && isPrivateFolder(runtime)) {
-    return runtime;
-  }
+  if (auto runtime = XdgFolders::runtimeDir(); !runtime.empty() && isPrivateFolder(runtime)) return runtime;
   const auto folder = cacheHome() / "Selenar" / "tmp";
   std::error_code error;
   std::filesystem::create_directories(folder, error);

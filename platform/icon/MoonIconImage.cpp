@@ -8,6 +8,7 @@
 
 #include "platform/icon/MoonIconEngine.h"
 #include "platform/files/OutputFile.h"
+#include "platform/ports/SystemError.h"
 
 namespace selenar::MoonIconImage {
 
@@ -18,28 +19,26 @@ QIcon image(double illuminatedFraction, bool isWaxing, bool isDarkBackground, bo
 
 // Renders through the same engine the status area uses; a QImage needs no display and no
 // QGuiApplication, so this works in a plain command-line process.
-PngImage png(int sizePx, double illuminatedFraction, bool isWaxing, bool isDarkBackground, bool showHalo) {
+std::string png(int sizePx, double illuminatedFraction, bool isWaxing, bool isDarkBackground, bool showHalo) {
   if (sizePx <= 0) {
-    return {{}, QStringLiteral("The icon size must be a positive number of pixels, not %1.").arg(sizePx).toStdString()};
+    throw SystemError(QStringLiteral("The icon size must be a positive number of pixels, not %1.").arg(sizePx).toStdString());
   }
   const MoonIconEngine engine(illuminatedFraction, isWaxing, isDarkBackground, showHalo);
   const QImage picture = engine.render(QSize(sizePx, sizePx));
   if (picture.isNull()) {
-    return {{}, QStringLiteral("Not enough memory for a %1 x %1 pixel icon.").arg(sizePx).toStdString()};
+    throw SystemError(QStringLiteral("Not enough memory for a %1 x %1 pixel icon.").arg(sizePx).toStdString());
   }
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter writer(&buffer, "png");
-  if (!writer.write(picture)) return {{}, writer.errorString().toStdString()};
-  return {bytes.toStdString(), std::nullopt};
+  if (!writer.write(picture)) throw SystemError(writer.errorString().toStdString());
+  return bytes.toStdString();
 }
 
-std::optional<std::string> writePng(const std::filesystem::path& file, int sizePx, double illuminatedFraction,
-                                    bool isWaxing, bool isDarkBackground, bool showHalo) {
-  const auto made = png(sizePx, illuminatedFraction, isWaxing, isDarkBackground, showHalo);
-  if (made.failure) return made.failure;
-  return writeOutputFile(file, made.bytes);
+void writePng(const std::filesystem::path& file, int sizePx, double illuminatedFraction, bool isWaxing,
+              bool isDarkBackground, bool showHalo) {
+  writeOutputFile(file, png(sizePx, illuminatedFraction, isWaxing, isDarkBackground, showHalo));
 }
 
 }  // namespace selenar::MoonIconImage

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 class QIcon;
@@ -12,17 +11,14 @@ namespace selenar::MoonIconImage {
 // canvas at whatever size and device-pixel ratio it is asked for. Colours are as drawn.
 QIcon image(double illuminatedFraction, bool isWaxing, bool isDarkBackground, bool showHalo);
 
-// The same image as a sizePx x sizePx PNG file's bytes, or why it cannot be made. Needs no display.
-struct PngImage {
-  std::string bytes;
-  std::optional<std::string> failure;
-};
-PngImage png(int sizePx, double illuminatedFraction, bool isWaxing, bool isDarkBackground, bool showHalo);
+// The same image as a sizePx x sizePx PNG file's bytes. Needs no display. Throws SystemError
+// with the reason when it cannot be made (a size that is not positive, not enough memory).
+std::string png(int sizePx, double illuminatedFraction, bool isWaxing, bool isDarkBackground, bool showHalo);
 
 // png() written to `file` by writeOutputFile: a regular file is replaced atomically, a FIFO or
-// character device written in place, anything else refused. Returns the system's reason when
-// the file cannot be written.
-std::optional<std::string> writePng(const std::filesystem::path& file, int sizePx, double illuminatedFraction,
-                                    bool isWaxing, bool isDarkBackground, bool showHalo);
+// character device written in place, anything else refused. Throws SystemError with the
+// system's reason ("<reason>: <path>") when the file cannot be written.
+void writePng(const std::filesystem::path& file, int sizePx, double illuminatedFraction, bool isWaxing,
+              bool isDarkBackground, bool showHalo);
 
 }  // namespace selenar::MoonIconImage

@@ -1,13 +1,12 @@
 #include "platform/session/ApplicationMenuEntry.h"
 
-#include <cstdlib>
 #include <variant>
 #include <system_error>
 
 #include "platform/files/AtomicFile.h"
 #include "platform/session/DesktopEntry.h"
 #include "platform/session/DesktopFileId.h"
-#include "platform/files/HomeFolder.h"
+#include "platform/files/XdgFolders.h"
 #include "platform/files/RegularFile.h"
 #include "platform/ports/SystemError.h"
 
@@ -62,12 +61,7 @@ std::string applicationMenuEntryText(const std::string& templateText, const fs::
 ApplicationMenuEntry::ApplicationMenuEntry(fs::path dataHome, std::string identifier)
     : dataHome_(std::move(dataHome)), identifier_(std::move(identifier)) {}
 
-fs::path ApplicationMenuEntry::defaultDataHome() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return xdg;
-  const auto home = homeFolder();
-  if (home.empty()) return {};
-  return home / ".local" / "share";
-}
+fs::path ApplicationMenuEntry::defaultDataHome() { return XdgFolders::dataHome(); }
 
 fs::path ApplicationMenuEntry::entryPath() const { return dataHome_ / "applications" / (identifier_ + ".desktop"); }
 

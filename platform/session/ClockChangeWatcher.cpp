@@ -20,7 +20,8 @@ namespace selenar {
 namespace {
 
 [[noreturn]] void throwErrno(const char* what) {
-  throw SystemError(std::string(what) + ": " + lastSystemError().message());
+  const std::error_code error = lastSystemError();
+  throw SystemError(std::string(what) + ": " + error.message(), error);
 }
 
 // About a century ahead: far enough never to expire, near enough for every time_t.

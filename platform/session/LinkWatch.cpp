@@ -9,7 +9,8 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
+
+#include "platform/ports/SystemError.h"
 
 namespace selenar {
 
@@ -25,7 +26,7 @@ constexpr std::uint32_t folderEvents = IN_CREATE | IN_MOVED_TO | IN_DELETE_SELF 
 LinkWatch::LinkWatch(std::filesystem::path path, QObject* parent)
     : QObject(parent), path_(std::move(path)), fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
   if (fd_ < 0) {
-    qWarning("Selenar: changes of %s are not noticed: %s", path_.c_str(), std::strerror(errno));
+    qWarning("Selenar: changes of %s are not noticed: %s", path_.c_str(), lastSystemError().message().c_str());
     return;
   }
   notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);

@@ -10,6 +10,8 @@
 #include <csignal>
 #include <system_error>
 
+#include "platform/ports/SystemError.h"
+
 namespace selenar {
 
 namespace {
@@ -30,7 +32,8 @@ extern "C" void onTerminationSignal(int signalNumber) {
 
 TerminationSignals::TerminationSignals() {
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, sockets_) != 0) {
-    throw std::system_error(errno, std::generic_category(), "socketpair for termination signals");
+    const std::error_code error = lastSystemError();
+    throw SystemError("socketpair for termination signals: " + error.message(), error);
   }
   writeEnd = sockets_[0];
   notifier_ = std::make_unique<QSocketNotifier>(sockets_[1], QSocketNotifier::Read);

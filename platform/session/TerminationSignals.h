@@ -16,6 +16,7 @@ class TerminationSignals final : public QObject {
   Q_OBJECT
 
  public:
+  // Throws SystemError when the socket pair cannot be made.
   TerminationSignals();
   ~TerminationSignals() override;
 

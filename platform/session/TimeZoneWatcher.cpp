@@ -7,9 +7,9 @@
 
 #include <cstdlib>
 #include <sstream>
-#include <string_view>
 
 #include "platform/time/UserLocale.h"
+#include "platform/time/ZoneInfo.h"
 
 namespace selenar {
 
@@ -18,9 +18,8 @@ std::unique_ptr<icu::TimeZone> zoneFromLocaltime(const std::filesystem::path& lo
   if (isUnsafeZoneFile(localtime)) return utcZone();
   std::error_code error;
   const auto target = std::filesystem::read_symlink(localtime, error).string();
-  constexpr std::string_view zoneinfo = "zoneinfo/";
-  if (const auto at = target.rfind(zoneinfo); !error && at != std::string::npos) {
-    std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(target.substr(at + zoneinfo.size()))));
+  if (const auto id = zoneIdFromZoneinfoPath(target); !error && id) {
+    std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(*id)));
     if (*zone != icu::TimeZone::getUnknown()) return zone;
   }
   // ICU's detection reads the system's own file.

@@ -1,13 +1,12 @@
 #include "platform/ports/LoginItem.h"
 #include "platform/session/XdgAutostartLoginItem.h"
 
-#include <cstdlib>
 #include <system_error>
 
 #include "platform/files/AtomicFile.h"
 #include "platform/session/DesktopEntry.h"
 #include "platform/session/DesktopFileId.h"
-#include "platform/files/HomeFolder.h"
+#include "platform/files/XdgFolders.h"
 #include "platform/files/RegularFile.h"
 #include "platform/ports/SystemError.h"
 
@@ -48,10 +47,9 @@ XdgAutostartLoginItem::XdgAutostartLoginItem(std::filesystem::path autostartFold
     : folder_(std::move(autostartFolder)), identifier_(std::move(bundleIdentifier)), executable_(std::move(executable)) {}
 
 std::filesystem::path XdgAutostartLoginItem::defaultFolder() {
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "autostart";
-  const auto home = homeFolder();
-  if (home.empty()) return {};
-  return home / ".config" / "autostart";
+  const auto config = XdgFolders::configHome();
+  if (config.empty()) return {};
+  return config / "autostart";
 }
 
 std::filesystem::path XdgAutostartLoginItem::entryPath() const { return folder_ / (identifier_ + ".desktop"); }

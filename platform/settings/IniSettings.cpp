@@ -10,11 +10,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <cstdlib>
 
-#include "platform/files/HomeFolder.h"
 #include "platform/files/RegularFile.h"
+#include "platform/files/XdgFolders.h"
 #include "platform/ports/SystemError.h"
 
 namespace selenar {
@@ -23,7 +21,6 @@ namespace {
 
 QString qKey(std::string_view key) { return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())); }
 
-std::error_code lastError() { return {errno, std::generic_category()}; }
 
 bool isAbsent(const std::error_code& problem) { return problem == std::errc::no_such_file_or_directory; }
 
@@ -41,14 +38,8 @@ std::optional<bool> parseBooleanWord(std::string_view text) {
 }
 
 std::filesystem::path IniSettings::defaultFile() {
-  std::filesystem::path config;
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') {
-    config = xdg;
-  } else if (const auto home = homeFolder(); !home.empty()) {
-    config = home / ".config";
-  } else {
-    return {};
-  }
+  const auto config = XdgFolders::configHome();
+  if (config.empty()) return {};
   return config / "Selenar" / "Selenar.conf";
 }
 
@@ -103,11 +94,11 @@ std::error_code IniSettings::writeProblem(std::filesystem::path& where) const {
   }
   // QSettings merges with what the file holds, so it must be readable, and then writable.
   if (const auto problem = regularFileProblem(file_, maximumFileSize); problem && !isAbsent(problem)) return problem;
-  if (::access(file_.c_str(), F_OK) == 0 && ::access(file_.c_str(), W_OK) != 0) return lastError();
+  if (::access(file_.c_str(), F_OK) == 0 && ::access(file_.c_str(), W_OK) != 0) return lastSystemError();
   // The new content goes into a temporary file in the folder first.
   if (::access(folder.c_str(), W_OK | X_OK) != 0) {
     where = folder;
-    return lastError();
+    return lastSystemError();
   }
   return {};
 }

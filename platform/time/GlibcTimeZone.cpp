@@ -8,6 +8,9 @@
 #include <cmath>
 #include <ctime>
 #include <string_view>
+#include <utility>
+
+#include "platform/time/ZoneInfo.h"
 
 namespace selenar {
 
@@ -29,9 +32,8 @@ std::string idFor(std::string_view tz) {
   const bool prefixed = tz.starts_with(':');
   if (prefixed) tz.remove_prefix(1);
   if (tz.empty()) return prefixed ? "localtime" : "UTC";
-  constexpr std::string_view zoneinfo = "/zoneinfo/";
-  if (const auto at = tz.rfind(zoneinfo); tz.starts_with('/') && at != std::string_view::npos) {
-    return std::string(tz.substr(at + zoneinfo.size()));
+  if (tz.starts_with('/')) {
+    if (auto id = zoneIdFromZoneinfoPath(tz)) return std::move(*id);
   }
   return std::string(tz);
 }

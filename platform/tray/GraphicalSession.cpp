@@ -33,6 +33,8 @@ bool waylandOpens(const std::string& display) {
   if (display.empty()) return false;
   std::string path = display;
   if (path.front() != '/') {
+    // Read as libwayland-client reads it (any value), not as XdgFolders does: what counts here
+    // is whether the library would connect.
     const std::string runtime = variable("XDG_RUNTIME_DIR");
     if (runtime.empty()) return false;
     path = runtime + "/" + display;

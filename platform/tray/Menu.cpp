@@ -11,10 +11,10 @@ namespace selenar {
 
 // Qt matches an action's shortcut only through a window the action belongs to, and a menu
 // popped up by itself belongs to none: while it is open, Ctrl+Q would do nothing. This filter
-// on the menu and its submenus chooses the item whose key equivalent was pressed.
-class MenuKeyEquivalents final : public QObject {
+// on the menu and its submenus chooses the item whose shortcut key was pressed.
+class MenuShortcutKeys final : public QObject {
  public:
-  explicit MenuKeyEquivalents(QMenu& root) : root_(root) {}
+  explicit MenuShortcutKeys(QMenu& root) : root_(root) {}
 
   void watch(QMenu& menu) {
     menu.installEventFilter(this);
@@ -95,8 +95,8 @@ void MenuItem::setShortcutKey(QChar key) {
   action_->setShortcutContext(Qt::ApplicationShortcut);
 }
 
-Menu::Menu() : menu_(std::make_unique<QMenu>()), keyEquivalents_(std::make_unique<MenuKeyEquivalents>(*menu_)) {
-  keyEquivalents_->watch(*menu_);
+Menu::Menu() : menu_(std::make_unique<QMenu>()), shortcutKeys_(std::make_unique<MenuShortcutKeys>(*menu_)) {
+  shortcutKeys_->watch(*menu_);
 }
 
 Menu::~Menu() {
@@ -128,7 +128,7 @@ void Menu::appendSeparator() {
 MenuItem& Menu::appendSubmenu(const QString& title, std::unique_ptr<Menu> submenu) {
   auto& item = appendNew(title);
   item.qAction()->setMenu(submenu->qMenu());
-  keyEquivalents_->watch(*submenu->qMenu());
+  shortcutKeys_->watch(*submenu->qMenu());
   submenus_.push_back(std::move(submenu));
   return item;
 }

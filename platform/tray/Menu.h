@@ -51,11 +51,11 @@ class MenuItem {
   std::unique_ptr<QAction> action_;
 };
 
-class MenuKeyEquivalents;
+class MenuShortcutKeys;
 
 // An ordered menu. Items appended by reference stay owned by the caller; entries made with
 // appendNew, separators and submenus belong to the menu. While the menu or one of its submenus
-// is open, the items' key equivalents choose them.
+// is open, the items' shortcut keys choose them.
 class Menu {
  public:
   Menu();
@@ -75,7 +75,7 @@ class Menu {
 
  private:
   std::unique_ptr<QMenu> menu_;
-  std::unique_ptr<MenuKeyEquivalents> keyEquivalents_;
+  std::unique_ptr<MenuShortcutKeys> shortcutKeys_;
   std::vector<std::unique_ptr<QActionGroup>> radioGroups_;
   std::vector<std::unique_ptr<MenuItem>> ownedItems_;
   std::vector<std::unique_ptr<Menu>> submenus_;

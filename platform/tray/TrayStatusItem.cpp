@@ -95,8 +95,8 @@ void TrayStatusItem::setToolTip(const QString& toolTip) {
 }
 
 void TrayStatusItem::onActivated(QSystemTrayIcon::ActivationReason reason) {
-  // In an XEmbed tray a click opens the menu, as on a menu bar; the context click already
-  // does by itself.
+  // In an XEmbed tray a click opens the menu, as a click on a panel's status icon does; the
+  // context click already does by itself.
   if (reason == QSystemTrayIcon::Trigger && drawsOwnMenu_ && menu_) menu_->qMenu()->popup(QCursor::pos());
 }
 

@@ -311,16 +311,16 @@ TEST(MenuTest, RadioGroupShowsOneChoiceAndItsItemsOutliveTheMenu) {
 }
 
 // Ctrl+Q while the menu (or its submenu) is open, as in an X11 tray where Selenar draws the menu itself.
-struct KeyEquivalentCase {
+struct ShortcutKeyCase {
   const char* name;
   bool inSubmenu;
   bool quitEnabled;
   int expectedCalls;
 };
 
-class MenuKeyEquivalentTest : public ::testing::TestWithParam<KeyEquivalentCase> {};
+class MenuShortcutKeyTest : public ::testing::TestWithParam<ShortcutKeyCase> {};
 
-TEST_P(MenuKeyEquivalentTest, ChoosesTheItemWhileTheMenuIsOpen) {
+TEST_P(MenuShortcutKeyTest, ChoosesTheItemWhileTheMenuIsOpen) {
   const auto& param = GetParam();
   Menu menu;
   QObject receiver;
@@ -341,15 +341,15 @@ TEST_P(MenuKeyEquivalentTest, ChoosesTheItemWhileTheMenuIsOpen) {
   if (param.expectedCalls > 0) {
     EXPECT_FALSE(open->isVisible()) << "the menu closes as after a click";
   }
-  QTest::keyClick(open, Qt::Key_Q);  // Q alone is no key equivalent
+  QTest::keyClick(open, Qt::Key_Q);  // Q alone is no shortcut key
   EXPECT_EQ(quits, param.expectedCalls);
   open->close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MenuKeyEquivalentTest,
-                         ::testing::Values(KeyEquivalentCase{"InTheMenu", false, true, 1},
-                                           KeyEquivalentCase{"InItsSubmenu", true, true, 1},
-                                           KeyEquivalentCase{"DisabledItem", false, false, 0}),
+INSTANTIATE_TEST_SUITE_P(Cases, MenuShortcutKeyTest,
+                         ::testing::Values(ShortcutKeyCase{"InTheMenu", false, true, 1},
+                                           ShortcutKeyCase{"InItsSubmenu", true, true, 1},
+                                           ShortcutKeyCase{"DisabledItem", false, false, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TrayStatusItemTest, WithoutAnyTrayHasNoButtonAndKeepsItsMenu) {

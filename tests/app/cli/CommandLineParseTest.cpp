@@ -113,7 +113,7 @@ TEST(ParseCommandLine, NamesTheOffendingArgumentOnOneLine) {
   }
 }
 
-TEST(ParseCommandLine, NoArgumentsStartTheMenuBarApp) {
+TEST(ParseCommandLine, NoArgumentsStartTheStatusAreaApp) {
   char program[] = "Selenar";
   char* argv[] = {program, nullptr};
   EXPECT_EQ(runCommandLine(1, argv), std::nullopt);

@@ -87,9 +87,8 @@ TEST_F(IconCommand, WritesTheIconOfTheInstantGiven) {
     ASSERT_EQ(image.size(), QSize(c.size, c.size));
     const SelenarInfo info = SelenarCalculator::snapshot(fromUnixTime(c.unixTime));
     const QString expectedFile = file("expected.png");
-    ASSERT_EQ(MoonIconImage::writePng(expectedFile.toStdString(), c.size, info.illuminatedFraction, info.isWaxing,
-                                         c.dark, c.halo),
-              std::nullopt);
+    ASSERT_NO_THROW(MoonIconImage::writePng(expectedFile.toStdString(), c.size, info.illuminatedFraction, info.isWaxing,
+                                            c.dark, c.halo));
     EXPECT_EQ(image, read(expectedFile));
 
     // Colours as drawn: every painted pixel is the ink, white on dark and black on light.

@@ -308,7 +308,7 @@ TEST(MoonIconPixels, PngFileIsTheSameDrawingAsTheStatusIcon) {
   for (const auto& [f, waxing, dark, halo] : {std::tuple{0.27, true, true, false}, std::tuple{0.64, false, false, true},
                                                 std::tuple{0.0, true, false, false}}) {
     const std::filesystem::path file = folder.filePath("icon.png").toStdString();
-    ASSERT_EQ(MoonIconImage::writePng(file, 36, f, waxing, dark, halo), std::nullopt);
+    ASSERT_NO_THROW(MoonIconImage::writePng(file, 36, f, waxing, dark, halo));
     const QImage written(QString::fromStdString(file.string()));
     ASSERT_FALSE(written.isNull());
     EXPECT_EQ(straightAlpha(written), draw(f, waxing, dark, halo, 36)) << f;

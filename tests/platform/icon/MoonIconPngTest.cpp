@@ -8,8 +8,11 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "platform/icon/MoonIconImage.h"
+#include "platform/ports/SystemError.h"
 #include "tests/platform/icon/IconPixels.h"
 
 namespace selenar {
@@ -17,6 +20,16 @@ namespace {
 
 using testing::pixelAt;
 using testing::straightAlpha;
+
+// The SystemError writePng throws, as the command line prints it; none when it wrote the file.
+std::optional<std::string> writePngFailure(const std::filesystem::path& file, int sizePx) {
+  try {
+    MoonIconImage::writePng(file, sizePx, 0.5, true, true, false);
+  } catch (const SystemError& error) {
+    return error.what();
+  }
+  return std::nullopt;
+}
 
 class MoonIconPng : public ::testing::Test {
  protected:
@@ -41,7 +54,7 @@ TEST_F(MoonIconPng, IsSquareOfTheSizeAskedWithInkAndTransparency) {
   for (const auto& c : {Case{36, 1.0, true, qRgba(255, 255, 255, 255)}, Case{36, 0.0, false, qRgba(0, 0, 0, 255)},
                         Case{1, 0.0, false, qRgba(0, 0, 0, 255)}, Case{512, 1.0, true, qRgba(255, 255, 255, 255)}}) {
     const auto file = path("moon.png");
-    ASSERT_EQ(MoonIconImage::writePng(file, c.size, c.f, true, c.dark, false), std::nullopt);
+    ASSERT_NO_THROW(MoonIconImage::writePng(file, c.size, c.f, true, c.dark, false));
     const QImage image = read(file);
     ASSERT_EQ(image.size(), QSize(c.size, c.size));
     EXPECT_TRUE(image.hasAlphaChannel());
@@ -59,7 +72,7 @@ TEST_F(MoonIconPng, IsSquareOfTheSizeAskedWithInkAndTransparency) {
 
 TEST_F(MoonIconPng, DrawsTheHaloRing) {
   const auto file = path("halo.png");
-  ASSERT_EQ(MoonIconImage::writePng(file, 180, 1.0, true, true, true), std::nullopt);
+  ASSERT_NO_THROW(MoonIconImage::writePng(file, 180, 1.0, true, true, true));
   const QImage image = read(file);
   EXPECT_NEAR(qAlpha(pixelAt(image, 75, 30)), 230, 1);
   EXPECT_EQ(qAlpha(pixelAt(image, 63, 30)), 0);
@@ -69,7 +82,7 @@ TEST_F(MoonIconPng, DrawsTheHaloRing) {
 TEST_F(MoonIconPng, ReplacesAnExistingFile) {
   const auto file = path("old.png");
   std::ofstream(file) << "not a picture";
-  ASSERT_EQ(MoonIconImage::writePng(file, 22, 0.5, true, true, false), std::nullopt);
+  ASSERT_NO_THROW(MoonIconImage::writePng(file, 22, 0.5, true, true, false));
   EXPECT_EQ(read(file).size(), QSize(22, 22));
 }
 
@@ -82,7 +95,7 @@ TEST_F(MoonIconPng, AnUnwritableFileGivesTheSystemsReasonAndThePath) {
   };
   for (const auto& c : {Case{plainFile / "moon.png", "Not a directory"},
                         Case{path("missing") / "moon.png", "No such file or directory"}}) {
-    const auto error = MoonIconImage::writePng(c.file, 36, 0.5, true, true, false);
+    const auto error = writePngFailure(c.file, 36);
     ASSERT_TRUE(error.has_value()) << c.file;
     EXPECT_NE(error->find(c.reason), std::string::npos) << *error;
     EXPECT_NE(error->find(c.file.string()), std::string::npos) << *error;
@@ -93,7 +106,7 @@ TEST_F(MoonIconPng, AnUnwritableFileGivesTheSystemsReasonAndThePath) {
 TEST_F(MoonIconPng, AFolderIsNotOverwritten) {
   const auto folder = path("folder.png");
   std::filesystem::create_directory(folder);
-  const auto error = MoonIconImage::writePng(folder, 36, 0.5, true, true, false);
+  const auto error = writePngFailure(folder, 36);
   ASSERT_TRUE(error.has_value());
   EXPECT_NE(error->find(folder.string()), std::string::npos) << *error;
   EXPECT_TRUE(std::filesystem::is_directory(folder));
@@ -102,7 +115,7 @@ TEST_F(MoonIconPng, AFolderIsNotOverwritten) {
 TEST_F(MoonIconPng, ASizeBelowOnePixelIsRefused) {
   for (const int size : {0, -5}) {
     const auto file = path("small.png");
-    const auto error = MoonIconImage::writePng(file, size, 0.5, true, true, false);
+    const auto error = writePngFailure(file, size);
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->find(std::to_string(size)), std::string::npos) << *error;
     EXPECT_FALSE(std::filesystem::exists(file));
