@@ -48,7 +48,7 @@ BenchDelegate::BenchDelegate()
           .home = {},
           .currentZone = {},
       },
-      std::make_unique<NullUpdater>(), LocaleAndZone{userTimeLocale(), systemTimeZone()});
+      std::make_unique<testing::RecordingUpdater>(), LocaleAndZone{userTimeLocale(), systemTimeZone()});
   delegate_->applicationDidFinishLaunching();
 }
 

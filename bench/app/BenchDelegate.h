@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/AppDelegate.h"
-#include "tests/support/doubles/NullUpdater.h"
+#include "tests/support/doubles/RecordingUpdater.h"
 #include "platform/ports/AboutPanel.h"
 #include "platform/ports/Alerts.h"
 #include "tests/support/doubles/ScriptedAlerts.h"

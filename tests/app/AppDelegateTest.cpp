@@ -21,9 +21,15 @@
 #include "platform/ports/Settings.h"
 #include "platform/settings/IniSettings.h"
 #include "platform/session/SystemEvents.h"
-#include "tests/support/doubles/AppDoubles.h"
+#include "tests/support/doubles/FixedClock.h"
+#include "tests/support/doubles/RecordingAboutPanel.h"
+#include "tests/support/doubles/RecordingApplication.h"
+#include "tests/support/doubles/RecordingStatusItem.h"
+#include "tests/support/doubles/RecordingUpdater.h"
+#include "tests/support/doubles/ScriptedAppearance.h"
+#include "tests/support/doubles/ScriptedLoginItem.h"
 #include "tests/support/doubles/RecordingRelauncher.h"
-#include "tests/support/doubles/UpdateDoubles.h"
+#include "tests/support/doubles/RecordingTimers.h"
 #include "platform/files/SystemFiles.h"
 
 namespace selenar::testing {
@@ -56,7 +62,7 @@ QImage render(const QIcon& icon) { return icon.pixmap(QSize(36, 36), 1.0).toImag
 
 class Delegate : public ::testing::Test {
  protected:
-  Delegate() : pending_(std::make_unique<FakeStatusItem>(true)), item_(pending_.get()) {
+  Delegate() : pending_(std::make_unique<RecordingStatusItem>(true)), item_(pending_.get()) {
     auto updater = std::make_unique<RecordingUpdater>();
     updater_ = updater.get();
     delegate = std::make_unique<AppDelegate>(
@@ -83,7 +89,7 @@ class Delegate : public ::testing::Test {
   }
 
   void launch() { delegate->applicationDidFinishLaunching(); }
-  FakeStatusItem& item() { return *item_; }
+  RecordingStatusItem& item() { return *item_; }
   QMenu& menu() { return *item_->menu->qMenu(); }
   QList<QAction*> entries() { return menu().actions(); }
   QAction* entry(int index) { return entries().at(index); }
@@ -93,7 +99,7 @@ class Delegate : public ::testing::Test {
   IniSettings settings{folder.filePath("Selenar.conf").toStdString()};
   FixedClock clock{at(waxingGibbous)};
   ScriptedLoginItem loginItem;
-  FakeAppearance appearance;
+  ScriptedAppearance appearance;
   RecordingAboutPanel about;
   ScriptedAlerts alerts;
   RecordingApplication application;
@@ -102,15 +108,15 @@ class Delegate : public ::testing::Test {
   SystemEvents systemEvents;
   // What the system time zone is after a change.
   std::unique_ptr<icu::TimeZone> systemZone = utc();
-  test::ManualTimers timers;
+  RecordingTimers timers;
   SystemFiles files;
   RecordingRelauncher relauncher;
   std::unique_ptr<AppDelegate> delegate;
   RecordingUpdater* updater_;
 
  private:
-  std::unique_ptr<FakeStatusItem> pending_;  // until the launch makes the status item
-  FakeStatusItem* item_;
+  std::unique_ptr<RecordingStatusItem> pending_;  // until the launch makes the status item
+  RecordingStatusItem* item_;
 };
 
 // buildMenu, as the launch installs it (before any event is due).
