@@ -1,8 +1,8 @@
 #include "app/AppDelegate.h"
 
-#include <QTimer>
 #include <QtGlobal>
 
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <vector>
@@ -21,6 +21,7 @@
 #include "platform/ports/Settings.h"
 #include "platform/tray/StatusItem.h"
 #include "platform/ports/SystemError.h"
+#include "platform/ports/Timers.h"
 #include "platform/session/SystemEvents.h"
 #include "update/Updater.h"
 
@@ -50,8 +51,9 @@ void AppDelegate::applicationDidFinishLaunching() {
 
   // Each offer returns true when it has asked this instance to end.
   if (services_.bundle) {
-    const auto environment = Translocation::environmentFor(*services_.bundle, services_.settings, services_.alerts,
-                                                           services_.application);
+    const auto environment = Translocation::environmentFor(
+        *services_.bundle, services_.bundleIsPackageOwned, services_.home, services_.settings, services_.alerts,
+        services_.application, services_.files, services_.relauncher);
     if (Translocation::offerToRelocate(environment)) return;
     if (Translocation::offerUserInstall(environment)) return;
   }
@@ -70,13 +72,9 @@ void AppDelegate::applicationDidFinishLaunching() {
   // The first refresh comes before the first timer tick and before the update checker starts.
   refresh();
 
-  // Qt's coarse timers may drift by 5 % (90 s of 1800 s), more than the allowed 60 s; a precise
-  // timer costs no more at one firing per half hour.
-  refreshTimer_ = std::make_unique<QTimer>();
-  refreshTimer_->setTimerType(Qt::PreciseTimer);
-  refreshTimer_->setInterval(refreshIntervalSeconds * 1000);
-  connect(refreshTimer_.get(), &QTimer::timeout, this, &AppDelegate::refresh);
-  refreshTimer_->start();
+  // The timer is the delegate's own and goes with it, so its action may hold `this`.
+  refreshTimer_ = services_.timers.repeating(std::chrono::seconds(refreshIntervalSeconds),
+                                             std::chrono::seconds(refreshToleranceSeconds), [this] { refresh(); });
 
   // Wake from sleep, a set of the clock and a new time zone each refresh at once.
   observeSystemEvents();
@@ -107,7 +105,9 @@ void AppDelegate::observeSystemEvents() {
   connect(events, &SystemEvents::clockChanged, this, &AppDelegate::refresh);
   // The dates are written in the zone the formatter holds, so it takes the new one first.
   connect(events, &SystemEvents::timeZoneChanged, this, [this] {
-    localeAndZone_.zone.reset(icu::TimeZone::createDefault());
+    if (services_.currentZone) {
+      if (auto zone = services_.currentZone()) localeAndZone_.zone = std::move(zone);
+    }
     refresh();
   });
 }

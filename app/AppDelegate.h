@@ -21,8 +21,6 @@
 #include "platform/tray/Menu.h"
 #include "platform/tray/PanelAppearance.h"
 
-class QTimer;
-
 namespace selenar {
 
 class AboutPanel;
@@ -30,6 +28,10 @@ class Alerts;
 class Appearance;
 class ApplicationControl;
 class Clock;
+class Files;
+class RepeatingTimer;
+class Relauncher;
+class Timers;
 class LoginItem;
 class Settings;
 class StatusItem;
@@ -48,6 +50,8 @@ struct AppServices {
   // The bundle this process runs from; none when it runs from a build tree, which has
   // nothing to relocate or install.
   std::optional<std::filesystem::path> bundle;
+  // The system's package manager installed that bundle: it is never offered a move.
+  bool bundleIsPackageOwned = false;
   // Makes the status item at launch.
   std::function<std::unique_ptr<StatusItem>()> makeStatusItem;
   // Records that Launch at Login could not be changed, with the failure's description.
@@ -60,6 +64,14 @@ struct AppServices {
   // Waking from sleep, sets of the system clock and changes of the time zone, each of which
   // refreshes (steps 10 and 11); none when absent.
   SystemEvents* systemEvents = nullptr;
+  // The periodic refresh.
+  Timers& timers;
+  // What the Applications-folder offers act through, and the home folder they offer.
+  Files& files;
+  Relauncher& relauncher;
+  std::filesystem::path home;
+  // The system time zone as it is now, asked each time it changed.
+  std::function<std::unique_ptr<icu::TimeZone>()> currentZone;
   // Shows a desktop notification with this summary (a new or full moon is near); none when absent.
   std::function<void(const QString& summary)> sendNotice = nullptr;
 };
@@ -90,7 +102,7 @@ class AppDelegate final : public QObject {
 
   // What tests look at.
   StatusItem* statusItem() const { return statusItem_.get(); }
-  const QTimer* refreshTimer() const { return refreshTimer_.get(); }
+  bool refreshTimerRunning() const { return refreshTimer_ != nullptr; }
   bool observesAppearance() const { return appearanceObservation_.has_value(); }
 
  public slots:
@@ -122,7 +134,7 @@ class AppDelegate final : public QObject {
   AppServices services_;
 
   std::unique_ptr<StatusItem> statusItem_;
-  std::unique_ptr<QTimer> refreshTimer_;
+  std::unique_ptr<RepeatingTimer> refreshTimer_;
   std::optional<QMetaObject::Connection> appearanceObservation_;
   MenuItem eventItem_;
   MenuItem eventSeparator_ = MenuItem::separator();

@@ -13,9 +13,7 @@
 
 #include "app/TimeArgument.h"
 #include "moon/UpcomingEvent.h"
-#include "platform/files/Bundle.h"
 #include "platform/ports/Clock.h"
-#include "platform/time/SystemClock.h"
 #include "platform/i18n/TranslatedWording.h"
 #include "platform/i18n/Translations.h"
 #include "platform/icon/MoonIconImage.h"
@@ -117,11 +115,11 @@ bool writeOut(const std::string& text) {
   return static_cast<bool>(std::cout);
 }
 
-int printOrJson(const CommandLineOptions& options) {
+int printOrJson(const CommandLineOptions& options, const Clock& clock) {
   // The same store, locale and zone the menu uses, so both show the same lines.
   const IniSettings settings;
   const HighlightSettings highlights = HighlightSettings::load(settings);
-  const Instant now = options.at ? *options.at : SystemClock().now();
+  const Instant now = options.at ? *options.at : clock.now();
   std::optional<RefreshTexts> composed;
   try {
     const icu::Locale locale = userTimeLocale();
@@ -145,8 +143,8 @@ int printOrJson(const CommandLineOptions& options) {
   return exitOk;
 }
 
-int writeIcon(const CommandLineOptions& options) {
-  const Instant now = options.at ? *options.at : SystemClock().now();
+int writeIcon(const CommandLineOptions& options, const Clock& clock) {
+  const Instant now = options.at ? *options.at : clock.now();
   const SelenarInfo info = SelenarCalculator::snapshot(now);
   std::string image;
   try {
@@ -173,10 +171,10 @@ int writeIcon(const CommandLineOptions& options) {
 
 // "Selenar <version> (<build>)": the bundle's own when the program runs from one, else the
 // version this program was built as.
-int printVersion() {
+int printVersion(const std::optional<BundleInfo>& bundle) {
   std::string version = SELENAR_VERSION;
   std::string build = SELENAR_VERSION;
-  if (const auto bundle = mainBundle()) {
+  if (bundle) {
     if (bundle->shortVersion) version = *bundle->shortVersion;
     build = bundle->version.value_or(version);
   }
@@ -321,7 +319,7 @@ std::string statusBarJson(const RefreshTexts& texts) {
   return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
 }
 
-std::optional<int> runCommandLine(int argc, char** argv) {
+std::optional<int> runCommandLine(int argc, char** argv, const Clock& clock, const std::optional<BundleInfo>& bundle) {
   if (argc <= 1) return std::nullopt;
   loadUserTranslations();
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
@@ -335,12 +333,12 @@ std::optional<int> runCommandLine(int argc, char** argv) {
     case CommandLineOptions::Mode::help:
       return writeOut(commandLineUsage()) ? exitOk : exitFailure;
     case CommandLineOptions::Mode::version:
-      return printVersion();
+      return printVersion(bundle);
     case CommandLineOptions::Mode::print:
     case CommandLineOptions::Mode::json:
-      return printOrJson(options);
+      return printOrJson(options, clock);
     case CommandLineOptions::Mode::icon:
-      return writeIcon(options);
+      return writeIcon(options, clock);
   }
   return exitUsage;
 }

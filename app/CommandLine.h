@@ -9,6 +9,8 @@
 
 #include "moon/Instant.h"
 #include "moon/RefreshTexts.h"
+#include "platform/ports/BundleInfo.h"
+#include "platform/ports/Clock.h"
 
 namespace selenar {
 
@@ -46,8 +48,10 @@ std::string commandLineUsage();
 // One line of waybar's custom-module JSON: text, tooltip, class, alt, percentage.
 std::string statusBarJson(const RefreshTexts& texts);
 
-// The command-line view (--print, --json, --icon, --help, --version). Returns the exit status when the
-// arguments ask for it, nullopt when there are none and the menu-bar app should start.
-std::optional<int> runCommandLine(int argc, char** argv);
+// The command-line view (--print, --json, --icon, --help, --version), at the time `clock` gives
+// unless --at says otherwise; --version names `bundle`'s version when there is one. Returns the
+// exit status when the arguments ask for it, nullopt when there are none and the status-area
+// application should start.
+std::optional<int> runCommandLine(int argc, char** argv, const Clock& clock, const std::optional<BundleInfo>& bundle);
 
 }  // namespace selenar

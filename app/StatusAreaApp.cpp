@@ -18,6 +18,10 @@
 #include "platform/session/ApplicationMenuEntry.h"
 #include "platform/session/DesktopNotifications.h"
 #include "platform/files/Bundle.h"
+#include "platform/files/HomeFolder.h"
+#include "platform/files/SystemFiles.h"
+#include "platform/process/ShellRelauncher.h"
+#include "platform/process/SpawnProcesses.h"
 #include "platform/ports/Clock.h"
 #include "platform/time/SystemClock.h"
 #include "platform/net/LazyHttp.h"
@@ -31,7 +35,6 @@
 #include "platform/session/SystemEvents.h"
 #include "platform/session/SystemLog.h"
 #include "platform/session/TerminationSignals.h"
-#include "platform/session/TimeZoneWatcher.h"
 #include "platform/ports/Timers.h"
 #include "platform/time/QtTimers.h"
 #include "platform/tray/TrayStatusItem.h"
@@ -47,32 +50,38 @@
 
 namespace selenar {
 
-int runStatusAreaApp(int argc, char** argv) {
+int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bundle, const TestHooks& hooks) {
   QApplication app(argc, argv);
   // Before any text is made: the menu, alerts and dialogs are written in the user's language.
   loadUserTranslations();
   // No window keeps the application alive: it lives in the status area until it is told to quit.
   QApplication::setQuitOnLastWindowClosed(false);
 
-  const std::optional<BundleInfo> bundle = mainBundle();
   if (bundle) keepInfoPlistOpen(*bundle);
   QApplication::setApplicationName(QString::fromStdString(bundle && bundle->name ? *bundle->name : "Selenar"));
   if (bundle && bundle->shortVersion) QApplication::setApplicationVersion(QString::fromStdString(*bundle->shortVersion));
 
+  // This process's facts, read once.
+  const qint64 processId = QCoreApplication::applicationPid();
+  const std::filesystem::path home = homeFolder();
+  SystemFiles files;
+  SpawnProcesses processes;
+  ShellRelauncher relauncher;
+
   // An install that was interrupted leaves hidden copies beside the bundle; they go before
   // anything else looks at the bundle.
   if (bundle) {
-    const auto trusted = [tool = codesignToolOf(bundle->path)](const std::filesystem::path& copy) {
+    const auto trusted = [&processes, tool = codesignToolOf(bundle->path)](const std::filesystem::path& copy) {
       try {
-        verify(copy, tool);
+        verify(processes, copy, tool, SELENAR_TEAM_IDENTIFIER);
         return true;
       } catch (const std::exception&) {
         return false;
       }
     };
-    repairInterruptedInstall(bundle->path, trusted, QCoreApplication::applicationPid());
+    repairInterruptedInstall(files, processes, bundle->path, trusted, processId);
     try {
-      removeStaleWorkingFolders(privateTempFolder(), QCoreApplication::applicationPid());
+      removeStaleWorkingFolders(files, processes, privateTempFolder(), processId);
     } catch (const SystemError&) {
       // No private folder, so nothing of an earlier install in it either.
     }
@@ -101,21 +110,28 @@ int runStatusAreaApp(int argc, char** argv) {
   AboutDialog about(application, bundle);
   // Tests that drive the real program answer alerts through files instead of a person.
   std::unique_ptr<Alerts> alerts;
-  if (const QByteArray script = qgetenv("SELENAR_ALERT_SCRIPT"); !script.isEmpty()) {
-    alerts = std::make_unique<ScriptFileAlerts>(std::filesystem::path(script.toStdString()));
+  if (hooks.alertScript) {
+    alerts = std::make_unique<ScriptFileAlerts>(*hooks.alertScript);
   } else {
     alerts = std::make_unique<DialogAlerts>(application);
   }
 
   LazyHttp http;
   QtTimers timers;
-  BundleInstaller installer(InstallerSetup{}, application);
+  BundleInstaller installer(InstallerSetup{.files = files,
+                                           .processes = processes,
+                                           .relauncher = relauncher,
+                                           .running = bundle,
+                                           .temporaryFolder = privateTempFolder,
+                                           .processId = processId,
+                                           .stopAtStep = hooks.installStopAt},
+                            application);
   const bool packaged = bundle && isPackageOwnedBundle(bundle->path);
   auto updater = std::make_unique<UpdateChecker>(*alerts, settings, UpdateChecker::versionOf(bundle), http, timers,
-                                                 installer,
+                                                 installer, privateTempFolder,
                                                  UpdateSource{UpdateSource::builtInManifestOfThisBuild(), packaged});
 
-  DesktopSystemEvents systemEvents;
+  DesktopSystemEvents systemEvents(SystemEventSources{hooks.clockSetFifo, hooks.localtimeFile});
   const QString applicationName = QApplication::applicationName();
   DesktopNotifications notifications(QDBusConnection::sessionBus(), applicationName,
                                      bundle && bundle->identifier ? QString::fromStdString(*bundle->identifier) : QString());
@@ -135,13 +151,15 @@ int runStatusAreaApp(int argc, char** argv) {
           .alerts = *alerts,
           .application = application,
           .bundle = bundle ? std::optional(bundle->path) : std::nullopt,
+          .bundleIsPackageOwned = packaged,
           .makeStatusItem = [] { return std::make_unique<TrayStatusItem>(); },
           .logLaunchAtLoginFailure = [](std::string_view reason) { logLaunchAtLoginFailure(reason); },
           .endOtherCopies = [&bundleIdentifier] { terminateOtherInstances(bundleIdentifier); },
           .keepApplicationMenuEntry =
               [&] {
                 if (!bundle || !bundle->identifier) return;
-                const auto environment = Translocation::environmentFor(bundle->path, settings, *alerts, application);
+                const auto environment = Translocation::environmentFor(bundle->path, packaged, home, settings,
+                                                                       *alerts, application, files, relauncher);
                 ApplicationMenu::keepEntry(environment, packaged,
                                            ApplicationMenuEntry(ApplicationMenuEntry::defaultDataHome(), *bundle->identifier),
                                            [](std::string_view reason) {
@@ -150,12 +168,16 @@ int runStatusAreaApp(int argc, char** argv) {
                                            });
               },
           .systemEvents = &systemEvents,
+          .timers = timers,
+          .files = files,
+          .relauncher = relauncher,
+          .home = home,
+          .currentZone = [&systemEvents] { return systemEvents.zone(); },
           .sendNotice = [&](const QString& summary) { notifications.send({summary, QString(), noticeIcon}); },
       },
       // The zone as the watched zone file gives it, so that later changes of it are compared with
       // what was shown.
-      std::move(updater),
-      LocaleAndZone{userTimeLocale(), zoneFromLocaltime(TimeZoneWatcher::defaultPath()), translatedWording(userTimeLocale())});
+      std::move(updater), LocaleAndZone{userTimeLocale(), systemEvents.zone(), translatedWording(userTimeLocale())});
 
   QObject::connect(&application, &QtApplicationControl::willTerminate, &delegate, &AppDelegate::applicationWillTerminate);
   // Launch completes once the event loop runs.

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <optional>
+
+#include "app/TestHooks.h"
+#include "platform/ports/BundleInfo.h"
+
 namespace selenar {
 
-// Runs the status-area application until it quits; returns the process's exit status.
-int runStatusAreaApp(int argc, char** argv);
+// Runs the status-area application from `bundle` (none: from a build tree) until it quits;
+// returns the process's exit status. Chooses every adapter the application reaches the world
+// through, the ones `hooks` select included.
+int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bundle, const TestHooks& hooks);
 
 }  // namespace selenar

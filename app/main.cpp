@@ -3,13 +3,19 @@
 
 #include "app/CommandLine.h"
 #include "app/StatusAreaApp.h"
+#include "app/TestHooks.h"
+#include "platform/files/Bundle.h"
+#include "platform/time/SystemClock.h"
 #include "platform/tray/GraphicalSession.h"
 #include "platform/time/UserLocale.h"
 
+// The one place that reads the process's surroundings (its bundle, the clock, the test hooks);
+// everything below gets them as arguments.
 int main(int argc, char** argv) {
   selenar::prepareSystemTimeZone();
+  const std::optional<selenar::BundleInfo> bundle = selenar::mainBundle();
   // The command-line views need no display.
-  if (const auto status = selenar::runCommandLine(argc, argv)) return *status;
+  if (const auto status = selenar::runCommandLine(argc, argv, selenar::SystemClock(), bundle)) return *status;
 
   const selenar::DisplayChoice display = selenar::chooseDisplay(selenar::probeGraphicalSession());
   if (display.failure) {
@@ -17,5 +23,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (display.qpaPlatform) ::setenv("QT_QPA_PLATFORM", display.qpaPlatform->c_str(), 1);
-  return selenar::runStatusAreaApp(argc, argv);
+  const selenar::TestHooks hooks = selenar::readTestHooks([](const char* name) { return std::getenv(name); });
+  return selenar::runStatusAreaApp(argc, argv, bundle, hooks);
 }

@@ -3,15 +3,13 @@
 #include <exception>
 #include <system_error>
 
-#include "platform/session/ApplicationMenuEntry.h"
-
 namespace selenar::ApplicationMenu {
 
 namespace fs = std::filesystem;
 
 namespace {
 
-bool startsAMissingProgram(const ApplicationMenuEntry& entry) {
+bool startsAMissingProgram(const AppMenuEntry& entry) {
   const auto program = entry.startedProgram();
   std::error_code error;
   return program && !fs::exists(*program, error);
@@ -19,7 +17,7 @@ bool startsAMissingProgram(const ApplicationMenuEntry& entry) {
 
 }  // namespace
 
-void keepEntry(const Translocation::Environment& env, bool packageOwned, const ApplicationMenuEntry& entry,
+void keepEntry(const Translocation::Environment& env, bool packageOwned, const AppMenuEntry& entry,
                const std::function<void(std::string_view reason)>& reportFailure) {
   try {
     if (packageOwned) {

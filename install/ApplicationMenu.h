@@ -4,10 +4,7 @@
 #include <string_view>
 
 #include "install/Translocation.h"
-
-namespace selenar {
-class ApplicationMenuEntry;
-}
+#include "platform/ports/AppMenuEntry.h"
 
 namespace selenar::ApplicationMenu {
 
@@ -17,7 +14,7 @@ namespace selenar::ApplicationMenu {
 //   identifier that starts a program no longer there (it would hide the package's entry);
 // - any other copy rewrites only an entry whose program no longer exists.
 // A failure is passed to `reportFailure` with its reason; it never stops the launch.
-void keepEntry(const Translocation::Environment& env, bool packageOwned, const ApplicationMenuEntry& entry,
+void keepEntry(const Translocation::Environment& env, bool packageOwned, const AppMenuEntry& entry,
                const std::function<void(std::string_view reason)>& reportFailure);
 
 }  // namespace selenar::ApplicationMenu

@@ -9,11 +9,6 @@
 
 #include "platform/ports/Alerts.h"
 #include "platform/ports/ApplicationControl.h"
-#include "platform/files/DownloadOrigin.h"
-#include "platform/files/FileOps.h"
-#include "platform/files/HomeFolder.h"
-#include "platform/files/PackagedBundle.h"
-#include "platform/process/Relaunch.h"
 #include "platform/ports/Settings.h"
 #include "platform/ports/SystemError.h"
 
@@ -65,9 +60,9 @@ std::vector<fs::path> applicationsFolders(const fs::path& home) {
   return {"/Applications", home / "Applications"};
 }
 
-Environment environmentFor(const fs::path& bundle, Settings& settings, Alerts& alerts, ApplicationControl& app) {
-  const fs::path home = homeFolder();
-  return Environment{bundle, home, applicationsFolders(home), settings, alerts, app, selenar::relaunch};
+Environment environmentFor(const fs::path& bundle, bool packageOwned, const fs::path& home, Settings& settings,
+                           Alerts& alerts, ApplicationControl& app, Files& files, Relauncher& relauncher) {
+  return Environment{bundle, home, applicationsFolders(home), settings, alerts, app, files, relauncher, packageOwned};
 }
 
 fs::path relocate(const Environment& env) {
@@ -78,13 +73,13 @@ fs::path relocate(const Environment& env) {
     fs::create_directories(folder, ignored);  // a folder that cannot be made fails below
     try {
       refuseToReplaceRunningBundle(destination, env.bundle);
-      FileOps::removeAll(destination);  // a symlink goes itself, never what it points to
-      FileOps::copyTree(env.bundle, destination);
+      env.files.removeAll(destination);  // a symlink goes itself, never what it points to
+      env.files.copyTree(env.bundle, destination);
     } catch (const SystemError& error) {
       lastFailure = error;
       continue;
     }
-    clearDownloadOrigin(destination);
+    env.files.clearDownloadOrigin(destination);
     return destination;
   }
   if (lastFailure) throw *lastFailure;
@@ -92,7 +87,7 @@ fs::path relocate(const Environment& env) {
 }
 
 void relaunch(const Environment& env, const fs::path& at) {
-  if (env.startCopy) env.startCopy(at);
+  env.relauncher.relaunch(at);
 }
 
 std::string displayLocation(const fs::path& bundle, const fs::path& home) {
@@ -108,7 +103,7 @@ std::string displayLocation(const fs::path& bundle, const fs::path& home) {
   return folder;
 }
 
-void trash(const fs::path& path) { (void)FileOps::moveToTrash(path); }
+void trash(const Environment& env, const fs::path& path) { (void)env.files.moveToTrash(path); }
 
 bool offerToRelocate(const Environment& env) {
   if (!isTranslocated(env.bundle)) return false;
@@ -139,7 +134,7 @@ bool offerUserInstall(const Environment& env) {
   if (isTranslocated(env.bundle)) return false;
   if (isInApplicationsFolder(env)) return false;
   // The package manager owns that copy and its place.
-  if (isPackageOwnedBundle(env.bundle)) return false;
+  if (env.packageOwned) return false;
   if (env.settings.boolValue(skipUserApplicationsInstallKey).value_or(false)) return false;
 
   const Alert offer{QCoreApplication::translate("Install", "Move Selenar to your Applications folder?").toStdString(),
@@ -170,7 +165,7 @@ bool offerUserInstall(const Environment& env) {
         AlertStyle::warning});
     return false;
   }
-  trash(env.bundle);
+  trash(env, env.bundle);
   relaunch(env, installed);
   env.app.terminate();
   return true;

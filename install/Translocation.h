@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/ports/Files.h"
+#include "platform/ports/Relauncher.h"
 
 namespace selenar {
 class Alerts;
@@ -31,14 +33,18 @@ struct Environment {
   Settings& settings;
   Alerts& alerts;
   ApplicationControl& app;
-  // Starts the bundle at the given path once this process has gone (selenar::relaunch).
-  std::function<void(const std::filesystem::path&)> startCopy;
+  Files& files;
+  // Starts the copy once this process has gone.
+  Relauncher& relauncher;
+  // The system's package manager installed the bundle (isPackageOwnedBundle): it never moves.
+  bool packageOwned = false;
 };
 
-// The environment of the running application: its bundle, the home folder, the two
-// Applications folders and the real relaunch.
-Environment environmentFor(const std::filesystem::path& bundle, Settings& settings, Alerts& alerts,
-                           ApplicationControl& app);
+// The environment of the running application: its bundle, the home folder and the two
+// Applications folders in it, and the ports it acts through.
+Environment environmentFor(const std::filesystem::path& bundle, bool packageOwned, const std::filesystem::path& home,
+                           Settings& settings, Alerts& alerts, ApplicationControl& app, Files& files,
+                           Relauncher& relauncher);
 
 // Whether the bundle sits directly in one of env.candidates.
 bool isInApplicationsFolder(const Environment& env);
@@ -66,6 +72,6 @@ void relaunch(const Environment& env, const std::filesystem::path& at);
 std::string displayLocation(const std::filesystem::path& bundle, const std::filesystem::path& home);
 
 // Moves the item to the Trash; a failure is ignored.
-void trash(const std::filesystem::path& path);
+void trash(const Environment& env, const std::filesystem::path& path);
 
 }  // namespace selenar::Translocation

@@ -62,8 +62,8 @@ void checkArchiveListing(const std::vector<ZipEntry>& entries, ArchiveLimits lim
   }
 }
 
-void checkArchive(const std::filesystem::path& zip, ArchiveLimits limits) {
-  const auto listing = readZipListing(zip, limits.maxEntries);
+void checkArchive(Files& files, const std::filesystem::path& zip, ArchiveLimits limits) {
+  const auto listing = files.readZipListing(zip, limits.maxEntries);
   if (!listing) throw UpdateError(QCoreApplication::translate("Update", "The update archive is not a readable zip archive.").toStdString());
   checkArchiveListing(*listing, limits);
 }

@@ -5,7 +5,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/files/ZipListing.h"
+#include "platform/ports/Files.h"
+#include "platform/ports/ZipEntry.h"
 
 namespace selenar {
 
@@ -22,6 +23,6 @@ void checkArchiveListing(const std::vector<ZipEntry>& entries, ArchiveLimits lim
 
 // Reads the listing of `zip` (a zip by its signature and by libarchive's reading, nothing
 // else) and checks it; writes nothing. Throws UpdateError.
-void checkArchive(const std::filesystem::path& zip, ArchiveLimits limits);
+void checkArchive(Files& files, const std::filesystem::path& zip, ArchiveLimits limits);
 
 }  // namespace selenar

@@ -5,11 +5,6 @@
 
 #include <signal.h>
 
-#include <cstdlib>
-#include <string_view>
-
-#include "platform/files/Directory.h"
-#include "platform/process/Relaunch.h"
 #include "platform/ports/HiddenSibling.h"
 #include "platform/ports/SystemError.h"
 #include "update/SignatureCheck.h"
@@ -32,17 +27,15 @@ void bestEffort(Step step) {
   }
 }
 
-// The test hook for interrupted installs, documented with BundleInstaller: the one place that
-// reads SELENAR_INSTALL_STOP_AT.
-void reachedStep(const char* step) {
-  static const char* const stopAt = std::getenv("SELENAR_INSTALL_STOP_AT");
-  if (stopAt && std::string_view(stopAt) == step) ::raise(SIGKILL);
-}
-
 }  // namespace
 
 BundleInstaller::BundleInstaller(InstallerSetup setup, ApplicationControl& application)
     : setup_(std::move(setup)), application_(application) {}
+
+// The test hook for interrupted installs, documented with BundleInstaller.
+void BundleInstaller::reachedStep(const char* step) const {
+  if (!setup_.stopAtStep.empty() && setup_.stopAtStep == step) ::raise(SIGKILL);
+}
 
 fs::path BundleInstaller::workingFolder() const {
   return setup_.temporaryFolder() / ("Selenar-update-" + std::to_string(setup_.processId));
@@ -60,7 +53,7 @@ void BundleInstaller::install(const fs::path& zip) {
     bestEffort([&] { setup_.files.removeAll(working); });
     throw;
   }
-  relaunch(setup_.running->path);
+  setup_.relauncher.relaunch(setup_.running->path);
   application_.terminate();
 }
 
@@ -68,21 +61,21 @@ void BundleInstaller::installFrom(const fs::path& zip, const fs::path& working) 
   const BundleInfo& running = *setup_.running;
   const fs::path tool = setup_.codesignTool.empty() ? codesignToolOf(running.path) : setup_.codesignTool;
   // Nothing is written before the listing is known to hold only a bundle of bounded size.
-  checkArchive(zip, setup_.archiveLimits);
-  createDirectories(working);
+  checkArchive(setup_.files, zip, setup_.archiveLimits);
+  setup_.files.createDirectories(working);
 
   // bsdtar's own refusals stay on: no absolute paths, no "..", no writes through links. -p keeps
   // the archived modes exactly, whatever the user's umask, since the seal covers them.
-  run(setup_.archiveTool, {"-x", "-p", "-f", zip.string(), "-C", working.string()},
+  run(setup_.processes, setup_.archiveTool, {"-x", "-p", "-f", zip.string(), "-C", working.string()},
       QCoreApplication::translate("Update", "The update archive could not be unpacked.").toStdString());
 
   const fs::path update = working / "Selenar.app";
-  if (!isRealDirectory(update)) throw UpdateError(QCoreApplication::translate("Update", "The update archive did not contain Selenar.app.").toStdString());
-  verify(update, tool, setup_.expectedTeam);
+  if (!setup_.files.isRealDirectory(update)) throw UpdateError(QCoreApplication::translate("Update", "The update archive did not contain Selenar.app.").toStdString());
+  verify(setup_.processes, update, tool, setup_.expectedTeam);
 
   // A valid signature says who made the bundle, not that it is this application or newer than
   // it: an old signed release must not roll the user back.
-  const auto info = readBundle(update);
+  const auto info = setup_.files.readBundle(update);
   if (!info || !running.identifier || info->identifier != running.identifier) {
     throw UpdateError(QCoreApplication::translate("Update", "The update is for a different application.").toStdString());
   }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QCoreApplication>
+#include <QtGlobal>
 
 #include <filesystem>
 #include <functional>
@@ -8,41 +8,40 @@
 #include <string>
 
 #include "platform/ports/ApplicationControl.h"
-#include "platform/files/Bundle.h"
-#include "platform/files/FileOps.h"
-#include "platform/files/TempFolder.h"
+#include "platform/ports/BundleInfo.h"
+#include "platform/ports/Files.h"
+#include "platform/ports/Processes.h"
+#include "platform/ports/Relauncher.h"
 #include "update/ArchiveCheck.h"
 #include "update/Installer.h"
 
 namespace selenar {
 
-// The file operations the swap uses; tests wrap them to make one of them fail.
-struct InstallerFiles {
-  std::function<void(const std::filesystem::path&)> removeAll = FileOps::removeAll;
-  std::function<void(const std::filesystem::path&, const std::filesystem::path&)> copyTree = FileOps::copyTree;
-  std::function<void(const std::filesystem::path&, const std::filesystem::path&)> move = FileOps::move;
-  std::function<bool(const std::filesystem::path&, const std::filesystem::path&)> exchange = FileOps::exchange;
-};
-
-// Everything the installer takes from the process it runs in. The defaults are this process's.
+// Everything the installer takes from the process it runs in, filled in by whoever makes it
+// (the application's entry point for the real one).
 struct InstallerSetup {
-  std::optional<BundleInfo> running = mainBundle();  // the installed bundle, which the update replaces
-  std::function<std::filesystem::path()> temporaryFolder = privateTempFolder;
-  std::filesystem::path codesignTool;  // empty: the running bundle's own tool
+  Files& files;
+  Processes& processes;
+  Relauncher& relauncher;
+  std::optional<BundleInfo> running{};  // the installed bundle, which the update replaces
+  // Asked at each install: making the private folder may fail, and that fails the install.
+  std::function<std::filesystem::path()> temporaryFolder{};
+  qint64 processId = 0;  // names the working folder and the hidden copies
+  std::filesystem::path codesignTool{};  // empty: the running bundle's own tool
   std::filesystem::path archiveTool = "/usr/bin/bsdtar";
   std::string expectedTeam = SELENAR_TEAM_IDENTIFIER;
   std::string downloadHost = SELENAR_DOWNLOAD_HOST;
-  ArchiveLimits archiveLimits;
-  qint64 processId = QCoreApplication::applicationPid();
-  InstallerFiles files;
+  ArchiveLimits archiveLimits{};
+  // For tests of interrupted installs: the step at which the process kills itself; empty: none.
+  std::string stopAtStep{};
 };
 
 // Installs a downloaded update archive in place of the running bundle, relaunches the new copy
 // and asks the application to terminate.
 //
-// For tests of interrupted installs, SELENAR_INSTALL_STOP_AT=<step> kills the process with
-// SIGKILL when the install reaches that step: "copying", "copied", "exchanged", "moved-aside"
-// and "moved-in" (where the file system cannot exchange), and "done".
+// For tests of interrupted installs, setup.stopAtStep kills the process with SIGKILL when the
+// install reaches that step: "copying", "copied", "exchanged", "moved-aside" and "moved-in"
+// (where the file system cannot exchange), and "done".
 class BundleInstaller : public Installer {
  public:
   BundleInstaller(InstallerSetup setup, ApplicationControl& application);
@@ -60,6 +59,7 @@ class BundleInstaller : public Installer {
   void installFrom(const std::filesystem::path& zip, const std::filesystem::path& working);
   // Puts `update` where `installed` is and leaves the old bundle at `old`.
   void swap(const std::filesystem::path& update, const std::filesystem::path& installed, const std::filesystem::path& old);
+  void reachedStep(const char* step) const;
   std::string cannotWriteMessage(const std::filesystem::path& folder, const std::exception& error) const;
 
   InstallerSetup setup_;

@@ -7,9 +7,6 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/files/FileOps.h"
-#include "platform/process/Process.h"
-
 namespace selenar {
 
 namespace fs = std::filesystem;
@@ -52,20 +49,20 @@ bool holdsOnlyThePreviousVersion(const fs::path& folder) {
   return entry.increment(error) == end && !error;
 }
 
-bool abandoned(qint64 processId, qint64 ownProcessId) {
-  return processId == ownProcessId || !processExists(processId);
+bool abandoned(Processes& processes, qint64 processId, qint64 ownProcessId) {
+  return processId == ownProcessId || !processes.exists(processId);
 }
 
 }  // namespace
 
-void repairInterruptedInstall(const fs::path& installed, const std::function<bool(const fs::path&)>& verifies,
-                              qint64 ownProcessId) {
+void repairInterruptedInstall(Files& files, Processes& processes, const fs::path& installed,
+                              const std::function<bool(const fs::path&)>& verifies, qint64 ownProcessId) {
   std::vector<Leftover> leftovers;
   std::error_code error;
   for (fs::directory_iterator entry(installed.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
     if (auto leftover = asLeftover(entry->path(), installed.filename().string())) {
       // Another copy in the middle of its own install keeps its files.
-      if (!abandoned(leftover->processId, ownProcessId)) continue;
+      if (!abandoned(processes, leftover->processId, ownProcessId)) continue;
       leftovers.push_back(std::move(*leftover));
     }
   }
@@ -77,7 +74,7 @@ void repairInterruptedInstall(const fs::path& installed, const std::function<boo
     for (auto leftover = leftovers.begin(); leftover != leftovers.end(); ++leftover) {
       if (!fs::is_directory(fs::symlink_status(leftover->path, ignored)) || !verifies(leftover->path)) continue;
       try {
-        FileOps::move(leftover->path, installed);
+        files.move(leftover->path, installed);
         leftovers.erase(leftover);
       } catch (const std::exception&) {
       }
@@ -86,25 +83,26 @@ void repairInterruptedInstall(const fs::path& installed, const std::function<boo
   }
   for (const auto& leftover : leftovers) {
     try {
-      FileOps::removeAll(leftover.path);
+      files.removeAll(leftover.path);
     } catch (const std::exception&) {
     }
   }
 }
 
-void removeStaleWorkingFolders(const fs::path& temporaryFolder, qint64 ownProcessId) {
+void removeStaleWorkingFolders(Files& files, Processes& processes, const fs::path& temporaryFolder,
+                               qint64 ownProcessId) {
   std::vector<fs::path> stale;
   std::error_code error;
   for (fs::directory_iterator entry(temporaryFolder, error), end; !error && entry != end; entry.increment(error)) {
     const auto processId = processIdAfter(entry->path().filename().string(), "Selenar-update-");
-    if (processId && *processId != ownProcessId && !processExists(*processId) &&
+    if (processId && *processId != ownProcessId && !processes.exists(*processId) &&
         !holdsOnlyThePreviousVersion(entry->path())) {
       stale.push_back(entry->path());
     }
   }
   for (const auto& folder : stale) {
     try {
-      FileOps::removeAll(folder);
+      files.removeAll(folder);
     } catch (const std::exception&) {
     }
   }

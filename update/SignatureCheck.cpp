@@ -8,7 +8,6 @@
 
 #include <string>
 
-#include "platform/process/Process.h"
 #include "update/ToolRunner.h"
 #include "update/UpdateError.h"
 
@@ -41,12 +40,13 @@ bool detailsNameTeam(std::string_view details, std::string_view team) {
   return false;
 }
 
-void verify(const std::filesystem::path& bundle, const std::filesystem::path& codesignTool, std::string_view team) {
+void verify(Processes& processes, const std::filesystem::path& bundle, const std::filesystem::path& codesignTool,
+            std::string_view team) {
   const std::string invalid = QCoreApplication::translate("Update", "The update's code signature is invalid.").toStdString();
-  run(codesignTool, {"--verify", "--deep", "--strict", bundle.string()}, invalid);
+  run(processes, codesignTool, {"--verify", "--deep", "--strict", bundle.string()}, invalid);
   // The exit status of the details run does not matter: only what it says about the team.
-  const auto details =
-      runTool(codesignTool, {"-dv", bundle.string()}, ChildStream::inherit, ChildStream::capture, invalid);
+  const auto details = runTool(processes, codesignTool, {"-dv", bundle.string()}, ChildStream::inherit,
+                               ChildStream::capture, invalid);
   if (!detailsNameTeam(decodeDetails(details.error), team)) throw UpdateError(QCoreApplication::translate("Update", "The update was not signed by %1.").arg(QStringLiteral("Quarrytide")).toStdString());
 }
 

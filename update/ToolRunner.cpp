@@ -4,9 +4,10 @@
 
 namespace selenar {
 
-ProcessResult runTool(const std::filesystem::path& tool, const std::vector<std::string>& arguments, ChildStream output,
-                      ChildStream error, const std::string& failure, std::chrono::milliseconds limit) {
-  ProcessResult result = runProcessInEventLoop(tool, arguments, output, error, limit);
+ProcessResult runTool(Processes& processes, const std::filesystem::path& tool,
+                      const std::vector<std::string>& arguments, ChildStream output, ChildStream error,
+                      const std::string& failure, std::chrono::milliseconds limit) {
+  ProcessResult result = processes.runInEventLoop(tool, arguments, output, error, limit);
   switch (result.stoppedBy) {
     case ProcessStop::quitting:
       throw InstallInterrupted();
@@ -19,10 +20,10 @@ ProcessResult runTool(const std::filesystem::path& tool, const std::vector<std::
   return result;
 }
 
-void run(const std::filesystem::path& tool, const std::vector<std::string>& arguments, const std::string& failure,
-         std::chrono::milliseconds limit) {
+void run(Processes& processes, const std::filesystem::path& tool, const std::vector<std::string>& arguments,
+         const std::string& failure, std::chrono::milliseconds limit) {
   // Nothing the tool prints is shown to anyone, so it never needs a pipe that could fill up.
-  const auto result = runTool(tool, arguments, ChildStream::discard, ChildStream::discard, failure, limit);
+  const auto result = runTool(processes, tool, arguments, ChildStream::discard, ChildStream::discard, failure, limit);
   if (!result.succeeded()) throw UpdateError(failure);
 }
 

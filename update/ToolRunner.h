@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/process/Process.h"
+#include "platform/ports/Processes.h"
 
 namespace selenar {
 
@@ -17,12 +17,13 @@ inline constexpr std::chrono::milliseconds defaultToolLimit = std::chrono::minut
 // events. Throws InstallInterrupted when the application quit meanwhile (the tool is killed
 // with it), UpdateError(failure + why) when it ran past `limit`, and SystemError when it could
 // not be started; otherwise returns how it ended.
-ProcessResult runTool(const std::filesystem::path& tool, const std::vector<std::string>& arguments, ChildStream output,
-                      ChildStream error, const std::string& failure, std::chrono::milliseconds limit = defaultToolLimit);
+ProcessResult runTool(Processes& processes, const std::filesystem::path& tool,
+                      const std::vector<std::string>& arguments, ChildStream output, ChildStream error,
+                      const std::string& failure, std::chrono::milliseconds limit = defaultToolLimit);
 
 // runTool with its output going nowhere. Returns when it ended with status 0; throws
 // UpdateError(failure) when it ended otherwise (a non-zero status or a signal).
-void run(const std::filesystem::path& tool, const std::vector<std::string>& arguments, const std::string& failure,
-         std::chrono::milliseconds limit = defaultToolLimit);
+void run(Processes& processes, const std::filesystem::path& tool, const std::vector<std::string>& arguments,
+         const std::string& failure, std::chrono::milliseconds limit = defaultToolLimit);
 
 }  // namespace selenar

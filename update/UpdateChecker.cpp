@@ -13,9 +13,7 @@
 #include "platform/ports/Http.h"
 #include "platform/ports/Settings.h"
 #include "platform/ports/SystemError.h"
-#include "platform/files/TempFolder.h"
 #include "platform/ports/Timers.h"
-#include "platform/net/WebAddress.h"
 #include "update/Installer.h"
 #include "update/UpdateError.h"
 #include "update/Version.h"
@@ -32,8 +30,8 @@ QUrl parsedURL(const QString& text) { return QUrl(text, QUrl::StrictMode); }
 }  // namespace
 
 UpdateChecker::UpdateChecker(Alerts& alerts, const Settings& settings, VersionSource shortVersion, Http& http,
-                             Timers& timers, Installer& installer, UpdateSource source, UpdateLimits limits,
-                             QObject* parent)
+                             Timers& timers, Installer& installer, FolderSource temporaryFolder, UpdateSource source,
+                             UpdateLimits limits, QObject* parent)
     : QObject(parent),
       alerts_(alerts),
       settings_(settings),
@@ -41,6 +39,7 @@ UpdateChecker::UpdateChecker(Alerts& alerts, const Settings& settings, VersionSo
       http_(http),
       timers_(timers),
       installer_(installer),
+      temporaryFolder_(std::move(temporaryFolder)),
       source_(std::move(source)),
       limits_(limits) {}
 
@@ -104,7 +103,7 @@ void UpdateChecker::check(bool interactive) {
     }
     return;
   }
-  if (!isAllowedWebAddress(*url)) {
+  if (!http_.mayRequest(*url)) {
     if (interactive) showAlert(QCoreApplication::translate("Update", "Could not check for updates").toStdString(), QCoreApplication::translate("Update", "The update address is not a secure web address (https).").toStdString());
     return;
   }
@@ -144,7 +143,7 @@ void UpdateChecker::offer(const Manifest& manifest) {
 }
 
 void UpdateChecker::download(const Manifest& manifest) {
-  if (!isAllowedWebAddress(manifest.url)) {
+  if (!http_.mayRequest(manifest.url)) {
     showAlert(QCoreApplication::translate("Update", "Update failed").toStdString(), QCoreApplication::translate("Update", "The update's download address is not a secure web address (https).").toStdString());
     return;
   }
@@ -154,7 +153,7 @@ void UpdateChecker::download(const Manifest& manifest) {
   };
   std::filesystem::path destination;
   try {
-    destination = privateTempFolder() / archiveName;
+    destination = temporaryFolder_() / archiveName;
   } catch (const SystemError&) {
     // Nowhere private to put the archive: the same outcome as a move that failed.
     QMetaObject::invokeMethod(this, [finished] { finished(HttpDownload{}); }, Qt::QueuedConnection);

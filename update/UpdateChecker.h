@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,13 +59,17 @@ class UpdateChecker final : public QObject, public Updater {
  public:
   // The running bundle's short version text, if it has one.
   using VersionSource = std::function<std::optional<std::string>()>;
+  // The user's private temporary folder, asked at each download; throws SystemError when
+  // there is none.
+  using FolderSource = std::function<std::filesystem::path()>;
 
   static constexpr std::chrono::seconds firstCheckDelay{30};
   static constexpr std::chrono::seconds checkInterval{86'400};
   static constexpr std::chrono::seconds checkTolerance{3'600};
 
   UpdateChecker(Alerts& alerts, const Settings& settings, VersionSource shortVersion, Http& http, Timers& timers,
-                Installer& installer, UpdateSource source, UpdateLimits limits = {}, QObject* parent = nullptr);
+                Installer& installer, FolderSource temporaryFolder, UpdateSource source, UpdateLimits limits = {},
+                QObject* parent = nullptr);
   ~UpdateChecker() override;
 
   // The short version of `bundle` (none without a bundle).
@@ -97,6 +102,7 @@ class UpdateChecker final : public QObject, public Updater {
   Http& http_;
   Timers& timers_;
   Installer& installer_;
+  FolderSource temporaryFolder_;
   UpdateSource source_;
   UpdateLimits limits_;
   std::unique_ptr<RepeatingTimer> timer_;

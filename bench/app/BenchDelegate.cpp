@@ -42,8 +42,13 @@ BenchDelegate::BenchDelegate()
           .logLaunchAtLoginFailure = [](std::string_view) {},
           .endOtherCopies = {},
           .systemEvents = nullptr,
+          .timers = timers_,
+          .files = files_,
+          .relauncher = relauncher_,
+          .home = {},
+          .currentZone = {},
       },
-      std::make_unique<NullUpdater>(), LocaleAndZone{userTimeLocale(), systemTimeZone()});
+      std::make_unique<testing::RecordingUpdater>(), LocaleAndZone{userTimeLocale(), systemTimeZone()});
   delegate_->applicationDidFinishLaunching();
 }
 

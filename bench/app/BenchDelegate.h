@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/AppDelegate.h"
-#include "tests/support/doubles/NullUpdater.h"
+#include "tests/support/doubles/RecordingUpdater.h"
 #include "platform/ports/AboutPanel.h"
 #include "platform/ports/Alerts.h"
 #include "tests/support/doubles/ScriptedAlerts.h"
@@ -18,6 +18,9 @@
 #include "platform/ports/Settings.h"
 #include "platform/settings/IniSettings.h"
 #include "platform/tray/StatusItem.h"
+#include "platform/files/SystemFiles.h"
+#include "platform/process/ShellRelauncher.h"
+#include "platform/time/QtTimers.h"
 
 namespace selenar::bench {
 
@@ -70,6 +73,9 @@ class BenchDelegate {
   NoAbout about_;
   ScriptedAlerts alerts_;
   IdleApplication application_;
+  QtTimers timers_;
+  SystemFiles files_;
+  ShellRelauncher relauncher_;
   std::unique_ptr<AppDelegate> delegate_;
 };
 

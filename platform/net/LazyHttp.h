@@ -4,6 +4,7 @@
 
 #include "platform/ports/Http.h"
 #include "platform/net/NetworkHttp.h"
+#include "platform/net/WebAddress.h"
 
 namespace selenar {
 
@@ -11,6 +12,8 @@ namespace selenar {
 // launch, so the network stack is not loaded for the launch itself.
 class LazyHttp final : public Http {
  public:
+  // The rule alone, without making the client.
+  bool mayRequest(const QUrl& url) const override { return isAllowedWebAddress(url); }
   void get(const QUrl& url, HttpLimits limits, std::function<void(HttpBody)> completion) override {
     client().get(url, limits, std::move(completion));
   }

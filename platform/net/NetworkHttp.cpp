@@ -170,6 +170,8 @@ QNetworkReply* NetworkHttp::start(const QUrl& url, HttpLimits limits, const std:
   return reply;
 }
 
+bool NetworkHttp::mayRequest(const QUrl& url) const { return isAllowedWebAddress(url); }
+
 void NetworkHttp::get(const QUrl& url, HttpLimits limits, std::function<void(HttpBody)> completion) {
   if (!isAllowedWebAddress(url)) {
     complete(manager_.get(), std::move(completion), HttpBody{std::nullopt, refusedAddressError()});

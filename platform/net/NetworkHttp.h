@@ -24,6 +24,7 @@ class NetworkHttp final : public Http {
                        QList<QSslCertificate> extraCaCertificates = {});
   ~NetworkHttp() override;
 
+  bool mayRequest(const QUrl& url) const override;  // isAllowedWebAddress
   void get(const QUrl& url, HttpLimits limits, std::function<void(HttpBody)> completion) override;
   void download(const QUrl& url, const std::filesystem::path& destination, HttpLimits limits,
                 std::function<void(HttpDownload)> completion) override;

@@ -35,11 +35,15 @@ struct HttpLimits {
 
 // Plain GET requests. Completions are called later on the main thread, never from inside the
 // call that started the request; a request whose client is destroyed first is not completed.
-// Only web addresses that isAllowedWebAddress accepts are requested, redirects included; any
-// other completes with an error and sends nothing. A request past its deadline ends with an error.
+// Only web addresses that mayRequest accepts are requested, redirects included; any other
+// completes with an error and sends nothing. A request past its deadline ends with an error.
 class Http {
  public:
   virtual ~Http() = default;
+
+  // Whether this client sends requests to `url` at all (for the real one: https, or http to
+  // this machine). Callers ask first to tell the user why an address is refused.
+  virtual bool mayRequest(const QUrl& url) const = 0;
 
   // Reads the body. One longer than `limits.maxBytes` is abandoned and completes with neither
   // body nor error.

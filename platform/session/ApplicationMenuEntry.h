@@ -4,12 +4,14 @@
 #include <optional>
 #include <string>
 
+#include "platform/ports/AppMenuEntry.h"
+
 namespace selenar {
 
 // The application menu's entry for a bundle: $XDG_DATA_HOME/applications/<identifier>.desktop,
 // made from the bundle's Contents/Resources/Selenar.desktop.template, and its icon
 // $XDG_DATA_HOME/icons/hicolor/scalable/apps/<identifier>.svg, a copy of Selenar.svg.
-class ApplicationMenuEntry {
+class ApplicationMenuEntry final : public AppMenuEntry {
  public:
   ApplicationMenuEntry(std::filesystem::path dataHome, std::string identifier);
   // $XDG_DATA_HOME, ~/.local/share when unset or not absolute.
@@ -19,13 +21,13 @@ class ApplicationMenuEntry {
   std::filesystem::path iconPath() const;
 
   // The program the present entry starts; none without an entry or a usable Exec line.
-  std::optional<std::filesystem::path> startedProgram() const;
+  std::optional<std::filesystem::path> startedProgram() const override;
 
   // Makes entry and icon those of `bundle`, each replaced atomically and only when it differs.
   // Throws SystemError with the reason and the file.
-  void write(const std::filesystem::path& bundle) const;
+  void write(const std::filesystem::path& bundle) const override;
   // Removes entry and icon; absent ones are fine. Throws SystemError.
-  void remove() const;
+  void remove() const override;
 
  private:
   std::filesystem::path dataHome_;

@@ -75,12 +75,10 @@ ClockSetSource::Reading FifoClockSetSource::read() {
   return any ? Reading::clockWasSet : Reading::nothing;
 }
 
-std::unique_ptr<ClockSetSource> makeClockSetSource() {
-  if (const char* fifo = std::getenv("SELENAR_CLOCK_SET_FIFO"); fifo && *fifo) return std::make_unique<FifoClockSetSource>(fifo);
+std::unique_ptr<ClockSetSource> makeClockSetSource(const std::optional<std::filesystem::path>& fifo) {
+  if (fifo) return std::make_unique<FifoClockSetSource>(*fifo);
   return std::make_unique<TimerFdClockSetSource>();
 }
-
-ClockChangeWatcher::ClockChangeWatcher(QObject* parent) : ClockChangeWatcher(makeClockSetSource(), parent) {}
 
 ClockChangeWatcher::ClockChangeWatcher(std::unique_ptr<ClockSetSource> source, QObject* parent)
     : QObject(parent), source_(std::move(source)), notifier_(std::make_unique<QSocketNotifier>(source_->fd(), QSocketNotifier::Read)) {

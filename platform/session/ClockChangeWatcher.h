@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 class QSocketNotifier;
 
@@ -50,14 +51,14 @@ class FifoClockSetSource final : public ClockSetSource {
   int fd_;
 };
 
-// The timerfd, or the named pipe that SELENAR_CLOCK_SET_FIFO names. Throws SystemError.
-std::unique_ptr<ClockSetSource> makeClockSetSource();
+// The named pipe `fifo` when there is one (tests that must not set the machine's clock), else
+// the timerfd. Throws SystemError.
+std::unique_ptr<ClockSetSource> makeClockSetSource(const std::optional<std::filesystem::path>& fifo);
 
 // Emits clockChanged each time the system clock is set, after arming the source again.
 class ClockChangeWatcher final : public QObject {
   Q_OBJECT
  public:
-  explicit ClockChangeWatcher(QObject* parent = nullptr);  // makeClockSetSource(); throws SystemError
   explicit ClockChangeWatcher(std::unique_ptr<ClockSetSource> source, QObject* parent = nullptr);
   ~ClockChangeWatcher() override;
 

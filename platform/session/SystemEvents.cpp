@@ -9,12 +9,14 @@
 
 namespace selenar {
 
-DesktopSystemEvents::DesktopSystemEvents(QObject* parent)
-    : SystemEvents(parent), wake_(std::make_unique<WakeWatcher>()), zone_(std::make_unique<TimeZoneWatcher>()) {
+DesktopSystemEvents::DesktopSystemEvents(const SystemEventSources& sources, QObject* parent)
+    : SystemEvents(parent),
+      wake_(std::make_unique<WakeWatcher>()),
+      zone_(std::make_unique<TimeZoneWatcher>(sources.localtime)) {
   if (!wake_->isListening()) qWarning("Selenar: no system bus; waking from sleep is not noticed");
   connect(wake_.get(), &WakeWatcher::didWake, this, &SystemEvents::didWake);
   try {
-    clock_ = std::make_unique<ClockChangeWatcher>();
+    clock_ = std::make_unique<ClockChangeWatcher>(makeClockSetSource(sources.clockSetFifo));
     connect(clock_.get(), &ClockChangeWatcher::clockChanged, this, &SystemEvents::clockChanged);
   } catch (const SystemError& error) {
     qWarning("Selenar: changes of the system clock are not noticed: %s", error.what());
@@ -23,5 +25,7 @@ DesktopSystemEvents::DesktopSystemEvents(QObject* parent)
 }
 
 DesktopSystemEvents::~DesktopSystemEvents() = default;
+
+std::unique_ptr<icu::TimeZone> DesktopSystemEvents::zone() const { return zone_->zone(); }
 
 }  // namespace selenar

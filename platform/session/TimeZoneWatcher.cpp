@@ -27,18 +27,21 @@ std::unique_ptr<icu::TimeZone> zoneFromLocaltime(const std::filesystem::path& lo
   return std::unique_ptr<icu::TimeZone>(icu::TimeZone::detectHostTimeZone());
 }
 
-std::filesystem::path TimeZoneWatcher::defaultPath() {
-  if (const char* file = std::getenv("SELENAR_LOCALTIME_FILE"); file && *file == '/') return file;
-  return "/etc/localtime";
-}
-
 TimeZoneWatcher::TimeZoneWatcher(std::filesystem::path localtime, QObject* parent)
-    : QObject(parent), path_(std::move(localtime)), watch_(path_), fingerprint_(fingerprint()) {
+    : QObject(parent),
+      path_(std::move(localtime)),
+      watch_(path_),
+      fingerprint_(fingerprint()),
+      zone_(zoneFromLocaltime(path_)) {
   connect(&watch_, &LinkWatch::changed, this, &TimeZoneWatcher::onPathChanged);
 }
 
 // What identifies the zone file as it is now: the link's target, and the file it leads to.
 // Other entries of the folder coming and going leave it unchanged.
+std::unique_ptr<icu::TimeZone> TimeZoneWatcher::zone() const {
+  return zone_ ? std::unique_ptr<icu::TimeZone>(zone_->clone()) : nullptr;
+}
+
 std::string TimeZoneWatcher::fingerprint() const {
   std::error_code error;
   std::ostringstream text;
@@ -54,7 +57,7 @@ void TimeZoneWatcher::onPathChanged() {
   auto now = fingerprint();
   if (now == fingerprint_) return;
   fingerprint_ = std::move(now);
-  icu::TimeZone::adoptDefault(zoneFromLocaltime(path_).release());
+  zone_ = zoneFromLocaltime(path_);
   emit zoneChanged();
 }
 

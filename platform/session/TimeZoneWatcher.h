@@ -15,18 +15,17 @@ namespace selenar {
 // the C library; else the zone the link names below a "zoneinfo/" folder; else what ICU detects.
 std::unique_ptr<icu::TimeZone> zoneFromLocaltime(const std::filesystem::path& localtime);
 
-// Watches the file that sets the system time zone: the link and the zone file it leads to, not
-// the whole of /etc (timedatectl renames a new link over it; `ln -sf` may leave it missing for
-// a moment). On a change ICU's default zone is set again from the file, then zoneChanged is
-// emitted.
+// Watches the file that sets the system time zone (/etc/localtime outside tests): the link and
+// the zone file it leads to, not the whole of /etc (timedatectl renames a new link over it;
+// `ln -sf` may leave it missing for a moment). On a change the zone is read again from the
+// file, then zoneChanged is emitted.
 class TimeZoneWatcher final : public QObject {
   Q_OBJECT
  public:
-  explicit TimeZoneWatcher(std::filesystem::path localtime = defaultPath(), QObject* parent = nullptr);
+  explicit TimeZoneWatcher(std::filesystem::path localtime, QObject* parent = nullptr);
 
-  // /etc/localtime, or the file named by SELENAR_LOCALTIME_FILE (for tests that cannot touch
-  // the machine's zone).
-  static std::filesystem::path defaultPath();
+  // The zone as the file gave it when it was last read.
+  std::unique_ptr<icu::TimeZone> zone() const;
 
  signals:
   void zoneChanged();
@@ -38,6 +37,7 @@ class TimeZoneWatcher final : public QObject {
   std::filesystem::path path_;
   LinkWatch watch_;
   std::string fingerprint_;
+  std::unique_ptr<icu::TimeZone> zone_;
 };
 
 }  // namespace selenar

@@ -22,7 +22,16 @@
 #include "platform/ports/Settings.h"
 #include "platform/settings/IniSettings.h"
 #include "platform/session/SystemEvents.h"
-#include "tests/support/doubles/AppDoubles.h"
+#include "tests/support/doubles/FixedClock.h"
+#include "tests/support/doubles/RecordingAboutPanel.h"
+#include "tests/support/doubles/RecordingApplication.h"
+#include "tests/support/doubles/RecordingStatusItem.h"
+#include "tests/support/doubles/RecordingUpdater.h"
+#include "tests/support/doubles/ScriptedAppearance.h"
+#include "tests/support/doubles/ScriptedLoginItem.h"
+#include "tests/support/doubles/RecordingRelauncher.h"
+#include "tests/support/doubles/RecordingTimers.h"
+#include "platform/files/SystemFiles.h"
 
 namespace selenar::testing {
 namespace {
@@ -54,7 +63,7 @@ QImage render(const QIcon& icon) { return icon.pixmap(QSize(36, 36), 1.0).toImag
 
 class Delegate : public ::testing::Test {
  protected:
-  Delegate() : pending_(std::make_unique<FakeStatusItem>(true)), item_(pending_.get()) {
+  Delegate() : pending_(std::make_unique<RecordingStatusItem>(true)), item_(pending_.get()) {
     auto updater = std::make_unique<RecordingUpdater>();
     updater_ = updater.get();
     delegate = std::make_unique<AppDelegate>(
@@ -71,13 +80,18 @@ class Delegate : public ::testing::Test {
             .logLaunchAtLoginFailure = [this](std::string_view reason) { logged.emplace_back(reason); },
             .endOtherCopies = [this] { otherCopiesEnded.push_back(pending_ == nullptr); },
             .systemEvents = &systemEvents,
+            .timers = timers,
+            .files = files,
+            .relauncher = relauncher,
+            .home = {},
+            .currentZone = [this] { return std::unique_ptr<icu::TimeZone>(systemZone->clone()); },
             .sendNotice = [this](const QString& summary) { notices.push_back(summary); },
         },
         std::move(updater), LocaleAndZone{testLocale, utc()});
   }
 
   void launch() { delegate->applicationDidFinishLaunching(); }
-  FakeStatusItem& item() { return *item_; }
+  RecordingStatusItem& item() { return *item_; }
   QMenu& menu() { return *item_->menu->qMenu(); }
   QList<QAction*> entries() { return menu().actions(); }
   QAction* entry(int index) { return entries().at(index); }
@@ -87,7 +101,7 @@ class Delegate : public ::testing::Test {
   IniSettings settings{folder.filePath("Selenar.conf").toStdString()};
   FixedClock clock{at(waxingGibbous)};
   ScriptedLoginItem loginItem;
-  FakeAppearance appearance;
+  ScriptedAppearance appearance;
   RecordingAboutPanel about;
   ScriptedAlerts alerts;
   RecordingApplication application;
@@ -95,12 +109,17 @@ class Delegate : public ::testing::Test {
   std::vector<bool> otherCopiesEnded;  // each time: whether the status item existed already
   QStringList notices;                 // the summary of each desktop notification sent
   SystemEvents systemEvents;
+  // What the system time zone is after a change.
+  std::unique_ptr<icu::TimeZone> systemZone = utc();
+  RecordingTimers timers;
+  SystemFiles files;
+  RecordingRelauncher relauncher;
   std::unique_ptr<AppDelegate> delegate;
   RecordingUpdater* updater_;
 
  private:
-  std::unique_ptr<FakeStatusItem> pending_;  // until the launch makes the status item
-  FakeStatusItem* item_;
+  std::unique_ptr<RecordingStatusItem> pending_;  // until the launch makes the status item
+  RecordingStatusItem* item_;
 };
 
 // buildMenu, as the launch installs it (before any event is due).
@@ -379,7 +398,7 @@ TEST_F(Delegate, LaunchRefreshesBeforeTheTimerAndTheUpdater) {
   bool timerRunningAtUpdaterStart = false;
   updater_->onStart = [&] {
     imagesAtUpdaterStart = item().imagesSet;
-    timerRunningAtUpdaterStart = delegate->refreshTimer() && delegate->refreshTimer()->isActive();
+    timerRunningAtUpdaterStart = timers.repeatings.size() == 1 && timers.repeatings[0]->running;
   };
   launch();
   EXPECT_EQ(updater_->starts, 1);
@@ -389,21 +408,26 @@ TEST_F(Delegate, LaunchRefreshesBeforeTheTimerAndTheUpdater) {
 }
 
 TEST_F(Delegate, TimerRepeatsEveryHalfHourAtMostAMinuteLate) {
-  EXPECT_EQ(delegate->refreshTimer(), nullptr);
+  EXPECT_TRUE(timers.repeatings.empty());
+  EXPECT_FALSE(delegate->refreshTimerRunning());
   launch();
-  const QTimer* timer = delegate->refreshTimer();
-  ASSERT_NE(timer, nullptr);
-  EXPECT_TRUE(timer->isActive());
-  EXPECT_FALSE(timer->isSingleShot());
-  EXPECT_EQ(timer->interval(), 1800 * 1000);
-  // Coarse timers may be 5 % (90 s) late; only a precise one keeps within the minute.
-  EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
+  ASSERT_EQ(timers.repeatings.size(), 1u);
+  const auto& timer = *timers.repeatings[0];
+  EXPECT_TRUE(timer.running);
+  EXPECT_TRUE(timers.onces.empty());
+  EXPECT_EQ(timer.interval, std::chrono::seconds(1800));
+  EXPECT_EQ(timer.tolerance, std::chrono::seconds(60));
+  const int reads = clock.reads;
+  timer.action();
+  EXPECT_EQ(clock.reads, reads + 1) << "each firing refreshes";
 }
 
 TEST_F(Delegate, TerminationStopsTheTimerAndTheObservation) {
   launch();
   delegate->applicationWillTerminate();
-  EXPECT_EQ(delegate->refreshTimer(), nullptr);
+  EXPECT_FALSE(delegate->refreshTimerRunning());
+  ASSERT_EQ(timers.repeatings.size(), 1u);
+  EXPECT_FALSE(timers.repeatings[0]->running);
   EXPECT_FALSE(delegate->observesAppearance());
   const int reads = clock.reads;
   appearance.switchTo(true);
@@ -553,10 +577,8 @@ TEST_F(Delegate, WakeAndClockChangesRefreshOnlyOnceLaunched) {
 
 TEST_F(Delegate, ANewTimeZoneRewritesTheDatesInIt) {
   launch();
-  std::unique_ptr<icu::TimeZone> before(icu::TimeZone::createDefault());
-  icu::TimeZone::adoptDefault(icu::TimeZone::createTimeZone("Asia/Tokyo"));
+  systemZone.reset(icu::TimeZone::createTimeZone("Asia/Tokyo"));
   emit systemEvents.timeZoneChanged();
-  icu::TimeZone::adoptDefault(before.release());
   std::unique_ptr<icu::TimeZone> tokyo(icu::TimeZone::createTimeZone("Asia/Tokyo"));
   const auto inTokyo = composeRefreshTexts(clock.at, {}, testLocale, *tokyo);
   ASSERT_NE(inTokyo.nextNewMoonLine, expectedAt(clock.at).nextNewMoonLine);

@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
+#include <string>
 
 #include "platform/ports/AboutPanel.h"
 #include "platform/dialogs/AboutDialog.h"
@@ -32,7 +34,7 @@
 #include "platform/tray/PanelAppearance.h"
 #include "platform/session/TerminationSignals.h"
 #include "platform/tray/TrayStatusItem.h"
-#include "tests/support/doubles/AppDoubles.h"
+#include "tests/support/doubles/RecordingApplication.h"
 
 namespace selenar::testing {
 namespace {
@@ -115,7 +117,8 @@ TEST_P(TerminationSignalsTest, ArriveInTheEventLoopInsteadOfEndingTheProcess) {
   EXPECT_EQ(received.first().first().toInt(), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignalsTest, ::testing::Values(SIGTERM, SIGINT));
+INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignalsTest, ::testing::Values(SIGTERM, SIGINT),
+                         [](const auto& info) { return std::string("SIG") + ::sigabbrev_np(info.param); });
 
 TEST(DesktopAppearanceTest, WithoutAPortalThePaletteDecidesAndItsChangesCount) {
   const QPalette original = QApplication::palette();

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/install/TranslocationFixture.h"
-#include "platform/process/Relaunch.h"
+#include "platform/process/ShellRelauncher.h"
 #include "platform/ports/SystemError.h"
 
 #include <sys/stat.h>
@@ -195,8 +195,8 @@ TEST_F(RelocateOfferTest, TheRealRelaunchStartsTheCopyInItsNewPlace) {
                      static_cast<fs::perms>(0755));
   fs::create_directory(sandbox / "cwd");
   ASSERT_EQ(::chdir((sandbox / "cwd").c_str()), 0);
-  auto env = environment(bundle);
-  env.startCopy = selenar::relaunch;
+  ShellRelauncher shell;
+  const auto env = environment(bundle, shell);
 
   EXPECT_TRUE(Translocation::offerToRelocate(env));
 

@@ -28,7 +28,12 @@ Translocation::Environment TranslocationTest::environment(const fs::path& bundle
     const bool trashed = fs::exists(trashFiles() / name) && fs::exists(trashInfo() / (name + ".trashinfo"));
     relaunches.push_back(RelaunchRecord{at, fs::exists(fs::symlink_status(bundle)), trashed, app.terminations});
   };
-  return Translocation::Environment{bundle, home, candidates, otherSettings, alerts, app, record};
+  Relauncher& relauncher = relaunchers_.emplace_back(record);
+  return Translocation::Environment{bundle, home, candidates, otherSettings, alerts, app, files, relauncher};
+}
+
+Translocation::Environment TranslocationTest::environment(const fs::path& bundle, Relauncher& relauncher) {
+  return Translocation::Environment{bundle, home, candidates, settings, alerts, app, files, relauncher};
 }
 
 fs::path TranslocationTest::unusableFolder(const std::string& name) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@
 #include "tests/support/doubles/RecordingApplication.h"
 #include "platform/ports/Settings.h"
 #include "platform/settings/IniSettings.h"
+#include "platform/files/SystemFiles.h"
+#include "platform/ports/Relauncher.h"
+#include "tests/support/doubles/RecordingRelauncher.h"
 
 namespace selenar::testing {
 
@@ -35,6 +39,8 @@ class TranslocationTest : public ::testing::Test {
 
   Translocation::Environment environment(const std::filesystem::path& bundle);
   Translocation::Environment environment(const std::filesystem::path& bundle, Settings& otherSettings);
+  // The same with another relaunch (the real one).
+  Translocation::Environment environment(const std::filesystem::path& bundle, Relauncher& relauncher);
   // A candidate folder that can never be made, even by root: its parent is a regular file.
   std::filesystem::path unusableFolder(const std::string& name);
   std::filesystem::path trashFiles() const { return home / ".local" / "share" / "Trash" / "files"; }
@@ -48,7 +54,11 @@ class TranslocationTest : public ::testing::Test {
   IniSettings settings;
   ScriptedAlerts alerts;
   RecordingApplication app;
+  SystemFiles files;
   std::vector<RelaunchRecord> relaunches;
+
+ private:
+  std::list<RecordingRelauncher> relaunchers_;  // one for each environment, kept in place
 };
 
 }  // namespace selenar::testing

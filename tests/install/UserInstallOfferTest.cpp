@@ -66,6 +66,15 @@ TEST_F(UserInstallOfferTest, ATranslocatedCopyIsLeftToTheOtherOffer) {
   EXPECT_THAT(alerts.shown, IsEmpty());
 }
 
+// The package manager owns that copy and its place.
+TEST_F(UserInstallOfferTest, APackageOwnedCopyIsNeverOffered) {
+  auto env = environment(downloaded);
+  env.packageOwned = true;
+  EXPECT_FALSE(Translocation::offerUserInstall(env));
+  EXPECT_THAT(alerts.shown, IsEmpty());
+  EXPECT_THAT(relaunches, IsEmpty());
+}
+
 TEST_F(UserInstallOfferTest, NotNowIsRememberedAndLaterLaunchesStaySilent) {
   alerts.answers = {"Not Now"};
   EXPECT_FALSE(Translocation::offerUserInstall(environment(downloaded)));

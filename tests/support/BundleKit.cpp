@@ -31,40 +31,6 @@ std::string shellQuoted(const std::string& text) {
 
 }  // namespace
 
-fs::path ScratchFolder::defaultBase() { return SELENAR_TEST_SCRATCH; }
-
-ScratchFolder::ScratchFolder(const fs::path& base) {
-  fs::create_directories(base);
-  std::string pattern = (base / "scratch-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
-  path_ = pattern;
-}
-
-ScratchFolder::~ScratchFolder() {
-  std::error_code ignored;
-  // A test may leave read-only folders behind; make everything removable first.
-  for (auto it = fs::recursive_directory_iterator(path_, ignored); it != fs::recursive_directory_iterator();
-       it.increment(ignored)) {
-    if (it->is_directory(ignored) && !it->is_symlink(ignored)) {
-      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-    }
-  }
-  fs::remove_all(path_, ignored);
-}
-
-void writeFile(const fs::path& file, const std::string& content, fs::perms mode) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
-  fs::permissions(file, mode, fs::perm_options::replace);
-}
-
-std::string readFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::string infoPlist(const std::string& identifier, const std::string& version) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
          "\t<key>CFBundleIdentifier</key>\n\t<string>" + identifier + "</string>\n"

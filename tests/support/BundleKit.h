@@ -8,30 +8,9 @@
 #include <vector>
 
 #include "platform/process/Process.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace selenar::testing {
-
-// A fresh folder under `base` (the build tree by default), removed with everything inside.
-class ScratchFolder {
- public:
-  explicit ScratchFolder(const std::filesystem::path& base = defaultBase());
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
-
-  static std::filesystem::path defaultBase();
-
- private:
-  std::filesystem::path path_;
-};
-
-void writeFile(const std::filesystem::path& file, const std::string& content, std::filesystem::perms mode =
-                   std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                   std::filesystem::perms::group_read | std::filesystem::perms::others_read);
-std::string readFile(const std::filesystem::path& file);
 
 // What goes into a made-up Selenar.app.
 struct BundleSpec {

@@ -6,52 +6,10 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <thread>
 
 namespace fs = std::filesystem;
 
 namespace selenar::testing {
-
-namespace {
-
-// Read-only folders in a sample tree would stop the removal of a non-root account.
-void makeRemovable(const fs::path& root) {
-  std::error_code ignored;
-  if (fs::symlink_status(root, ignored).type() != fs::file_type::directory) return;
-  fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, ignored);
-  for (const auto& entry : fs::directory_iterator(root, ignored)) makeRemovable(entry.path());
-}
-
-}  // namespace
-
-ScratchFolder::ScratchFolder(const fs::path& base) {
-  fs::create_directories(base);
-  std::string pattern = (base / "scratch-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed under " + base.string());
-  path_ = pattern;
-}
-
-ScratchFolder::~ScratchFolder() {
-  makeRemovable(path_);
-  std::error_code ignored;
-  fs::remove_all(path_, ignored);
-}
-
-void writeFile(const fs::path& file, const std::string& content, fs::perms mode) {
-  {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << content;
-    if (!out) throw std::runtime_error("cannot write " + file.string());
-  }
-  setMode(file, mode);
-}
-
-std::string readFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 void setMode(const fs::path& path, fs::perms mode) { fs::permissions(path, mode, fs::perm_options::replace); }
 
@@ -98,15 +56,6 @@ std::map<std::string, std::string> snapshot(const fs::path& root) {
     entries[it->path().lexically_relative(root).string()] = describe(it->path());
   }
   return entries;
-}
-
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return done();
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return true;
 }
 
 }  // namespace selenar::testing

@@ -16,6 +16,8 @@
 
 #include <stdexcept>
 
+#include "tests/support/WaitUntil.h"
+
 namespace selenar::test {
 
 namespace {
@@ -47,7 +49,7 @@ void runOpenssl(const QString& folder, const QStringList& arguments) {
   openssl.setWorkingDirectory(folder);
   openssl.setProcessChannelMode(QProcess::MergedChannels);
   openssl.start("openssl", arguments);
-  if (!openssl.waitForFinished(60'000) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0) {
+  if (!openssl.waitForFinished(testing::scaledMilliseconds(std::chrono::seconds(60))) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0) {
     throw std::runtime_error("openssl " + arguments.join(' ').toStdString() + " failed: " +
                              openssl.readAll().toStdString());
   }

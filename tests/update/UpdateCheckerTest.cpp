@@ -14,9 +14,13 @@
 #include "platform/ports/Settings.h"
 #include "platform/settings/IniSettings.h"
 #include "platform/ports/SystemError.h"
+#include "platform/files/TempFolder.h"
 #include "tests/support/TestServer.h"
-#include "tests/support/doubles/UpdateDoubles.h"
-#include "tests/support/doubles/PendingInstaller.h"
+#include "tests/support/WaitUntil.h"
+#include "tests/support/ThrowawayHome.h"
+#include "tests/support/doubles/RecordingHttp.h"
+#include "tests/support/doubles/RecordingInstaller.h"
+#include "tests/support/doubles/RecordingTimers.h"
 #include "update/UpdateError.h"
 
 namespace selenar {
@@ -58,12 +62,12 @@ class UpdateCheckerTest : public ::testing::Test {
   test::ThrowawayHome home;
   TestServer server;
   NetworkHttp network;
-  test::CountingHttp http{network};
+  testing::RecordingHttp http{network};
   ProbingAlerts alerts;
   IniSettings settings{home.settingsFile()};
   std::optional<std::string> bundleVersion = "1.2";
-  test::ManualTimers timers;
-  test::RecordingInstaller installer;
+  testing::RecordingTimers timers;
+  testing::RecordingInstaller installer;
   test::RefusingPort refusing;
   // A maker's build: a built-in address (never reached; every test that checks sets its own).
   UpdateSource source{QUrl("https://updates.example/selenar/appcast.json"), false};
@@ -74,7 +78,7 @@ class UpdateCheckerTest : public ::testing::Test {
 
   std::unique_ptr<UpdateChecker> makeChecker(Http& client) {
     return std::make_unique<UpdateChecker>(alerts, settings, [this] { return bundleVersion; }, client, timers, installer,
-                                           source);
+                                           privateTempFolder, source);
   }
 
   void setManifestURL(const QString& url) {
@@ -99,7 +103,7 @@ class UpdateCheckerTest : public ::testing::Test {
   void runCheck(bool interactive) {
     checker->check(interactive);
     ASSERT_TRUE(checker->checking());
-    ASSERT_TRUE(test::waitUntil([&] { return !checker->checking(); }));
+    ASSERT_TRUE(testing::waitUntil([&] { return !checker->checking(); }));
   }
 
   // Accepts the offer and waits for the download to end in an install or an alert.
@@ -107,7 +111,7 @@ class UpdateCheckerTest : public ::testing::Test {
     alerts.script.answers = {"Install and Relaunch"};
     runCheck(false);
     ASSERT_EQ(http.downloads, 1);
-    ASSERT_TRUE(test::waitUntil([&] { return http.completions == 2; }));
+    ASSERT_TRUE(testing::waitUntil([&] { return http.completions == 2; }));
   }
 };
 
@@ -228,10 +232,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- only web addresses: refused before any request, with one sentence when the user asked
 
-class AddressOffTheWeb : public UpdateCheckerTest, public ::testing::WithParamInterface<const char*> {};
+// An address that is no secure web address, named for the test's list.
+struct OffTheWebCase {
+  const char* name;
+  const char* address;
+};
+
+class AddressOffTheWeb : public UpdateCheckerTest, public ::testing::WithParamInterface<OffTheWebCase> {};
 
 TEST_P(AddressOffTheWeb, AsTheManifestAddressIsRefusedBeforeAnyRequest) {
-  setManifestURL(GetParam());
+  setManifestURL(GetParam().address);
   checker->check(false);
   EXPECT_FALSE(checker->checking());
   EXPECT_TRUE(alerts.shown().empty()) << "a scheduled check stays silent";
@@ -245,7 +255,7 @@ TEST_P(AddressOffTheWeb, AsTheManifestAddressIsRefusedBeforeAnyRequest) {
 }
 
 TEST_P(AddressOffTheWeb, AsTheArchiveAddressIsRefusedBeforeAnyDownload) {
-  serveManifest({200, manifestJSON("1.3", QUrl(GetParam()))});
+  serveManifest({200, manifestJSON("1.3", QUrl(GetParam().address))});
   alerts.script.answers = {"Install and Relaunch"};
   runCheck(false);
   ASSERT_EQ(alerts.shown().size(), 2u);
@@ -257,16 +267,20 @@ TEST_P(AddressOffTheWeb, AsTheArchiveAddressIsRefusedBeforeAnyDownload) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, AddressOffTheWeb,
-                         ::testing::Values("file:///dev/ptmx", "file:///etc/passwd", "data:application/zip;base64,UEsDBA==",
-                                           "ftp://127.0.0.1/Selenar.zip", "http://updates.example/Selenar.zip"));
+                         ::testing::Values(OffTheWebCase{"ADevice", "file:///dev/ptmx"},
+                                           OffTheWebCase{"ALocalFile", "file:///etc/passwd"},
+                                           OffTheWebCase{"InlineData", "data:application/zip;base64,UEsDBA=="},
+                                           OffTheWebCase{"Ftp", "ftp://127.0.0.1/Selenar.zip"},
+                                           OffTheWebCase{"PlainHttp", "http://updates.example/Selenar.zip"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateCheckerTest, ATricklingManifestEndsAtItsDeadline) {
   server.serve("/appcast.json", {200, QByteArray(1000, ' '), "application/json", "", CannedResponse::Kind::trickle});
   setManifestURL(server.url("/appcast.json").toString());
   UpdateChecker hurried(alerts, settings, [this] { return bundleVersion; }, http, timers, installer,
-                        source, UpdateLimits{1 << 20, 1s, 1s});
+                        privateTempFolder, source, UpdateLimits{1 << 20, 1s, 1s});
   hurried.check(true);
-  ASSERT_TRUE(test::waitUntil([&] { return !hurried.checking(); }, 10s));
+  ASSERT_TRUE(testing::waitUntil([&] { return !hurried.checking(); }, 10s));
   ASSERT_EQ(alerts.shown().size(), 1u);
   EXPECT_EQ(alerts.shown()[0],
             plainAlert("Could not check for updates", "The server did not finish answering in time."));
@@ -359,7 +373,7 @@ TEST_F(UpdateCheckerTest, ASecondInteractiveCheckInFlightIsDropped) {
   serveManifest({200, sameVersion});
   checker->check(true);
   checker->check(true);
-  ASSERT_TRUE(test::waitUntil([&] { return !checker->checking(); }));
+  ASSERT_TRUE(testing::waitUntil([&] { return !checker->checking(); }));
   EXPECT_EQ(http.gets, 1);
   EXPECT_EQ(alerts.shown().size(), 1u);
 }
@@ -368,7 +382,7 @@ TEST_F(UpdateCheckerTest, AnInteractiveCheckDuringAScheduledOneShowsNothing) {
   serveManifest({200, sameVersion});
   checker->check(false);
   checker->check(true);
-  ASSERT_TRUE(test::waitUntil([&] { return !checker->checking(); }));
+  ASSERT_TRUE(testing::waitUntil([&] { return !checker->checking(); }));
   EXPECT_EQ(http.gets, 1);
   EXPECT_TRUE(alerts.shown().empty());
   // Afterwards a check runs again.
@@ -385,14 +399,14 @@ TEST_F(UpdateCheckerTest, CheckingIsClearedBeforeTheOfferAppears) {
   };
   alerts.script.answers = {"Later", "Later"};
   runCheck(false);
-  ASSERT_TRUE(test::waitUntil([&] { return http.completions == 2; }));
+  ASSERT_TRUE(testing::waitUntil([&] { return http.completions == 2; }));
   EXPECT_EQ(checkingWhileShown, (std::vector<bool>{false, false}));
   EXPECT_EQ(http.gets, 2);
 }
 
 TEST_F(UpdateCheckerTest, ASilentServerEndsAfterTheIdleTimeOut) {
   NetworkHttp impatient(300ms);
-  test::CountingHttp counting(impatient);
+  testing::RecordingHttp counting(impatient);
   checker = makeChecker(counting);
   serveManifest({200, sameVersion, "application/json", "", CannedResponse::Kind::silent});
 
@@ -406,7 +420,7 @@ TEST_F(UpdateCheckerTest, AResultAfterTheCheckerIsGoneDoesNothing) {
   serveNewer();
   checker->check(true);
   checker.reset();
-  ASSERT_TRUE(test::waitUntil([&] { return http.completions == 1; }));
+  ASSERT_TRUE(testing::waitUntil([&] { return http.completions == 1; }));
   EXPECT_TRUE(alerts.shown().empty());
   EXPECT_EQ(http.downloads, 0);
 }
@@ -499,9 +513,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateCheckerTest, ThePlaceholderInstallerEndsInUpdateFailed) {
-  PendingInstaller pending;
+  testing::FixedFailureInstaller pending;
   checker =
-      std::make_unique<UpdateChecker>(alerts, settings, [this] { return bundleVersion; }, http, timers, pending, source);
+      std::make_unique<UpdateChecker>(alerts, settings, [this] { return bundleVersion; }, http, timers, pending,
+                                                     privateTempFolder, source);
   serveNewer();
   acceptAndWait();
   ASSERT_EQ(alerts.shown().size(), 2u);
@@ -537,7 +552,7 @@ TEST_F(UpdateCheckerTest, NoPrivateFolderForTheArchiveIsCouldNotDownload) {
 
   alerts.script.answers = {"Install and Relaunch"};
   runCheck(false);
-  ASSERT_TRUE(test::waitUntil([&] { return alerts.shown().size() == 2; }));
+  ASSERT_TRUE(testing::waitUntil([&] { return alerts.shown().size() == 2; }));
   EXPECT_EQ(alerts.shown()[1], plainAlert("Update failed", "Could not download the update."));
   EXPECT_EQ(http.downloads, 0);
   EXPECT_TRUE(installer.calls.empty());
@@ -549,10 +564,10 @@ TEST_F(UpdateCheckerTest, ADownloadThatEndsAfterTheCheckerIsGoneInstallsNothing)
   alerts.script.answers = {"Install and Relaunch"};
   runCheck(false);
   ASSERT_EQ(http.downloads, 1);
-  ASSERT_TRUE(test::waitUntil([&] { return server.requestsFor("/Selenar-1.3.zip") == 1; }));
+  ASSERT_TRUE(testing::waitUntil([&] { return server.requestsFor("/Selenar-1.3.zip") == 1; }));
   checker.reset();
   server.release();
-  ASSERT_TRUE(test::waitUntil([&] { return http.completions == 2; }));
+  ASSERT_TRUE(testing::waitUntil([&] { return http.completions == 2; }));
   EXPECT_TRUE(installer.calls.empty());
   EXPECT_EQ(alerts.shown().size(), 1u);
   EXPECT_EQ(test::readText(archivePath()), archive.toStdString()) << "the file is still put in place";
@@ -572,9 +587,9 @@ TEST_F(UpdateCheckerTest, StartArmsTheFirstCheckAndTheDailyOne) {
 
   timers.onces[0].action();
   EXPECT_TRUE(checker->checking());
-  ASSERT_TRUE(test::waitUntil([&] { return !checker->checking(); }));
+  ASSERT_TRUE(testing::waitUntil([&] { return !checker->checking(); }));
   timers.repeatings[0]->action();
-  ASSERT_TRUE(test::waitUntil([&] { return !checker->checking(); }));
+  ASSERT_TRUE(testing::waitUntil([&] { return !checker->checking(); }));
   EXPECT_EQ(http.gets, 2);
   EXPECT_TRUE(alerts.shown().empty()) << "scheduled checks are silent";
 }
@@ -644,7 +659,7 @@ TEST_F(UpdateCheckerTest, ASourceSetAfterLaunchIsUsedByTheNextScheduledCheck) {
   serveManifest({200, sameVersion});
   timers.onces.at(0).action();
   EXPECT_TRUE(checker->checking());
-  ASSERT_TRUE(test::waitUntil([&] { return !checker->checking(); }));
+  ASSERT_TRUE(testing::waitUntil([&] { return !checker->checking(); }));
   EXPECT_EQ(http.gets, 1);
 }
 

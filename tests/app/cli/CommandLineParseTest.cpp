@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "platform/time/SystemClock.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +118,8 @@ TEST(ParseCommandLine, NamesTheOffendingArgumentOnOneLine) {
 TEST(ParseCommandLine, NoArgumentsStartTheStatusAreaApp) {
   char program[] = "Selenar";
   char* argv[] = {program, nullptr};
-  EXPECT_EQ(runCommandLine(1, argv), std::nullopt);
+  const SystemClock clock;
+  EXPECT_EQ(runCommandLine(1, argv, clock, std::nullopt), std::nullopt);
 }
 
 TEST(StatusBarJson, CarriesWaybarsFields) {

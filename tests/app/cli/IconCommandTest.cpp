@@ -13,6 +13,7 @@
 #include "moon/SelenarCalculator.h"
 #include "platform/icon/MoonIconImage.h"
 #include "tests/platform/icon/IconPixels.h"
+#include "tests/support/WaitUntil.h"
 
 namespace selenar {
 namespace {
@@ -47,7 +48,7 @@ class IconCommand : public ::testing::Test {
     QProcess selenar;
     selenar.setProcessEnvironment(environment);
     selenar.start(QStringLiteral(SELENAR_EXECUTABLE), arguments);
-    if (!selenar.waitForFinished(60000)) {
+    if (!selenar.waitForFinished(testing::scaledMilliseconds(std::chrono::seconds(60)))) {
       selenar.kill();
       selenar.waitForFinished();
       ADD_FAILURE() << "Selenar did not finish";

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/WaitUntil.h"
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -75,14 +77,14 @@ class LocalInput : public ::testing::Test {
     process.setWorkingDirectory(home_.path());
     process.start(SELENAR_EXECUTABLE, arguments);
     Finished result;
-    if (!process.waitForStarted(10'000)) {
+    if (!process.waitForStarted(selenar::testing::scaledMilliseconds(std::chrono::seconds(10)))) {
       ADD_FAILURE() << "could not start " << SELENAR_EXECUTABLE;
       return result;
     }
     process.closeWriteChannel();
-    if (!process.waitForFinished(10'000)) {
+    if (!process.waitForFinished(selenar::testing::scaledMilliseconds(std::chrono::seconds(10)))) {
       process.kill();
-      process.waitForFinished(10'000);
+      process.waitForFinished(selenar::testing::scaledMilliseconds(std::chrono::seconds(10)));
       ADD_FAILURE() << "Selenar did not finish: it blocked";
       return result;
     }

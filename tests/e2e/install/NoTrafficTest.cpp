@@ -70,7 +70,7 @@ TEST_F(NetworkUse, WithoutAnUpdateSourceNothingIsEverSent) {
   if (!QByteArray(SELENAR_MANIFEST_HOST).isEmpty()) GTEST_SKIP() << "this build has an update source";
   launch("[General]\n");
   // Past the first scheduled check (30 s after launch), stopping at the first attempt.
-  EXPECT_FALSE(waitUntil([&] { return !attempts().isEmpty(); }, 35s)) << attempts().toStdString();
+  EXPECT_FALSE(happensWithin([&] { return !attempts().isEmpty(); }, 35s)) << attempts().toStdString();
 
   const auto alert = checkForUpdates();
   EXPECT_EQ(alert.value("message").toString(), "This copy of Selenar was built without an update source.");

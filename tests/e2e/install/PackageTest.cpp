@@ -36,7 +36,7 @@ Result runTool(const QString& program, const QStringList& arguments) {
   QProcess tool;
   tool.setProcessChannelMode(QProcess::MergedChannels);
   tool.start(program, arguments);
-  if (!tool.waitForFinished(60'000)) return {-1, "did not finish: " + tool.errorString()};
+  if (!tool.waitForFinished(scaledMilliseconds(std::chrono::seconds(60)))) return {-1, "did not finish: " + tool.errorString()};
   return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1, QString::fromUtf8(tool.readAll())};
 }
 

@@ -100,7 +100,7 @@ bool NginxServer::startOn(quint16 port, qint64 throttledAfterBytes) {
   process_->start(nginxProgram, {"-p", QString::fromStdString(folder_.string()), "-c",
                                  QString::fromStdString(config.string()), "-e",
                                  QString::fromStdString((folder_ / "error.log").string())});
-  if (!process_->waitForStarted(10'000)) throw std::runtime_error("cannot start " + std::string(nginxProgram));
+  if (!process_->waitForStarted(scaledMilliseconds(std::chrono::seconds(10)))) throw std::runtime_error("cannot start " + std::string(nginxProgram));
   const auto certificate = QSslCertificate::fromPath(QString::fromStdString(tls_.serverCertificate.string()));
   if (certificate.isEmpty()) throw std::runtime_error("cannot read " + tls_.serverCertificate.string());
   const bool up = waitUntil([&] { return !running() || answersWith(port, certificate.front()); }, 20s) && running();
@@ -121,7 +121,7 @@ void NginxServer::stop() {
   process_->terminate();
   if (!waitUntil([&] { return !running(); }, 10s)) {
     process_->kill();
-    process_->waitForFinished(5000);
+    process_->waitForFinished(scaledMilliseconds(std::chrono::seconds(5)));
   }
 }
 

@@ -9,6 +9,8 @@
 
 #include <csignal>
 
+#include "tests/support/e2e/Wait.h"
+
 namespace selenar::e2e {
 
 namespace {
@@ -39,7 +41,7 @@ std::optional<std::string> privateMountsUnavailable(const PrivateMounts& mounts)
   QProcess probe;
   probe.setChildProcessModifier(privateMountsSetup(mounts));
   probe.start("/bin/true", {});
-  if (!probe.waitForFinished(10'000)) return "a probe in a private mount namespace did not finish";
+  if (!probe.waitForFinished(scaledMilliseconds(std::chrono::seconds(10)))) return "a probe in a private mount namespace did not finish";
   if (probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0) return std::nullopt;
   return "this machine does not let the test give Selenar a private mount namespace (unshare(CLONE_NEWNS) and bind "
          "mounts need CAP_SYS_ADMIN), which is how the test makes it trust the test's certificate authority";

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "tests/support/e2e/Wait.h"
+
 namespace selenar::e2e {
 
 namespace fs = std::filesystem;
@@ -17,7 +19,7 @@ void openssl(const fs::path& folder, const QStringList& arguments) {
   tool.setWorkingDirectory(QString::fromStdString(folder.string()));
   tool.setProcessChannelMode(QProcess::MergedChannels);
   tool.start("openssl", arguments);
-  if (!tool.waitForFinished(60'000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+  if (!tool.waitForFinished(scaledMilliseconds(std::chrono::seconds(60))) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
     throw std::runtime_error("openssl " + arguments.join(' ').toStdString() + ": " + tool.readAll().toStdString());
   }
 }

@@ -16,6 +16,8 @@
 #include "platform/files/Bundle.h"
 #include "tests/e2e/update/AdoptedProcesses.h"
 
+#include "tests/support/e2e/Wait.h"
+
 namespace selenar::e2e {
 
 namespace fs = std::filesystem;
@@ -120,7 +122,7 @@ SelenarCopy UpdateSession::start(const StartOptions& options) const {
   const fs::path trust = options.trustAuthority ? authority.trustFolder : fs::path(systemTrustFolder);
   process->setChildProcessModifier(privateMountsSetup({trust, options.readOnlyFolder}));
   process->start();
-  if (!process->waitForStarted(10'000)) throw std::runtime_error("cannot start " + installedProgram().string());
+  if (!process->waitForStarted(scaledMilliseconds(std::chrono::seconds(10)))) throw std::runtime_error("cannot start " + installedProgram().string());
   return SelenarCopy(std::move(process));
 }
 

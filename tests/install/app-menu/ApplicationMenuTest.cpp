@@ -21,6 +21,8 @@
 #include "platform/ports/Settings.h"
 #include "platform/settings/IniSettings.h"
 #include "tests/support/doubles/RecordingApplication.h"
+#include "tests/support/doubles/RecordingRelauncher.h"
+#include "platform/files/SystemFiles.h"
 
 namespace selenar {
 namespace {
@@ -70,7 +72,7 @@ class ApplicationMenuTest : public ::testing::Test {
 
   Translocation::Environment environment(const fs::path& bundle) {
     return Translocation::Environment{bundle, home(), Translocation::applicationsFolders(home()), settings, alerts,
-                                      application, [](const fs::path&) {}};
+                                      application, files, relauncher};
   }
 
   // keepEntry for `bundle`; the failures it reported.
@@ -85,6 +87,8 @@ class ApplicationMenuTest : public ::testing::Test {
   IniSettings settings{root() / "Selenar.conf"};
   ScriptedAlerts alerts;
   testing::RecordingApplication application;
+  SystemFiles files;
+  testing::RecordingRelauncher relauncher;
 };
 
 TEST_F(ApplicationMenuTest, WritesAValidEntryAndTheIconInTheThemeFolders) {

@@ -9,7 +9,8 @@
 #include <filesystem>
 
 #include "tests/support/TestServer.h"
-#include "tests/support/doubles/UpdateDoubles.h"
+#include "tests/support/WaitUntil.h"
+#include "tests/support/ThrowawayHome.h"
 
 namespace selenar {
 namespace {
@@ -24,7 +25,7 @@ HttpBody fetch(Http& http, const QUrl& url, std::size_t maxBodyBytes = 1 << 20) 
   std::optional<HttpBody> result;
   http.get(url, HttpLimits{maxBodyBytes, kGenerous.deadline}, [&](HttpBody body) { result = std::move(body); });
   EXPECT_FALSE(result.has_value()) << "completed inside get";
-  EXPECT_TRUE(test::waitUntil([&] { return result.has_value(); }));
+  EXPECT_TRUE(testing::waitUntil([&] { return result.has_value(); }));
   return result.value_or(HttpBody{});
 }
 
@@ -33,7 +34,7 @@ HttpDownload fetchTo(Http& http, const QUrl& url, const std::filesystem::path& d
   std::optional<HttpDownload> result;
   http.download(url, destination, limits, [&](HttpDownload download) { result = std::move(download); });
   EXPECT_FALSE(result.has_value()) << "completed inside download";
-  EXPECT_TRUE(test::waitUntil([&] { return result.has_value(); }));
+  EXPECT_TRUE(testing::waitUntil([&] { return result.has_value(); }));
   return result.value_or(HttpDownload{});
 }
 
@@ -114,7 +115,7 @@ TEST_F(HttpTest, AStalledDownloadTimesOutAndLeavesNothingBehind) {
   std::optional<HttpDownload> result;
   impatient.download(server.url("/a.zip"), home.runtimeFolder() / "Selenar-update.zip", kGenerous,
                      [&](HttpDownload download) { result = std::move(download); });
-  ASSERT_TRUE(test::waitUntil([&] { return result.has_value(); }));
+  ASSERT_TRUE(testing::waitUntil([&] { return result.has_value(); }));
   EXPECT_FALSE(result->file.has_value());
   EXPECT_EQ(result->error, QString("The request timed out."));
   EXPECT_TRUE(std::filesystem::is_empty(home.runtimeFolder()));
@@ -129,7 +130,7 @@ TEST_F(HttpTest, AClientDestroyedMidRequestCompletesNothing) {
     shortLived.get(server.url("/doc"), HttpLimits{1000, kGenerous.deadline}, [&](HttpBody) { ++completions; });
     shortLived.download(server.url("/a.zip"), home.runtimeFolder() / "Selenar-update.zip", kGenerous,
                         [&](HttpDownload) { ++completions; });
-    ASSERT_TRUE(test::waitUntil([&] { return server.requests().size() == 2; }));
+    ASSERT_TRUE(testing::waitUntil([&] { return server.requests().size() == 2; }));
   }
   // A request that does get through afterwards shows the event loop has moved on.
   server.serve("/after", {200, "x"});
@@ -267,7 +268,7 @@ QByteArray gzipOfZeros(qsizetype size) {
   gzip.start("gzip", {"-c", "-9"});
   gzip.write(QByteArray(size, '\0'));
   gzip.closeWriteChannel();
-  EXPECT_TRUE(gzip.waitForFinished(20'000));
+  EXPECT_TRUE(gzip.waitForFinished(testing::scaledMilliseconds(20s)));
   return gzip.readAllStandardOutput();
 }
 
@@ -319,26 +320,31 @@ TEST_F(HttpTest, ATricklingDocumentEndsAtItsDeadline) {
   server.serve("/doc", {200, QByteArray(1000, 't'), "application/json", "", CannedResponse::Kind::trickle});
   std::optional<HttpBody> result;
   http.get(server.url("/doc"), HttpLimits{1 << 20, 1s}, [&](HttpBody body) { result = std::move(body); });
-  ASSERT_TRUE(test::waitUntil([&] { return result.has_value(); }, 10s));
+  ASSERT_TRUE(testing::waitUntil([&] { return result.has_value(); }, 10s));
   EXPECT_FALSE(result->body.has_value());
   EXPECT_EQ(result->error, QString("The server did not finish answering in time."));
 }
 
 // Only web addresses are requested; the same holds for every hop of a redirect.
-class NonWebAddress : public HttpTest, public ::testing::WithParamInterface<const char*> {};
+struct NonWebCase {
+  const char* name;
+  const char* address;
+};
+
+class NonWebAddress : public HttpTest, public ::testing::WithParamInterface<NonWebCase> {};
 
 TEST_P(NonWebAddress, IsRefusedBeforeAnyRequest) {
-  const auto body = fetch(http, QUrl(GetParam()));
+  const auto body = fetch(http, QUrl(GetParam().address));
   EXPECT_FALSE(body.body.has_value());
   EXPECT_EQ(body.error, QString("The address is not a secure web address (https)."));
-  const auto download = fetchTo(http, QUrl(GetParam()), home.runtimeFolder() / "Selenar-update.zip");
+  const auto download = fetchTo(http, QUrl(GetParam().address), home.runtimeFolder() / "Selenar-update.zip");
   EXPECT_FALSE(download.file.has_value());
   EXPECT_EQ(download.error, QString("The address is not a secure web address (https)."));
   EXPECT_TRUE(std::filesystem::is_empty(home.runtimeFolder()));
 }
 
 TEST_P(NonWebAddress, IsRefusedAsARedirect) {
-  server.serve("/hop", {302, "", "text/html", GetParam()});
+  server.serve("/hop", {302, "", "text/html", GetParam().address});
   const auto result = fetch(http, server.url("/hop"));
   EXPECT_FALSE(result.body.has_value());
   // Qt itself refuses a hop to a scheme it does not speak over HTTP, with its own description.
@@ -347,8 +353,11 @@ TEST_P(NonWebAddress, IsRefusedAsARedirect) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, NonWebAddress,
-                         ::testing::Values("file:///dev/ptmx", "file:///etc/passwd", "data:text/plain,hello",
-                                           "ftp://127.0.0.1/Selenar.zip", "http://example.org/Selenar.zip"));
+                         ::testing::Values(NonWebCase{"ADevice", "file:///dev/ptmx"}, NonWebCase{"ALocalFile", "file:///etc/passwd"},
+                                           NonWebCase{"InlineData", "data:text/plain,hello"},
+                                           NonWebCase{"Ftp", "ftp://127.0.0.1/Selenar.zip"},
+                                           NonWebCase{"PlainHttp", "http://example.org/Selenar.zip"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace selenar

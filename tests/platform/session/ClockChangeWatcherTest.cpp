@@ -88,16 +88,14 @@ TEST(TimerFdClockSetSource, IsArmedFarAheadOnTheWallClockAndQuietUntilTheClockIs
   EXPECT_EQ(source.read(), ClockSetSource::Reading::nothing);
   source.arm();
   EXPECT_FALSE(readable(source.fd()));
-  EXPECT_NO_THROW(ClockChangeWatcher{});
+  EXPECT_NO_THROW(ClockChangeWatcher{makeClockSetSource(std::nullopt)});
 }
 
 TEST(FifoClockSetSource, EachWriteToThePipeReadsAsASetClock) {
   QTemporaryDir temp;
   const auto fifo = std::filesystem::path(temp.path().toStdString()) / "clock-set";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  ::setenv("SELENAR_CLOCK_SET_FIFO", fifo.c_str(), 1);
-  ClockChangeWatcher watcher;
-  ::unsetenv("SELENAR_CLOCK_SET_FIFO");
+  ClockChangeWatcher watcher(makeClockSetSource(fifo));
   QSignalSpy changes(&watcher, &ClockChangeWatcher::clockChanged);
   for (int expected = 1; expected <= 2; ++expected) {
     const int writer = ::open(fifo.c_str(), O_WRONLY | O_CLOEXEC);

@@ -10,6 +10,8 @@
 
 #include "platform/session/LinkWatch.h"
 
+#include "tests/support/WaitUntil.h"
+
 namespace selenar {
 namespace {
 
@@ -66,7 +68,7 @@ TEST_F(LinkWatchTest, SeesEveryWayTheZoneChangesEveryTime) {
     QSignalSpy changes(&watch, &LinkWatch::changed);
     for (int i = 0; i < 2; ++i) {
       c.change(*this, i);
-      ASSERT_TRUE(changes.wait(5000)) << "change " << i;
+      ASSERT_TRUE(changes.wait(testing::scaledMilliseconds(std::chrono::seconds(5)))) << "change " << i;
       EXPECT_FALSE(watch.watchesFolder());
       changes.clear();
     }
@@ -80,12 +82,12 @@ TEST_F(LinkWatchTest, WatchesTheFolderOnlyWhileTheLinkIsMissing) {
   EXPECT_FALSE(watch.watchesFolder());
 
   fs::remove(link);
-  ASSERT_TRUE(changes.wait(5000));
+  ASSERT_TRUE(changes.wait(testing::scaledMilliseconds(std::chrono::seconds(5))));
   EXPECT_TRUE(watch.watchesFolder());
 
   std::ofstream(root / "etc" / "hostname") << "another entry";
   fs::create_symlink(root / "zoneinfo" / "Berlin", link);
-  ASSERT_TRUE(changes.wait(5000));
+  ASSERT_TRUE(changes.wait(testing::scaledMilliseconds(std::chrono::seconds(5))));
   EXPECT_FALSE(watch.watchesFolder());
 }
 
@@ -112,7 +114,7 @@ TEST_F(LinkWatchTest, APlainFileInPlaceOfTheLinkIsWatchedToo) {
   LinkWatch watch(link);
   QSignalSpy changes(&watch, &LinkWatch::changed);
   std::ofstream(link) << "Berlin";
-  ASSERT_TRUE(changes.wait(5000));
+  ASSERT_TRUE(changes.wait(testing::scaledMilliseconds(std::chrono::seconds(5))));
 }
 
 }  // namespace

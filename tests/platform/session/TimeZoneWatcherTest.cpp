@@ -25,6 +25,7 @@ std::string idOf(const icu::TimeZone& zone) {
 }
 
 std::string defaultZoneId() { return idOf(*std::unique_ptr<icu::TimeZone>(icu::TimeZone::createDefault())); }
+std::string zoneIdOf(const TimeZoneWatcher& watcher) { return idOf(*watcher.zone()); }
 
 class TimeZoneWatcherTest : public ::testing::Test {
  protected:
@@ -46,19 +47,22 @@ class TimeZoneWatcherTest : public ::testing::Test {
 };
 
 TEST_F(TimeZoneWatcherTest, ReplacingTheLinkSetsTheNewZoneEveryTime) {
+  const std::string processDefault = defaultZoneId();
   TimeZoneWatcher watcher(localtime);
+  EXPECT_EQ(zoneIdOf(watcher), "Asia/Tokyo");
   QSignalSpy changes(&watcher, &TimeZoneWatcher::zoneChanged);
   std::ofstream(root / "unrelated") << "another file in the folder";
 
   switchTo("America/New_York");
   ASSERT_TRUE(changes.wait(5000));
   EXPECT_EQ(changes.count(), 1);
-  EXPECT_EQ(defaultZoneId(), "America/New_York");
+  EXPECT_EQ(zoneIdOf(watcher), "America/New_York");
 
   switchTo("Europe/Berlin");
   ASSERT_TRUE(changes.wait(5000));
   EXPECT_EQ(changes.count(), 2);
-  EXPECT_EQ(defaultZoneId(), "Europe/Berlin");
+  EXPECT_EQ(zoneIdOf(watcher), "Europe/Berlin");
+  EXPECT_EQ(defaultZoneId(), processDefault) << "the watcher hands the zone over itself, not through ICU's default";
 }
 
 // `ln -sf` may remove the link before it makes the new one; the zone still follows, and the
@@ -69,10 +73,10 @@ TEST_F(TimeZoneWatcherTest, ALinkRemovedAndMadeAgainSetsTheNewZone) {
   fs::remove(localtime);
   ASSERT_TRUE(changes.wait(5000));
   fs::create_symlink("/usr/share/zoneinfo/America/New_York", localtime);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return defaultZoneId() == "America/New_York"; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return zoneIdOf(watcher) == "America/New_York"; }, 5000));
 
   switchTo("Europe/Berlin");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return defaultZoneId() == "Europe/Berlin"; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return zoneIdOf(watcher) == "Europe/Berlin"; }, 5000));
 }
 
 TEST_F(TimeZoneWatcherTest, TheZoneIsTheLinksTargetUnlessTZSaysOtherwise) {
@@ -91,16 +95,8 @@ TEST_F(TimeZoneWatcherTest, WithTZSetAChangeKeepsTZsZone) {
   QSignalSpy changes(&watcher, &TimeZoneWatcher::zoneChanged);
   switchTo("America/New_York");
   ASSERT_TRUE(changes.wait(5000));
-  EXPECT_EQ(defaultZoneId(), "Australia/Perth");
+  EXPECT_EQ(zoneIdOf(watcher), "Australia/Perth");
   ::unsetenv("TZ");
-}
-
-TEST(TimeZoneWatcherPath, ATestCanNameItsOwnFile) {
-  ::unsetenv("SELENAR_LOCALTIME_FILE");
-  EXPECT_EQ(TimeZoneWatcher::defaultPath(), "/etc/localtime");
-  ::setenv("SELENAR_LOCALTIME_FILE", "/tmp/zone/localtime", 1);
-  EXPECT_EQ(TimeZoneWatcher::defaultPath(), "/tmp/zone/localtime");
-  ::unsetenv("SELENAR_LOCALTIME_FILE");
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(WakeWatcherTest, LogindsEndOfSleepIsAWakeAndNothingElseIs) {
   EXPECT_EQ(wakes.count(), 0);
 
   sendPrepareForSleep(logind, false);
-  ASSERT_TRUE(wakes.wait(5000));
+  ASSERT_TRUE(wakes.wait(testing::scaledMilliseconds(std::chrono::seconds(5))));
   EXPECT_EQ(wakes.count(), 1);
 }
 
@@ -87,7 +87,7 @@ TEST_F(WakeWatcherTest, OnlyTheCurrentOwnerOfLogindsNameCounts) {
   flush(formerLogind);
   EXPECT_EQ(wakes.count(), 0);
   sendPrepareForSleep(logind, false);
-  ASSERT_TRUE(wakes.wait(5000));
+  ASSERT_TRUE(wakes.wait(testing::scaledMilliseconds(std::chrono::seconds(5))));
 }
 
 TEST(WakeWatcher, WithoutASystemBusItDoesNotListen) {

@@ -67,7 +67,7 @@ std::unique_ptr<QProcess> startChild(const QString& program, const QStringList& 
   child->setProcessChannelMode(channels);
   child->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
   child->start();
-  if (!child->waitForStarted(10000)) {
+  if (!child->waitForStarted(scaledMilliseconds(std::chrono::seconds(10)))) {
     throw std::runtime_error("could not start " + program.toStdString() + ": " + child->errorString().toStdString());
   }
   return child;
@@ -78,7 +78,7 @@ void stopChild(QProcess& child) {
   child.terminate();
   if (!waitUntil([&] { return child.state() == QProcess::NotRunning; }, 2s)) {
     child.kill();
-    child.waitForFinished(2000);
+    child.waitForFinished(scaledMilliseconds(std::chrono::seconds(2)));
   }
 }
 

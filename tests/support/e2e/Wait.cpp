@@ -19,15 +19,6 @@ void runEventsFor(std::chrono::milliseconds slice) {
 
 }  // namespace
 
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline) {
-  QDeadlineTimer timer(deadline);
-  while (!condition()) {
-    if (timer.hasExpired()) return condition();
-    runEventsFor(10ms);
-  }
-  return true;
-}
-
 void letTimePass(std::chrono::milliseconds duration) {
   QDeadlineTimer timer(duration);
   while (!timer.hasExpired()) runEventsFor(std::min<std::chrono::milliseconds>(50ms, std::chrono::milliseconds(timer.remainingTime())));

@@ -3,13 +3,17 @@
 #include <chrono>
 #include <functional>
 
+#include "tests/support/WaitUntil.h"
+
 namespace selenar::e2e {
 
 using namespace std::chrono_literals;
 
-// Runs the test's event loop until `condition` holds or `deadline` has passed; the result is
-// the condition's last value. Bus calls to the test's own objects are answered meanwhile.
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline = 10s);
+// The harness waits with the tests' one wait (its time-outs grow under the sanitizers).
+using testing::scaledMilliseconds;
+using testing::scaledTimeout;
+using testing::happensWithin;
+using testing::waitUntil;
 
 // Runs the event loop for `duration`, for scenarios that need time to pass (a tray that starts
 // later), never to wait for something to happen.

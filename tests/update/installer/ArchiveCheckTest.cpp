@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/SystemFiles.h"
 #include "platform/process/Process.h"
 #include "tests/support/BundleKit.h"
 #include "update/ArchiveCheck.h"
@@ -88,7 +89,8 @@ class ArchiveFile : public ::testing::Test {
  protected:
   std::string verdictFor(const fs::path& file) {
     try {
-      checkArchive(file, ArchiveLimits{1 << 20, 100});
+      SystemFiles files;
+      checkArchive(files, file, ArchiveLimits{1 << 20, 100});
       return "";
     } catch (const UpdateError& error) {
       return error.message;

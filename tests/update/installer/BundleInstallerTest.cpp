@@ -30,6 +30,10 @@
 #include "update/InstallRepair.h"
 #include "update/UpdateError.h"
 #include "tests/support/doubles/RecordingApplication.h"
+#include "tests/support/doubles/FailingFiles.h"
+#include "platform/process/Process.h"
+#include "platform/process/ShellRelauncher.h"
+#include "platform/process/SpawnProcesses.h"
 
 namespace selenar {
 namespace {
@@ -127,7 +131,10 @@ class Installation : public ::testing::Test {
   fs::path applications = scratch_ / "Applications";
   fs::path marker = scratch_ / "launched";
   fs::path installed;
-  InstallerSetup setup;
+  FailingFiles files;
+  SpawnProcesses processes;
+  ShellRelauncher relauncher;
+  InstallerSetup setup{.files = files, .processes = processes, .relauncher = relauncher};
   RecordingApplication application;
 };
 
@@ -414,8 +421,8 @@ TEST_F(Installation, AFullDiskOrReadOnlyFileSystemIsNamedAsTheSystemNamesIt) {
   for (const std::errc cause : {std::errc::no_space_on_device, std::errc::read_only_file_system}) {
     const auto code = std::make_error_code(cause);
     SCOPED_TRACE(code.message());
-    setup.files.copyTree = [&](const fs::path&, const fs::path& to) {
-      throw SystemError(code.message() + ": " + to.string(), code);
+    files.copyTreeFails = [&](const fs::path&, const fs::path& to) {
+      return std::optional(SystemError(code.message() + ": " + to.string(), code));
     };
     const auto message = installMessage(update());
     EXPECT_TRUE(message.starts_with("Selenar could not update itself in " + applications.string() + ": " + code.message() + "."))
@@ -443,13 +450,12 @@ TEST_F(Installation, SecondInstallationStartsWithAnEmptyWorkingFolder) {
 
 // Where the file system cannot exchange two names, the install falls back to two renames.
 TEST_F(Installation, FailingMoveIntoPlacePutsTheOldBundleBack) {
-  setup.files.exchange = [](const fs::path&, const fs::path&) { return false; };
-  const auto realMove = setup.files.move;
-  setup.files.move = [&](const fs::path& from, const fs::path& to) {
+  files.cannotExchange = true;
+  files.moveFails = [&](const fs::path& from, const fs::path& to) -> std::optional<SystemError> {
     if (to == installed && from.filename().string().find("incoming") != std::string::npos) {
-      throw SystemError("Input/output error: " + to.string());
+      return SystemError("Input/output error: " + to.string());
     }
-    realMove(from, to);
+    return std::nullopt;
   };
 
   try {
@@ -537,14 +543,14 @@ TEST_P(InterruptedInstall, LeavesACompleteBundleThatTheNextLaunchTidies) {
   ASSERT_FALSE(result.exited) << "the install did not reach its step: " << result.error;
   ASSERT_EQ(result.status, SIGKILL);
 
-  repairInterruptedInstall(installed, [](const fs::path& bundle) { return verifies(bundle); }, ::getpid());
+  repairInterruptedInstall(files, processes, installed, [](const fs::path& bundle) { return verifies(bundle); }, ::getpid());
 
   ASSERT_TRUE(codesign::isRealDirectory(installed));
   EXPECT_TRUE(verifies(installed));
   EXPECT_THAT(versionOf(installed), ::testing::AnyOf(std::optional<std::string>("1.0"), std::optional<std::string>("2.0")));
   EXPECT_THAT(namesIn(applications), ElementsAre("Selenar.app"));
 
-  removeStaleWorkingFolders(temporary_, ::getpid());
+  removeStaleWorkingFolders(files, processes, temporary_, ::getpid());
   for (const auto& entry : fs::directory_iterator(temporary_)) {
     EXPECT_THAT(namesIn(entry.path()), ElementsAre("Selenar-old.app")) << "only a finished install's folder stays";
   }
@@ -574,7 +580,7 @@ TEST_F(Installation, LaunchPutsBackAVerifiedHiddenCopyAndRemovesTheRest) {
   writeFile(hidden("partial", "999999998"), "x");
   fs::create_directories(applications / ".Selenar.app.incoming-notanumber");  // not one of ours
 
-  repairInterruptedInstall(installed, [](const fs::path& bundle) { return verifies(bundle); }, ::getpid());
+  repairInterruptedInstall(files, processes, installed, [](const fs::path& bundle) { return verifies(bundle); }, ::getpid());
 
   EXPECT_TRUE(installedUntouched());
   EXPECT_THAT(namesIn(applications), ElementsAre(".Selenar.app.incoming-notanumber", "Selenar.app"));
@@ -583,7 +589,7 @@ TEST_F(Installation, LaunchPutsBackAVerifiedHiddenCopyAndRemovesTheRest) {
 TEST_F(Installation, LaunchLeavesTheCopiesOfAnInstallStillRunning) {
   const auto mine = applications / (".Selenar.app.incoming-" + std::to_string(::getppid()));
   fs::create_directories(mine);
-  repairInterruptedInstall(installed, [](const fs::path&) { return true; }, ::getpid());
+  repairInterruptedInstall(files, processes, installed, [](const fs::path&) { return true; }, ::getpid());
   EXPECT_TRUE(fs::exists(mine));
   EXPECT_TRUE(installedUntouched());
 }

@@ -4,10 +4,15 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <string_view>
 
+#include "platform/files/Bundle.h"
+#include "platform/process/ShellRelauncher.h"
+#include "platform/process/SpawnProcesses.h"
+#include "tests/support/doubles/FailingFiles.h"
 #include "tests/support/doubles/RecordingApplication.h"
 #include "update/BundleInstaller.h"
 
@@ -15,12 +20,16 @@ int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   if (argc < 5) return 2;
   QCoreApplication app(argc, argv);
-  selenar::InstallerSetup setup;
+  selenar::testing::FailingFiles files;
+  selenar::SpawnProcesses processes;
+  selenar::ShellRelauncher relauncher;
+  selenar::InstallerSetup setup{.files = files, .processes = processes, .relauncher = relauncher};
+  if (const char* step = std::getenv("SELENAR_INSTALL_STOP_AT")) setup.stopAtStep = step;
   setup.running = selenar::readBundle(argv[1]);
   setup.codesignTool = argv[3];
   setup.temporaryFolder = [folder = fs::path(argv[4])] { return folder; };
   if (argc > 5 && std::string_view(argv[5]) == "--no-exchange") {
-    setup.files.exchange = [](const fs::path&, const fs::path&) { return false; };
+    files.cannotExchange = true;
   }
   selenar::testing::RecordingApplication application;
   try {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/ports/SystemError.h"
+#include "platform/process/SpawnProcesses.h"
 #include "tests/support/BundleKit.h"
 #include "update/SignatureCheck.h"
 #include "update/UpdateError.h"
@@ -18,13 +19,16 @@ namespace {
 namespace fs = std::filesystem;
 using namespace selenar::testing;
 
+// Stateless: the real child processes.
+SpawnProcesses processes;
+
 const std::string kInvalid = "The update's code signature is invalid.";
 const std::string kOtherTeam = "The update was not signed by Quarrytide.";
 
 // The message verify threw, or "" when it accepted the bundle.
 std::string verdict(const fs::path& bundle, const fs::path& tool) {
   try {
-    verify(bundle, tool, expectedTeam());
+    verify(processes, bundle, tool, expectedTeam());
     return "";
   } catch (const UpdateError& error) {
     return error.message;
@@ -66,7 +70,7 @@ TEST_F(SignatureCheck, MissingToolGivesTheSystemsReason) {
   EXPECT_THROW(
       {
         try {
-          verify(bundle, scratch / "no-such-tool", expectedTeam());
+          verify(processes, bundle, scratch / "no-such-tool", expectedTeam());
         } catch (const SystemError& error) {
           EXPECT_EQ(std::string(error.what()), "No such file or directory: " + (scratch / "no-such-tool").string());
           throw;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/process/Process.h"
+#include "platform/process/SpawnProcesses.h"
 #include "platform/ports/SystemError.h"
 #include "tests/support/BundleKit.h"
 #include "update/ToolRunner.h"
@@ -24,6 +25,8 @@ using testing::ScratchFolder;
 
 const std::string kFailure = "The update archive could not be unpacked.";
 const fs::path kShell = "/bin/sh";
+// Stateless: the real child processes.
+SpawnProcesses processes;
 
 // Sends this process's own standard output and error into a file until restored, to show
 // what a child wrote there.
@@ -69,7 +72,7 @@ class UnsuccessfulTool : public ::testing::TestWithParam<Unsuccessful> {};
 
 TEST_P(UnsuccessfulTool, GivesExactlyTheCallersSentence) {
   try {
-    run(kShell, {"-c", GetParam().script}, kFailure);
+    run(processes, kShell, {"-c", GetParam().script}, kFailure);
     FAIL() << "the tool's failure was not reported";
   } catch (const UpdateError& error) {
     EXPECT_EQ(error.message, kFailure);
@@ -87,13 +90,13 @@ INSTANTIATE_TEST_SUITE_P(ToolRunner, UnsuccessfulTool,
 TEST(ToolRunner, OutputWithStatusZeroIsSuccessAndReachesNowhere) {
   ScratchFolder scratch;
   OwnStreamsToFile streams(scratch / "own-streams.txt");
-  run(kShell, {"-c", "echo warning: something >&2; echo some output; exit 0"}, kFailure);
+  run(processes, kShell, {"-c", "echo warning: something >&2; echo some output; exit 0"}, kFailure);
   EXPECT_EQ(streams.restore(), "");
 }
 
 TEST(ToolRunner, MissingToolGivesTheSystemsReason) {
   try {
-    run("/nonexistent/selenar-tool", {"-x"}, kFailure);
+    run(processes, "/nonexistent/selenar-tool", {"-x"}, kFailure);
     FAIL() << "a missing tool was not reported";
   } catch (const SystemError& error) {
     EXPECT_STREQ(error.what(), "No such file or directory: /nonexistent/selenar-tool");
@@ -105,7 +108,7 @@ TEST(ToolRunner, ToolThatIsNotExecutableGivesTheSystemsReason) {
   const auto tool = scratch / "not-executable";
   testing::writeFile(tool, "#!/bin/sh\nexit 0\n");
   try {
-    run(tool, {}, kFailure);
+    run(processes, tool, {}, kFailure);
     FAIL() << "a tool that cannot run was not reported";
   } catch (const SystemError& error) {
     EXPECT_EQ(std::string(error.what()), "Permission denied: " + tool.string());
@@ -116,7 +119,7 @@ TEST(ToolRunner, ArgumentWithSpacesQuotesAndSemicolonArrivesAsOne) {
   ScratchFolder scratch;
   const auto received = scratch / "arguments";
   const std::string tricky = "a b \"c\" 'd'; touch injected $HOME `id` \\";
-  run(kShell, {"-c", "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" + received.string() + "'", "sh", tricky, "last"},
+  run(processes, kShell, {"-c", "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" + received.string() + "'", "sh", tricky, "last"},
       kFailure);
   EXPECT_EQ(testing::readFile(received), tricky + '\0' + "last" + '\0');
   EXPECT_FALSE(fs::exists("injected"));
@@ -124,7 +127,7 @@ TEST(ToolRunner, ArgumentWithSpacesQuotesAndSemicolonArrivesAsOne) {
 
 const std::string kMebibyteToEachStream = "head -c 1048576 /dev/zero; head -c 1048576 /dev/zero >&2";
 
-TEST(ToolRunner, ToolWritingAMebibyteToEachStreamStillFinishes) { run(kShell, {"-c", kMebibyteToEachStream}, kFailure); }
+TEST(ToolRunner, ToolWritingAMebibyteToEachStreamStillFinishes) { run(processes, kShell, {"-c", kMebibyteToEachStream}, kFailure); }
 
 TEST(Process, CapturedStreamsAreReadToTheirEndWhileTheChildRuns) {
   const auto result = runProcess(kShell, {"-c", kMebibyteToEachStream + "; printf tail; printf TAIL >&2"},
@@ -166,7 +169,7 @@ namespace {
 TEST(ToolRunner, AToolPastItsTimeLimitIsKilledAndNamedInTheSentence) {
   const auto started = std::chrono::steady_clock::now();
   try {
-    run("/bin/sleep", {"60"}, "The update archive could not be unpacked.", std::chrono::seconds(1));
+    run(processes, "/bin/sleep", {"60"}, "The update archive could not be unpacked.", std::chrono::seconds(1));
     FAIL() << "a stuck tool passed";
   } catch (const UpdateError& error) {
     EXPECT_EQ(error.message, "The update archive could not be unpacked. It did not finish within 1 seconds.");
