@@ -14,6 +14,7 @@
 
 #include "platform/session/ClockChangeWatcher.h"
 #include "platform/ports/SystemError.h"
+#include "tests/support/WaitUntil.h"
 
 // The kernel only reports a set of CLOCK_REALTIME when the machine's clock really is set, which
 // a test must not do. So the watcher's handling is driven through a stand-in source whose fd a
@@ -60,12 +61,12 @@ class ClockChangeWatcherTest : public ::testing::Test {
 
 TEST_F(ClockChangeWatcherTest, ASetClockIsReportedOnceEachTimeAndTheTimerArmedAgain) {
   scripted->happen(ClockSetSource::Reading::clockWasSet);
-  ASSERT_TRUE(changes.wait(5000));
+  ASSERT_TRUE(changes.wait(testing::scaledMilliseconds(std::chrono::seconds(5))));
   EXPECT_EQ(arms, 1);
   EXPECT_FALSE(readable(scripted->fd()));
 
   scripted->happen(ClockSetSource::Reading::clockWasSet);
-  ASSERT_TRUE(changes.wait(5000));
+  ASSERT_TRUE(changes.wait(testing::scaledMilliseconds(std::chrono::seconds(5))));
   EXPECT_EQ(changes.count(), 2);
   EXPECT_EQ(arms, 2);
 }
@@ -73,7 +74,7 @@ TEST_F(ClockChangeWatcherTest, ASetClockIsReportedOnceEachTimeAndTheTimerArmedAg
 TEST_F(ClockChangeWatcherTest, AnExpiredTimerIsArmedAgainWithoutAReport) {
   scripted->happen(ClockSetSource::Reading::timerExpired);
   scripted->happen(ClockSetSource::Reading::clockWasSet);  // both read as one wakeup of the fd
-  ASSERT_TRUE(changes.wait(5000));
+  ASSERT_TRUE(changes.wait(testing::scaledMilliseconds(std::chrono::seconds(5))));
   EXPECT_EQ(changes.count(), 1);
   EXPECT_EQ(arms, 1);
 }
@@ -102,7 +103,7 @@ TEST(FifoClockSetSource, EachWriteToThePipeReadsAsASetClock) {
     ASSERT_GE(writer, 0);
     ASSERT_EQ(::write(writer, "set\n", 4), 4);
     ::close(writer);  // a writer going away must not read as endless input
-    ASSERT_TRUE(changes.wait(5000));
+    ASSERT_TRUE(changes.wait(testing::scaledMilliseconds(std::chrono::seconds(5))));
     EXPECT_EQ(changes.count(), expected);
   }
 

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "platform/session/TimeZoneWatcher.h"
+#include "tests/support/WaitUntil.h"
 
 namespace selenar {
 namespace {
@@ -54,12 +55,12 @@ TEST_F(TimeZoneWatcherTest, ReplacingTheLinkSetsTheNewZoneEveryTime) {
   std::ofstream(root / "unrelated") << "another file in the folder";
 
   switchTo("America/New_York");
-  ASSERT_TRUE(changes.wait(5000));
+  ASSERT_TRUE(changes.wait(testing::scaledMilliseconds(std::chrono::seconds(5))));
   EXPECT_EQ(changes.count(), 1);
   EXPECT_EQ(zoneIdOf(watcher), "America/New_York");
 
   switchTo("Europe/Berlin");
-  ASSERT_TRUE(changes.wait(5000));
+  ASSERT_TRUE(changes.wait(testing::scaledMilliseconds(std::chrono::seconds(5))));
   EXPECT_EQ(changes.count(), 2);
   EXPECT_EQ(zoneIdOf(watcher), "Europe/Berlin");
   EXPECT_EQ(defaultZoneId(), processDefault) << "the watcher hands the zone over itself, not through ICU's default";
@@ -71,12 +72,12 @@ TEST_F(TimeZoneWatcherTest, ALinkRemovedAndMadeAgainSetsTheNewZone) {
   TimeZoneWatcher watcher(localtime);
   QSignalSpy changes(&watcher, &TimeZoneWatcher::zoneChanged);
   fs::remove(localtime);
-  ASSERT_TRUE(changes.wait(5000));
+  ASSERT_TRUE(changes.wait(testing::scaledMilliseconds(std::chrono::seconds(5))));
   fs::create_symlink("/usr/share/zoneinfo/America/New_York", localtime);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return zoneIdOf(watcher) == "America/New_York"; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return zoneIdOf(watcher) == "America/New_York"; }, testing::scaledMilliseconds(std::chrono::seconds(5))));
 
   switchTo("Europe/Berlin");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return zoneIdOf(watcher) == "Europe/Berlin"; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return zoneIdOf(watcher) == "Europe/Berlin"; }, testing::scaledMilliseconds(std::chrono::seconds(5))));
 }
 
 TEST_F(TimeZoneWatcherTest, TheZoneIsTheLinksTargetUnlessTZSaysOtherwise) {
@@ -94,7 +95,7 @@ TEST_F(TimeZoneWatcherTest, WithTZSetAChangeKeepsTZsZone) {
   TimeZoneWatcher watcher(localtime);
   QSignalSpy changes(&watcher, &TimeZoneWatcher::zoneChanged);
   switchTo("America/New_York");
-  ASSERT_TRUE(changes.wait(5000));
+  ASSERT_TRUE(changes.wait(testing::scaledMilliseconds(std::chrono::seconds(5))));
   EXPECT_EQ(zoneIdOf(watcher), "Australia/Perth");
   ::unsetenv("TZ");
 }
