@@ -24,7 +24,7 @@
 #include "platform/process/SpawnProcesses.h"
 #include "platform/ports/Clock.h"
 #include "platform/time/SystemClock.h"
-#include "platform/net/LazyHttp.h"
+#include "platform/web/ChildProcessHttp.h"
 #include "platform/ports/LoginItem.h"
 #include "platform/session/XdgAutostartLoginItem.h"
 #include "platform/files/PackagedBundle.h"
@@ -116,7 +116,8 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
     alerts = std::make_unique<DialogAlerts>(application);
   }
 
-  LazyHttp http;
+  // Each request runs in the fetch helper: this process never loads the network stack.
+  ChildProcessHttp http(processes, fetchProgramBesideExecutable());
   QtTimers timers;
   BundleInstaller installer(InstallerSetup{.files = files,
                                            .processes = processes,

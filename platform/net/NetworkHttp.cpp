@@ -11,7 +11,7 @@
 
 #include <system_error>
 
-#include "platform/net/WebAddress.h"
+#include "platform/web/WebAddress.h"
 
 namespace selenar {
 

@@ -29,11 +29,13 @@ double readTimeoutFactor() {
 }
 
 // One slice of the event loop: a nested loop, so deferred work and bus calls are handled as
-// they would be in the program's own loop.
+// they would be in the program's own loop. The slice's timer is armed after the pending events
+// are handled: one of them may wait in a loop of its own (a child process), and a quit that
+// fires before exec() would be lost, leaving exec() to wait for ever.
 void runEventsFor(std::chrono::milliseconds slice) {
   QEventLoop loop;
-  QTimer::singleShot(slice, &loop, &QEventLoop::quit);
   loop.processEvents(QEventLoop::AllEvents);
+  QTimer::singleShot(slice, &loop, &QEventLoop::quit);
   loop.exec();
 }
 

@@ -1,0 +1,181 @@
+#include "platform/web/ChildProcessHttp.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/net/NetworkHttp.h"
+#include "platform/process/Process.h"
+#include "platform/process/SpawnProcesses.h"
+#include "tests/support/TestServer.h"
+#include "tests/support/ThrowawayHome.h"
+#include "tests/support/WaitUntil.h"
+
+namespace selenar {
+namespace {
+
+using test::CannedResponse;
+using test::TestServer;
+using namespace std::chrono_literals;
+
+template <typename Result, typename Start>
+Result complete(Start start) {
+  std::optional<Result> result;
+  start([&](Result value) { result = std::move(value); });
+  EXPECT_FALSE(result.has_value()) << "completed inside the call";
+  EXPECT_TRUE(testing::waitUntil([&] { return result.has_value(); }, 30s));
+  return result.value_or(Result{});
+}
+
+HttpBody fetch(Http& http, const QUrl& url, HttpLimits limits) {
+  return complete<HttpBody>([&](auto done) { http.get(url, limits, done); });
+}
+
+HttpDownload fetchTo(Http& http, const QUrl& url, const std::filesystem::path& destination, HttpLimits limits) {
+  return complete<HttpDownload>([&](auto done) { http.download(url, destination, limits, done); });
+}
+
+std::vector<std::string> folderEntries(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string describe(const std::optional<QString>& error) { return error ? error->toStdString() : "(none)"; }
+
+// The helper must answer as the in-process client does, value for value and text for text.
+struct Exchange {
+  const char* name;
+  CannedResponse response;
+  HttpLimits limits;
+  const char* path = "/doc";  // served at /doc; another path to ask for an unserved one
+};
+void PrintTo(const Exchange& c, std::ostream* out) { *out << c.name; }
+
+constexpr HttpLimits kSmall{1000, 10s};
+constexpr HttpLimits kShortDeadline{1 << 20, 1s};
+
+const Exchange kExchanges[] = {
+    {"wholeBody", {200, R"({"version":"1.3"})"}, kSmall},
+    {"binaryBodyWithLineBreaks", {200, QByteArray("PK\x03\x04\n\0\r\nend", 11), "application/zip"}, kSmall},
+    {"emptyBody", {200, ""}, kSmall},
+    {"errorPageIsABody", {404, "<html>missing</html>", "text/html"}, kSmall, "/elsewhere"},
+    {"contentLengthOverTheCap", {200, QByteArray(1001, 'x')}, kSmall},
+    {"endlessBody", {200, QByteArray(4096, 'e'), "application/json", "", CannedResponse::Kind::endless}, kSmall},
+    {"cutHalfway", {200, QByteArray(800, 'h'), "application/json", "", CannedResponse::Kind::cutHalfway}, kSmall},
+    {"compressedAnswer", {200, "zz", "application/json", "", CannedResponse::Kind::whole, "Content-Encoding: gzip\r\n"},
+     kSmall},
+    {"redirectOffTheWeb", {302, "", "text/html", "ftp://127.0.0.1/doc"}, kSmall},
+    {"trickleEndsAtTheDeadline", {200, QByteArray(1000, 't'), "application/json", "", CannedResponse::Kind::trickle},
+     kShortDeadline},
+};
+
+class ChildProcessHttpTest : public ::testing::Test {
+ protected:
+  test::ThrowawayHome home;
+  TestServer server;
+  SpawnProcesses processes;
+  ChildProcessHttp child{processes, SELENAR_FETCH};
+  NetworkHttp inProcess;
+};
+
+class SameAnswers : public ChildProcessHttpTest, public ::testing::WithParamInterface<Exchange> {};
+
+TEST_P(SameAnswers, AGetGivesWhatTheInProcessClientGives) {
+  server.serve("/doc", GetParam().response);
+  const QUrl url = server.url(GetParam().path);
+  const HttpBody expected = fetch(inProcess, url, GetParam().limits);
+  const HttpBody actual = fetch(child, url, GetParam().limits);
+  EXPECT_EQ(actual.body, expected.body);
+  EXPECT_EQ(actual.error, expected.error) << describe(actual.error) << " / " << describe(expected.error);
+}
+
+TEST_P(SameAnswers, ADownloadGivesWhatTheInProcessClientGives) {
+  server.serve("/doc", GetParam().response);
+  const QUrl url = server.url(GetParam().path);
+  const std::filesystem::path folder = home.runtimeFolder();
+  const HttpDownload expected = fetchTo(inProcess, url, folder / "expected.zip", GetParam().limits);
+  const HttpDownload actual = fetchTo(child, url, folder / "actual.zip", GetParam().limits);
+  EXPECT_EQ(actual.file.has_value(), expected.file.has_value());
+  EXPECT_EQ(actual.error, expected.error) << describe(actual.error) << " / " << describe(expected.error);
+  if (expected.file) {
+    EXPECT_EQ(actual.file, folder / "actual.zip");
+    EXPECT_EQ(test::readText(folder / "actual.zip"), test::readText(folder / "expected.zip"));
+    EXPECT_EQ(folderEntries(folder), (std::vector<std::string>{"actual.zip", "expected.zip"})) << "nothing else left";
+  } else {
+    EXPECT_TRUE(std::filesystem::is_empty(folder)) << "nothing left";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Exchanges, SameAnswers, ::testing::ValuesIn(kExchanges),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChildProcessHttpTest, TransportFailuresReadTheSame) {
+  const QUrl closed("http://127.0.0.1:1/doc");  // nothing listens on port 1
+  QTemporaryDir certificateFolder;
+  const test::TestCertificates certificates = test::makeTestCertificates(certificateFolder.path());
+  TestServer untrusted{certificates.server};
+  untrusted.serve("/doc", {200, "secret"});
+  for (const QUrl& url : {closed, untrusted.url("/doc"), QUrl("ftp://127.0.0.1/doc"), QUrl("http://192.0.2.1/doc")}) {
+    const HttpBody expected = fetch(inProcess, url, kSmall);
+    const HttpBody actual = fetch(child, url, kSmall);
+    ASSERT_TRUE(expected.error.has_value()) << url.toString().toStdString();
+    EXPECT_EQ(actual.error, expected.error) << url.toString().toStdString() << ": " << describe(actual.error);
+    EXPECT_FALSE(actual.body.has_value());
+  }
+  EXPECT_EQ(untrusted.requestsFor("/doc"), 0);
+}
+
+TEST_F(ChildProcessHttpTest, AMissingHelperIsAnErrorNotAnEmptyAnswer) {
+  ChildProcessHttp missing{processes, home.root() / "no-such-helper"};
+  server.serve("/doc", {200, "body"});
+  const HttpBody result = fetch(missing, server.url("/doc"), kSmall);
+  EXPECT_FALSE(result.body.has_value());
+  EXPECT_EQ(result.error, QString("The download helper ended without an answer."));
+  EXPECT_EQ(server.requestsFor("/doc"), 0);
+}
+
+// The fetch helpers this process has started and not yet reaped.
+int runningHelpers() {
+  int count = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream children(task.path() / "children");
+    for (long pid = 0; children >> pid;) {
+      std::error_code error;
+      const auto program = std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", error);
+      if (!error && program == std::filesystem::path(SELENAR_FETCH)) ++count;
+    }
+  }
+  return count;
+}
+
+// Quitting (as SIGTERM does) ends the helper with the application; nothing is completed.
+TEST_F(ChildProcessHttpTest, QuittingEndsTheHelperAndCompletesNothing) {
+  server.serve("/doc", {200, "", "application/json", "", CannedResponse::Kind::silent});
+  bool completed = false;
+  child.get(server.url("/doc"), HttpLimits{1000, 60s}, [&](HttpBody) { completed = true; });
+  // The request waits in a nested event loop; quit from inside it once the helper has asked.
+  int helpersWhileAsking = -1;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (server.requestsFor("/doc") != 1 || helpersWhileAsking >= 0) return;
+    helpersWhileAsking = runningHelpers();
+    QCoreApplication::exit(0);
+  });
+  watch.start(10);
+  ASSERT_TRUE(testing::waitUntil([&] { return helpersWhileAsking >= 0; }, 30s));
+  watch.stop();
+  EXPECT_EQ(helpersWhileAsking, 1);
+  EXPECT_EQ(runningHelpers(), 0) << "the helper is killed and reaped";
+  EXPECT_FALSE(completed);
+}
+
+}  // namespace
+}  // namespace selenar
