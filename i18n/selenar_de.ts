@@ -558,5 +558,9 @@
             <source>The update was not signed by %1.</source>
             <translation>Das Update wurde nicht von %1 signiert.</translation>
         </message>
+        <message>
+            <source>The download helper ended without an answer.</source>
+            <translation>Das Hilfsprogramm für den Download wurde ohne Antwort beendet.</translation>
+        </message>
     </context>
 </TS>

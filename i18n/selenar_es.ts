@@ -558,5 +558,9 @@
             <source>The update was not signed by %1.</source>
             <translation>La actualización no está firmada por %1.</translation>
         </message>
+        <message>
+            <source>The download helper ended without an answer.</source>
+            <translation>El programa auxiliar de descarga terminó sin dar respuesta.</translation>
+        </message>
     </context>
 </TS>

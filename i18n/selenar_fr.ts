@@ -558,5 +558,9 @@
             <source>The update was not signed by %1.</source>
             <translation>La mise à jour n’a pas été signée par %1.</translation>
         </message>
+        <message>
+            <source>The download helper ended without an answer.</source>
+            <translation>Le programme d’aide au téléchargement s’est arrêté sans réponse.</translation>
+        </message>
     </context>
 </TS>

@@ -558,5 +558,9 @@
             <source>The update was not signed by %1.</source>
             <translation>L’aggiornamento non è stato firmato da %1.</translation>
         </message>
+        <message>
+            <source>The download helper ended without an answer.</source>
+            <translation>Il programma ausiliario di download è terminato senza risposta.</translation>
+        </message>
     </context>
 </TS>

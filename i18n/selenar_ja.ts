@@ -557,5 +557,9 @@
             <source>The update was not signed by %1.</source>
             <translation>このアップデートは%1によって署名されていません。</translation>
         </message>
+        <message>
+            <source>The download helper ended without an answer.</source>
+            <translation>ダウンロード用の補助プログラムが応答せずに終了しました。</translation>
+        </message>
     </context>
 </TS>

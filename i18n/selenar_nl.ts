@@ -558,5 +558,9 @@
             <source>The update was not signed by %1.</source>
             <translation>De update is niet ondertekend door %1.</translation>
         </message>
+        <message>
+            <source>The download helper ended without an answer.</source>
+            <translation>Het hulpprogramma voor het downloaden stopte zonder antwoord.</translation>
+        </message>
     </context>
 </TS>

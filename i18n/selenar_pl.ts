@@ -559,5 +559,9 @@
             <source>The update was not signed by %1.</source>
             <translation>Aktualizacja nie została podpisana przez %1.</translation>
         </message>
+        <message>
+            <source>The download helper ended without an answer.</source>
+            <translation>Program pomocniczy pobierania zakończył działanie bez odpowiedzi.</translation>
+        </message>
     </context>
 </TS>

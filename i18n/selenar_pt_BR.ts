@@ -558,5 +558,9 @@
             <source>The update was not signed by %1.</source>
             <translation>A atualização não foi assinada por %1.</translation>
         </message>
+        <message>
+            <source>The download helper ended without an answer.</source>
+            <translation>O programa auxiliar de download terminou sem resposta.</translation>
+        </message>
     </context>
 </TS>
