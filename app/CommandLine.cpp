@@ -16,10 +16,7 @@
 #include "platform/ports/Clock.h"
 #include "platform/i18n/TranslatedWording.h"
 #include "platform/i18n/Translations.h"
-#include "platform/icon/MoonIconImage.h"
-#include "platform/files/OutputFile.h"
 #include "platform/ports/Settings.h"
-#include "platform/ports/SystemError.h"
 #include "platform/settings/IniSettings.h"
 #include "platform/time/UserLocale.h"
 
@@ -109,6 +106,12 @@ std::optional<int> parseIconSize(std::string_view text) {
 
 std::string iconOnlyOptionMessage(std::string_view name) { return message(QT_TRANSLATE_NOOP("CommandLine", "%1 needs --icon FILE.png"), name); }
 
+}  // namespace
+
+std::string commandLineMessage(const char* source) { return message(source); }
+
+namespace {
+
 bool writeOut(const std::string& text) {
   std::cout << text;
   std::cout.flush();
@@ -137,32 +140,6 @@ int printOrJson(const CommandLineOptions& options, const Clock& clock) {
     for (const std::string& line : informationLines(texts)) output += line + "\n";
   }
   if (!writeOut(output)) {
-    std::cerr << "Selenar: " << message(QT_TRANSLATE_NOOP("CommandLine", "could not write to standard output")) << "\n";
-    return exitFailure;
-  }
-  return exitOk;
-}
-
-int writeIcon(const CommandLineOptions& options, const Clock& clock) {
-  const Instant now = options.at ? *options.at : clock.now();
-  const SelenarInfo info = SelenarCalculator::snapshot(now);
-  std::string image;
-  try {
-    image = MoonIconImage::png(options.iconSizePx, info.illuminatedFraction, info.isWaxing, options.darkBackground,
-                               options.halo,
-                               options.southern ? MoonIconRenderer::View::southern : MoonIconRenderer::View::northern);
-    if (options.iconFile != "-") {
-      writeOutputFile(options.iconFile, image);
-      return exitOk;
-    }
-  } catch (const SystemError& failure) {
-    std::cerr << "Selenar: " << failure.what() << "\n";
-    return exitFailure;
-  }
-  // "-" is standard output, as for other command-line tools.
-  std::cout.write(image.data(), static_cast<std::streamsize>(image.size()));
-  std::cout.flush();
-  if (!std::cout) {
     std::cerr << "Selenar: " << message(QT_TRANSLATE_NOOP("CommandLine", "could not write to standard output")) << "\n";
     return exitFailure;
   }
@@ -319,7 +296,8 @@ std::string statusBarJson(const RefreshTexts& texts) {
   return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
 }
 
-std::optional<int> runCommandLine(int argc, char** argv, const Clock& clock, const std::optional<BundleInfo>& bundle) {
+std::optional<int> runCommandLine(int argc, char** argv, const Clock& clock, const std::optional<BundleInfo>& bundle,
+                                  IconCommand drawIcon) {
   if (argc <= 1) return std::nullopt;
   loadUserTranslations();
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
@@ -338,7 +316,9 @@ std::optional<int> runCommandLine(int argc, char** argv, const Clock& clock, con
     case CommandLineOptions::Mode::json:
       return printOrJson(options, clock);
     case CommandLineOptions::Mode::icon:
-      return writeIcon(options, clock);
+      if (drawIcon) return drawIcon(options, clock);
+      std::cerr << error(message(QT_TRANSLATE_NOOP("CommandLine", "unknown option %1"), quoted("--icon"))).message << "\n";
+      return exitUsage;
   }
   return exitUsage;
 }

@@ -48,10 +48,17 @@ std::string commandLineUsage();
 // One line of waybar's custom-module JSON: text, tooltip, class, alt, percentage.
 std::string statusBarJson(const RefreshTexts& texts);
 
+// A command-line message in the user's language (translations loaded by runCommandLine).
+std::string commandLineMessage(const char* source);
+
+// Draws --icon: passed in so that a program that shows only text links no painting code.
+using IconCommand = int (*)(const CommandLineOptions& options, const Clock& clock);
+
 // The command-line view (--print, --json, --icon, --help, --version), at the time `clock` gives
 // unless --at says otherwise; --version names `bundle`'s version when there is one. Returns the
 // exit status when the arguments ask for it, nullopt when there are none and the status-area
-// application should start.
-std::optional<int> runCommandLine(int argc, char** argv, const Clock& clock, const std::optional<BundleInfo>& bundle);
+// application should start. Without `drawIcon`, --icon is an unknown option.
+std::optional<int> runCommandLine(int argc, char** argv, const Clock& clock, const std::optional<BundleInfo>& bundle,
+                                  IconCommand drawIcon = nullptr);
 
 }  // namespace selenar

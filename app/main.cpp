@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "app/CommandLine.h"
+#include "app/IconCommand.h"
 #include "app/StatusAreaApp.h"
 #include "app/TestHooks.h"
 #include "platform/files/Bundle.h"
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
   selenar::prepareSystemTimeZone();
   const std::optional<selenar::BundleInfo> bundle = selenar::mainBundle();
   // The command-line views need no display.
-  if (const auto status = selenar::runCommandLine(argc, argv, selenar::SystemClock(), bundle)) return *status;
+  if (const auto status = selenar::runCommandLine(argc, argv, selenar::SystemClock(), bundle, selenar::writeIconCommand)) return *status;
 
   const selenar::DisplayChoice display = selenar::chooseDisplay(selenar::probeGraphicalSession());
   if (display.failure) {

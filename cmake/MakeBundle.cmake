@@ -2,6 +2,7 @@
 #   BUNDLE      the .app folder to (re)create
 #   PLIST       the Info.plist to put in Contents/
 #   EXECUTABLE  the program, as Contents/Linux/Selenar
+#   TEXT_VIEWS  the lean command-line program, as Contents/Linux/selenar-cli
 #   FETCH       the fetch helper, as Contents/Linux/selenar-fetch
 #   CODESIGN    the signature tool, as Contents/Linux/selenar-codesign
 #   RESOURCES   a folder whose files go into Contents/Resources/
@@ -14,6 +15,7 @@ file(REMOVE_RECURSE ${BUNDLE})
 file(MAKE_DIRECTORY ${BUNDLE}/Contents/Linux ${BUNDLE}/Contents/Resources)
 file(COPY_FILE ${PLIST} ${BUNDLE}/Contents/Info.plist)
 file(COPY_FILE ${EXECUTABLE} ${BUNDLE}/Contents/Linux/Selenar)
+file(COPY_FILE ${TEXT_VIEWS} ${BUNDLE}/Contents/Linux/selenar-cli)
 file(COPY_FILE ${FETCH} ${BUNDLE}/Contents/Linux/selenar-fetch)
 file(COPY_FILE ${CODESIGN} ${BUNDLE}/Contents/Linux/selenar-codesign)
 file(GLOB resources ${RESOURCES}/*)
@@ -37,7 +39,7 @@ file(CHMOD_RECURSE ${BUNDLE}
      FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
      DIRECTORY_PERMISSIONS ${rwxr_xr_x})
 file(CHMOD ${BUNDLE} DIRECTORY_PERMISSIONS ${rwxr_xr_x})
-file(CHMOD ${BUNDLE}/Contents/Linux/Selenar ${BUNDLE}/Contents/Linux/selenar-fetch
+file(CHMOD ${BUNDLE}/Contents/Linux/Selenar ${BUNDLE}/Contents/Linux/selenar-cli ${BUNDLE}/Contents/Linux/selenar-fetch
            ${BUNDLE}/Contents/Linux/selenar-codesign PERMISSIONS ${rwxr_xr_x})
 # Copies keep their sources' times; the bundle's files are new, so the build sees them as made.
 file(GLOB_RECURSE made ${BUNDLE}/*)

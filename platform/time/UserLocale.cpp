@@ -1,10 +1,11 @@
 #include "platform/time/UserLocale.h"
 
 #include <cstdlib>
-#include <set>
+#include <string>
 
 #include <unicode/datefmt.h>
 #include <unicode/unistr.h>
+#include <unicode/ures.h>
 
 #include "platform/time/GlibcTimeZone.h"
 #include "platform/files/RegularFile.h"
@@ -28,17 +29,21 @@ bool isCLocale(std::string_view name) {
   return base.empty() || base == "C" || base == "POSIX";
 }
 
-// The languages ICU has date formats for, so an unknown one falls back like glibc does to C,
-// not to ICU's root data ("2023 M12 12").
+// Whether ICU has date formats for the language, so an unknown one falls back like glibc does to
+// C, not to ICU's root data ("2023 M12 12"). Looked up in ICU's index of installed locales: the
+// same answer as DateFormat::getAvailableLocales, without making a Locale of every one of them
+// (most of the time of a --print).
 bool hasDateFormats(std::string_view language) {
-  static const std::set<std::string, std::less<>> languages = [] {
-    std::set<std::string, std::less<>> found;
-    int32_t count = 0;
-    const icu::Locale* available = icu::DateFormat::getAvailableLocales(count);
-    for (int32_t i = 0; i < count; ++i) found.insert(available[i].getLanguage());
-    return found;
-  }();
-  return languages.contains(language);
+  const std::string key(language);
+  UErrorCode status = U_ZERO_ERROR;
+  UResourceBundle* index = ures_openDirect(nullptr, "res_index", &status);
+  UResourceBundle* installed = ures_getByKey(index, "InstalledLocales", nullptr, &status);
+  UResourceBundle* entry = ures_getByKey(installed, key.c_str(), nullptr, &status);
+  const bool found = U_SUCCESS(status);
+  ures_close(entry);
+  ures_close(installed);
+  ures_close(index);
+  return found;
 }
 
 std::string_view scriptForModifier(std::string_view modifier) {

@@ -1,9 +1,11 @@
 #include "tests/support/WaitUntil.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -68,6 +70,13 @@ bool happensWithin(const std::function<bool()>& condition, std::chrono::millisec
     }
   }
   return true;
+}
+
+void letTimePass(std::chrono::milliseconds duration) {
+  QDeadlineTimer timer(duration);
+  while (!timer.hasExpired()) {
+    runEventsFor(std::min(pollInterval * 5, std::chrono::milliseconds(timer.remainingTime())));
+  }
 }
 
 }  // namespace selenar::testing

@@ -24,4 +24,8 @@ bool waitUntil(const std::function<bool()>& condition,
 // while the program's own fixed time passes (its first scheduled check at 30 s, say).
 bool happensWithin(const std::function<bool()>& condition, std::chrono::milliseconds period);
 
+// Runs the event loop for `duration`, for scenarios that need time to pass (a tray that starts
+// later), never to wait for something to happen. Not scaled: it lets time pass.
+void letTimePass(std::chrono::milliseconds duration);
+
 }  // namespace selenar::testing

@@ -101,6 +101,9 @@ TEST_F(InstalledPackage, InstallsRunsFromUsrAndPurgesWithoutATrace) {
     const auto print = runTool("unshare", inPackageView("/usr/bin/selenar --print"));
     ASSERT_EQ(print.status, 0) << print.output.toStdString();
     EXPECT_TRUE(print.output.contains("Illumination: ")) << print.output.toStdString();
+    const auto json = runTool("unshare", inPackageView("/usr/bin/selenar-cli --json"));
+    ASSERT_EQ(json.status, 0) << json.output.toStdString();
+    EXPECT_TRUE(json.output.contains("\"percentage\":")) << json.output.toStdString();
 
     TestTrayHost host(session);
     host.start();

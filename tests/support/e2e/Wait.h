@@ -13,10 +13,7 @@ using namespace std::chrono_literals;
 using testing::scaledMilliseconds;
 using testing::scaledTimeout;
 using testing::happensWithin;
+using testing::letTimePass;
 using testing::waitUntil;
-
-// Runs the event loop for `duration`, for scenarios that need time to pass (a tray that starts
-// later), never to wait for something to happen.
-void letTimePass(std::chrono::milliseconds duration);
 
 }  // namespace selenar::e2e
