@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/ThrowawayHome.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/WaitUntil.h"
 #include "install/ApplicationMenu.h"
@@ -30,16 +31,11 @@ namespace {
 namespace fs = std::filesystem;
 const std::string identifier = "org.selenar.Selenar";
 
-std::string readText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using test::readText;
 
 void writeText(const fs::path& file, const std::string& text) {
   fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << text;
+  test::writeText(file, text);
 }
 
 // Runs a tool to its end; its exit status and output.

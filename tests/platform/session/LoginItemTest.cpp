@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/ThrowawayHome.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/WaitUntil.h"
 #include "platform/session/DesktopEntry.h"
@@ -21,16 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-std::string readText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void writeText(const fs::path& file, const std::string& text) {
-  std::ofstream(file, std::ios::binary) << text;
-}
+using test::readText;
+using test::writeText;
 
 // An executable that records the path it was started by in $MARKER.
 fs::path makeExecutable(const fs::path& path) {
