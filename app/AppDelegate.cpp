@@ -244,13 +244,12 @@ void AppDelegate::refresh() {
   notifyEventsItem_.setChecked(notifyEvents);
   for (auto& entry : panelAppearanceItems_) entry.item.setChecked(entry.choice == panelChoice);
 
-  sendNoticeOf(texts.highlighted, settings, texts.eventTitle);
+  sendNoticeOf(texts.highlighted, settings, notifyEvents, texts.eventTitle);
 }
 
 void AppDelegate::sendNoticeOf(const std::optional<HighlightedEvent>& found, const HighlightSettings& settings,
-                               const std::string& eventTitle) {
+                               bool notifyEvents, const std::string& eventTitle) {
   if (!services_.sendNotice || !found) return;
-  const bool notifyEvents = services_.settings.boolValue(EventNotice::notifyEventsKey).value_or(false);
   const auto stored = services_.settings.stringValue(EventNotice::lastNotifiedEventKey);
   const auto lastNotified = stored ? EventNotice::parseStoredInstant(*stored) : std::nullopt;
   const auto event = EventNotice::eventToNotify(found, settings, notifyEvents, lastNotified);

@@ -126,7 +126,7 @@ class AppDelegate final : public QObject {
   void observeSystemEvents();
   void toggleHighlight(std::string_view key, bool current, const MenuItem& item);
   void toggleSetting(std::string_view key, const MenuItem& item);
-  void sendNoticeOf(const std::optional<HighlightedEvent>& found, const HighlightSettings& settings,
+  void sendNoticeOf(const std::optional<HighlightedEvent>& found, const HighlightSettings& settings, bool notifyEvents,
                     const std::string& eventTitle);
   // One alert for a setting whose new value could not be stored, with the system's reason.
   void tellNotChanged(const QString& setting, const std::string& reason);
