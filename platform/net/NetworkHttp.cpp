@@ -94,7 +94,11 @@ struct NetworkHttp::Transfer {
   bool refusedRedirect = false;
   bool writeFailed = false;
   bool encoded = false;
+  // The length the server announced, if it did.
+  std::optional<std::uint64_t> announced;
 
+  // Qt 6.4 can end a reply whose connection closed early without an error.
+  bool cutShort() const { return announced && received < *announced; }
   bool endedHere() const { return oversized || late || refusedRedirect || writeFailed || encoded; }
   // The reason for an end this client chose, for those that are errors.
   std::optional<QString> ownError(HttpLimits limits) const {
@@ -155,6 +159,7 @@ QNetworkReply* NetworkHttp::start(const QUrl& url, HttpLimits limits, const std:
       return;
     }
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid()) transfer->announced = length.toULongLong();
     if (length.isValid() && length.toULongLong() > limits.maxBytes) {
       transfer->oversized = true;
       reply->abort();
@@ -247,6 +252,9 @@ void NetworkHttp::download(const QUrl& url, const std::filesystem::path& destina
                        result.error = transfer->ownError(limits);
                      } else {
                        result.error = transportError(*reply);
+                       if (!result.error && transfer->cutShort()) {
+                         result.error = QCoreApplication::translate("Update", "The download ended before it was complete.");
+                       }
                        if (!result.error) result.file = putInPlace(*file, destination);
                      }
                      if (!result.file) file->remove();  // now, not whenever the reply is deleted
