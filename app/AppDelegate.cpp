@@ -106,7 +106,10 @@ void AppDelegate::observeSystemEvents() {
   // The dates are written in the zone the formatter holds, so it takes the new one first.
   connect(events, &SystemEvents::timeZoneChanged, this, [this] {
     if (services_.currentZone) {
-      if (auto zone = services_.currentZone()) localeAndZone_.zone = std::move(zone);
+      if (auto zone = services_.currentZone()) {
+        localeAndZone_.zone = std::move(zone);
+        dateFormats_.reset();
+      }
     }
     refresh();
   });
@@ -203,7 +206,9 @@ void AppDelegate::refresh() {
   const HighlightSettings settings = HighlightSettings::load(services_.settings);
   std::optional<RefreshTexts> composed;
   try {
-    composed = composeRefreshTexts(now, settings, localeAndZone_.locale, *localeAndZone_.zone, localeAndZone_.wording);
+    // Kept from one refresh to the next; made again for a new zone.
+    if (!dateFormats_) dateFormats_ = std::make_unique<DateFormats>(localeAndZone_.locale, *localeAndZone_.zone);
+    composed = composeRefreshTexts(now, settings, *dateFormats_, localeAndZone_.wording);
   } catch (const std::exception& error) {
     // Only missing ICU data gets here; the last display stays as it was.
     qWarning("Selenar: could not compose the display: %s", error.what());

@@ -15,6 +15,7 @@
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
 
+#include "moon/DateFormats.h"
 #include "moon/UpcomingEvent.h"
 #include "moon/Wording.h"
 #include "platform/i18n/Translations.h"
@@ -160,6 +161,7 @@ class AppDelegate final : public QObject {
   }};
   std::unique_ptr<Updater> updater_;
   LocaleAndZone localeAndZone_;
+  std::unique_ptr<DateFormats> dateFormats_;
 };
 
 }  // namespace selenar

@@ -5,8 +5,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include <unicode/calendar.h>
-
 #include "moon/IcuText.h"
 
 namespace selenar {
@@ -30,6 +28,12 @@ std::string formatOneDecimal(double value, std::string_view decimalMark) {
 
 RefreshTexts composeRefreshTexts(Instant now, const HighlightSettings& settings, const icu::Locale& locale,
                                  const icu::TimeZone& zone, const Wording& wording) {
+  const DateFormats formats(locale, zone);
+  return composeRefreshTexts(now, settings, formats, wording);
+}
+
+RefreshTexts composeRefreshTexts(Instant now, const HighlightSettings& settings, const DateFormats& formats,
+                                 const Wording& wording) {
   const SelenarInfo snapshot = SelenarCalculator::snapshot(now);
   const int percentage = illuminationPercent(snapshot);
   const double nowUnix = toUnixTime(now);
@@ -44,17 +48,12 @@ RefreshTexts composeRefreshTexts(Instant now, const HighlightSettings& settings,
   std::string eventTitle;
   std::string eventLine;
   if (highlighted) {
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(zone, locale, status));
-    if (U_FAILURE(status) || !calendar) {
-      throw std::runtime_error(std::string("ICU could not create a calendar: ") + u_errorName(status));
-    }
-    eventTitle = UpcomingEvent::menuTitle(highlighted->event, highlighted->date, now, *calendar, locale, wording);
+    eventTitle = UpcomingEvent::menuTitle(highlighted->event, highlighted->date, now, formats, wording);
     eventLine = std::string(eventBullet) + eventTitle;
     tooltip += std::string(emDashSeparator) + eventTitle;
   }
 
-  const auto eventFormat = makeDateFormat(icu::DateFormat::kMedium, icu::DateFormat::kShort, locale, zone);
+  const icu::DateFormat& eventFormat = formats.dateAndTime();
 
   return RefreshTexts{
       .snapshot = snapshot,
@@ -68,8 +67,8 @@ RefreshTexts composeRefreshTexts(Instant now, const HighlightSettings& settings,
       .phaseLine = std::string(snapshot.phase.symbol()) + " " + displayName,
       .illuminationLine = fillIn(wording.illumination, percent),
       .ageLine = fillIn(wording.age(static_cast<int>(snapshot.age)), formatOneDecimal(snapshot.age, wording.decimalMark)),
-      .nextNewMoonLine = fillIn(wording.nextNewMoon, formatDate(*eventFormat, toIcuDate(nextNew))),
-      .nextFullMoonLine = fillIn(wording.nextFullMoon, formatDate(*eventFormat, toIcuDate(nextFull))),
+      .nextNewMoonLine = fillIn(wording.nextNewMoon, formatDate(eventFormat, toIcuDate(nextNew))),
+      .nextFullMoonLine = fillIn(wording.nextFullMoon, formatDate(eventFormat, toIcuDate(nextFull))),
       .tooltip = std::move(tooltip),
   };
 }

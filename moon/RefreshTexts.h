@@ -7,6 +7,7 @@
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
 
+#include "moon/DateFormats.h"
 #include "moon/Instant.h"
 #include "moon/SelenarCalculator.h"
 #include "moon/UpcomingEvent.h"
@@ -39,6 +40,10 @@ struct RefreshTexts {
 // create a calendar or formatter at all (its data is missing or memory is exhausted).
 RefreshTexts composeRefreshTexts(Instant now, const HighlightSettings& settings, const icu::Locale& locale,
                                  const icu::TimeZone& zone, const Wording& wording = englishWording());
+// The same in formats' locale and zone, written with its kept formats: what a long-running process
+// that refreshes again and again calls.
+RefreshTexts composeRefreshTexts(Instant now, const HighlightSettings& settings, const DateFormats& formats,
+                                 const Wording& wording = englishWording());
 
 // The menu's information lines top to bottom: the event line only while it shows, then phase,
 // illumination, age, next new moon, next full moon.

@@ -7,6 +7,7 @@
 #include <unicode/datefmt.h>
 #include <unicode/unistr.h>
 
+#include "moon/DateFormats.h"
 #include "moon/IcuText.h"
 
 namespace selenar {
@@ -77,22 +78,33 @@ std::optional<HighlightedEvent> highlight(Instant at, const HighlightSettings& s
   return chosen;
 }
 
-std::string menuTitle(MoonEvent event, Instant at, Instant now, const icu::Calendar& calendar,
-                      const icu::Locale& locale, const Wording& wording) {
+namespace {
+
+std::string titleOf(MoonEvent event, Instant at, Instant now, const icu::Calendar& calendar, const DateFormats& formats,
+                    const Wording& wording) {
   const auto index = static_cast<std::size_t>(event == MoonEvent::fullMoon);
   const UDate atMillis = toIcuDate(at);
   const UDate nowMillis = toIcuDate(now);
-  const icu::TimeZone& zone = calendar.getTimeZone();
 
-  const auto timeFormat = makeDateFormat(icu::DateFormat::kNone, icu::DateFormat::kShort, locale, zone);
-  if (sameDay(calendar, atMillis, nowMillis)) return fillIn(wording.eventToday[index], formatDate(*timeFormat, atMillis));
-
-  if (const auto tomorrow = addOneDay(calendar, nowMillis); tomorrow && sameDay(calendar, atMillis, *tomorrow)) {
-    return fillIn(wording.eventTomorrow[index], formatDate(*timeFormat, atMillis));
+  if (sameDay(calendar, atMillis, nowMillis)) {
+    return fillIn(wording.eventToday[index], formatDate(formats.timeOfDay(), atMillis));
   }
+  if (const auto tomorrow = addOneDay(calendar, nowMillis); tomorrow && sameDay(calendar, atMillis, *tomorrow)) {
+    return fillIn(wording.eventTomorrow[index], formatDate(formats.timeOfDay(), atMillis));
+  }
+  return fillIn(wording.eventOnDate[index], formatDate(formats.dateAndTime(), atMillis));
+}
 
-  const auto dateTimeFormat = makeDateFormat(icu::DateFormat::kMedium, icu::DateFormat::kShort, locale, zone);
-  return fillIn(wording.eventOnDate[index], formatDate(*dateTimeFormat, atMillis));
+}  // namespace
+
+std::string menuTitle(MoonEvent event, Instant at, Instant now, const icu::Calendar& calendar,
+                      const icu::Locale& locale, const Wording& wording) {
+  const DateFormats formats(locale, calendar.getTimeZone());
+  return titleOf(event, at, now, calendar, formats, wording);
+}
+
+std::string menuTitle(MoonEvent event, Instant at, Instant now, const DateFormats& formats, const Wording& wording) {
+  return titleOf(event, at, now, formats.calendar(), formats, wording);
 }
 
 }  // namespace UpcomingEvent

@@ -7,6 +7,7 @@
 #include <unicode/calendar.h>
 #include <unicode/locid.h>
 
+#include "moon/DateFormats.h"
 #include "moon/Instant.h"
 #include "moon/SettingsSource.h"
 #include "moon/Wording.h"
@@ -57,6 +58,9 @@ std::optional<HighlightedEvent> highlight(Instant at, const HighlightSettings& s
 // is exhausted).
 std::string menuTitle(MoonEvent event, Instant at, Instant now, const icu::Calendar& calendar,
                       const icu::Locale& locale, const Wording& wording = englishWording());
+// The same in formats' calendar and zone, written with its kept formats.
+std::string menuTitle(MoonEvent event, Instant at, Instant now, const DateFormats& formats,
+                      const Wording& wording = englishWording());
 
 }  // namespace UpcomingEvent
 

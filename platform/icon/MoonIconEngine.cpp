@@ -8,20 +8,34 @@
 
 namespace selenar {
 
+namespace {
+
+// Enough for the six sizes a status-area host gets, on a dark and on a light panel.
+constexpr std::size_t keptRingImages = 12;
+
+DrawnRings& drawnRings() {
+  thread_local DrawnRings rings(keptRingImages);
+  return rings;
+}
+
+}  // namespace
+
 MoonIconEngine::MoonIconEngine(double illuminatedFraction, bool isWaxing, bool isDarkBackground, bool showHalo,
                                MoonIconRenderer::View view)
     : illuminatedFraction_(illuminatedFraction),
       isWaxing_(isWaxing),
       isDarkBackground_(isDarkBackground),
       showHalo_(showHalo),
-      view_(view) {}
+      view_(view),
+      drawing_(std::make_shared<const MoonIconDrawing>(
+          MoonIconRenderer::drawingOperations(illuminatedFraction, isWaxing, isDarkBackground, showHalo, view))) {}
 
 QImage MoonIconEngine::render(const QSize& pixelSize, qreal devicePixelRatio) const {
   if (pixelSize.isEmpty()) return {};
   QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) return {};
   image.fill(Qt::transparent);
-  drawMoonIcon(image, MoonIconRenderer::drawingOperations(illuminatedFraction_, isWaxing_, isDarkBackground_, showHalo_, view_));
+  drawMoonIcon(image, *drawing_, &drawnRings());
   image.setDevicePixelRatio(devicePixelRatio);
   return image;
 }
@@ -29,8 +43,7 @@ QImage MoonIconEngine::render(const QSize& pixelSize, qreal devicePixelRatio) co
 // Every mode and state look the same: the colours are as drawn, never recoloured.
 void MoonIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) {
   if (painter == nullptr) return;
-  paintMoonIcon(*painter, QRectF(rect),
-                MoonIconRenderer::drawingOperations(illuminatedFraction_, isWaxing_, isDarkBackground_, showHalo_, view_));
+  paintMoonIcon(*painter, QRectF(rect), *drawing_);
 }
 
 QSize MoonIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State) { return size; }
@@ -46,7 +59,9 @@ QPixmap MoonIconEngine::drawnPixmap(const QSize& size, qreal scale) {
   for (const auto& drawn : drawn_) {
     if (drawn.size == size && drawn.scale == scale) return drawn.pixmap;
   }
-  QPixmap pixmap = QPixmap::fromImage(render(size, scale));
+  // Qt's status-item exporter sends straight (not premultiplied) ARGB and converts whatever it
+  // is given at every read; a pixmap kept in that format is converted once, here.
+  QPixmap pixmap = QPixmap::fromImage(render(size, scale).convertToFormat(QImage::Format_ARGB32), Qt::NoFormatConversion);
   if (pixmap.isNull()) return pixmap;
   // A host asks for a few sizes; anyone asking for many more gets them drawn, not all kept.
   constexpr std::size_t keptSizes = 8;
@@ -64,6 +79,7 @@ QList<QSize> MoonIconEngine::availableSizes(QIcon::Mode, QIcon::State) {
 QIconEngine* MoonIconEngine::clone() const {
   auto* copy = new MoonIconEngine(illuminatedFraction_, isWaxing_, isDarkBackground_, showHalo_, view_);
   copy->drawn_ = drawn_;
+  copy->drawing_ = drawing_;
   return copy;
 }
 

@@ -4,9 +4,11 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <memory>
 #include <vector>
 
 #include "moon/MoonIconRenderer.h"
+#include "platform/icon/MoonIconPainter.h"
 
 namespace selenar {
 
@@ -37,6 +39,8 @@ class MoonIconEngine final : public QIconEngine {
   bool isDarkBackground_;
   bool showHalo_;
   MoonIconRenderer::View view_;
+  // The same for every size, so made once; a clone shares it.
+  std::shared_ptr<const MoonIconDrawing> drawing_;
 
   struct Drawn {
     QSize size;

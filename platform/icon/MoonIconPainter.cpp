@@ -52,9 +52,12 @@ struct Painting {
     painter.drawEllipse(toQt(oval.rect));
   }
 
+  // The fill's path made beforehand.
+  const QPainterPath& fillPath;
+
   void operator()(const FillPath& fill) const {
     if (fill.path.isEmpty()) return;
-    painter.fillPath(toPainterPath(fill.path), toQt(fill.color));
+    painter.fillPath(fillPath, toQt(fill.color));
   }
 };
 
@@ -97,18 +100,46 @@ bool mapCanvasInto(QPainter& painter, const QRectF& target) {
   return true;
 }
 
-void paintOperation(QPainter& painter, const QRectF& target, const DrawingOperation& operation) {
+void paintOperation(QPainter& painter, const QRectF& target, const MoonIconDrawing& drawing, std::size_t index) {
   painter.save();
-  if (mapCanvasInto(painter, target)) std::visit(Painting{painter}, operation);
+  if (mapCanvasInto(painter, target)) std::visit(Painting{painter, drawing.fillPath(index)}, drawing.operations()[index]);
   painter.restore();
 }
 
 }  // namespace
 
+MoonIconDrawing::MoonIconDrawing(std::vector<MoonIconRenderer::DrawingOperation> operations)
+    : operations_(std::move(operations)) {
+  fillPaths_.reserve(operations_.size());
+  for (const auto& operation : operations_) {
+    const auto* fill = std::get_if<FillPath>(&operation);
+    fillPaths_.push_back(fill ? toPainterPath(fill->path) : QPainterPath());
+  }
+}
+
+void paintMoonIcon(QPainter& painter, const QRectF& target, const MoonIconDrawing& drawing) {
+  for (std::size_t index = 0; index < drawing.operations().size(); ++index) paintOperation(painter, target, drawing, index);
+}
+
 void paintMoonIcon(QPainter& painter, const QRectF& target,
                    const std::vector<MoonIconRenderer::DrawingOperation>& operations) {
-  for (const auto& operation : operations) paintOperation(painter, target, operation);
+  paintMoonIcon(painter, target, MoonIconDrawing(operations));
 }
+
+QImage DrawnRings::find(QSize size, const std::vector<StrokeOval>& rings) const {
+  for (const auto& kept : kept_) {
+    if (kept.size == size && kept.rings == rings) return kept.image;
+  }
+  return {};
+}
+
+void DrawnRings::keep(QSize size, std::vector<StrokeOval> rings, QImage image) {
+  if (capacity_ == 0) return;
+  if (kept_.size() == capacity_) kept_.erase(kept_.begin());
+  kept_.push_back({size, std::move(rings), std::move(image)});
+}
+
+namespace {
 
 // Qt 6.4's raster engine hands a translucent fill of 96 spans or more (any antialiased ring of
 // 22 px and up) to the global thread pool and waits for it, so every drawing of the icon started
@@ -116,15 +147,15 @@ void paintMoonIcon(QPainter& painter, const QRectF& target,
 // calling thread. Over clear pixels Source mode gives what SourceOver gives, so the first shape
 // is drawn that way; a later translucent one goes onto a clear layer that is then blitted over
 // the image: the same arithmetic as drawing it over the image directly.
-void drawMoonIcon(QImage& image, const std::vector<MoonIconRenderer::DrawingOperation>& operations) {
+void drawOperations(QImage& image, const MoonIconDrawing& drawing, std::size_t begin, std::size_t end, bool imageIsClear) {
+  if (begin == end) return;
   const QRectF target(QPointF(0, 0), QSizeF(image.size()));
   QImage layer;
   QPainter painter(&image);
-  bool imageIsClear = true;
-  for (const auto& operation : operations) {
-    if (isOpaque(operation) || imageIsClear) {
+  for (std::size_t index = begin; index < end; ++index) {
+    if (isOpaque(drawing.operations()[index]) || imageIsClear) {
       painter.setCompositionMode(imageIsClear ? QPainter::CompositionMode_Source : QPainter::CompositionMode_SourceOver);
-      paintOperation(painter, target, operation);
+      paintOperation(painter, target, drawing, index);
       imageIsClear = false;
       continue;
     }
@@ -134,11 +165,39 @@ void drawMoonIcon(QImage& image, const std::vector<MoonIconRenderer::DrawingOper
     {
       QPainter onLayer(&layer);
       onLayer.setCompositionMode(QPainter::CompositionMode_Source);
-      paintOperation(onLayer, target, operation);
+      paintOperation(onLayer, target, drawing, index);
     }
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.drawImage(QPointF(0, 0), layer);
   }
+}
+
+}  // namespace
+
+void drawMoonIcon(QImage& image, const MoonIconDrawing& drawing, DrawnRings* rings) {
+  const auto& operations = drawing.operations();
+  std::size_t firstNotRing = 0;
+  std::vector<StrokeOval> leadingRings;
+  while (firstNotRing < operations.size() && std::holds_alternative<StrokeOval>(operations[firstNotRing])) {
+    leadingRings.push_back(std::get<StrokeOval>(operations[firstNotRing]));
+    ++firstNotRing;
+  }
+  if (rings == nullptr || leadingRings.empty()) {
+    drawOperations(image, drawing, 0, operations.size(), true);
+    return;
+  }
+  if (QImage kept = rings->find(image.size(), leadingRings); !kept.isNull()) {
+    image = kept;  // shared until the painter below detaches it
+  } else {
+    drawOperations(image, drawing, 0, firstNotRing, true);
+    rings->keep(image.size(), std::move(leadingRings), image);
+  }
+  drawOperations(image, drawing, firstNotRing, operations.size(), false);
+}
+
+void drawMoonIcon(QImage& image, const std::vector<MoonIconRenderer::DrawingOperation>& operations,
+                  DrawnRings* rings) {
+  drawMoonIcon(image, MoonIconDrawing(operations), rings);
 }
 
 }  // namespace selenar

@@ -1,6 +1,7 @@
 #include "platform/ports/Settings.h"
 #include "platform/settings/IniSettings.h"
 
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -49,8 +50,26 @@ IniSettings::IniSettings(const std::filesystem::path& file) : file_(file) {}
 
 IniSettings::~IniSettings() = default;
 
+namespace {
+
+// What tells that the file at a path is not the one last read: another file, a new size, a
+// write, a change of its mode or owner.
+bool sameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+         a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+}  // namespace
+
 QSettings* IniSettings::readable() const {
   if (file_.empty()) return nullptr;
+  // A refresh reads several keys; while the regular file read last is unchanged, one stat
+  // stands for the checks below and QSettings' own look at the file.
+  struct stat now {};
+  const bool statted = ::stat(file_.c_str(), &now) == 0 && S_ISREG(now.st_mode);
+  if (settings_ && statted && lastRead_ && sameFile(now, *lastRead_)) return settings_.get();
+  lastRead_.reset();
   // QSettings opens the file with a blocking open and reads all of it; it only gets to when
   // the file is absent or a regular file of sensible size. Unreadable counts as absent.
   const auto problem = regularFileProblem(file_, maximumFileSize);
@@ -60,6 +79,7 @@ QSettings* IniSettings::readable() const {
   } else {
     settings_->sync();  // re-reads the file when someone else changed it
   }
+  if (!problem && statted) lastRead_ = now;
   return settings_.get();
 }
 

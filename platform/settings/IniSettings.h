@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -43,6 +45,8 @@ class IniSettings final : public Settings {
 
   std::filesystem::path file_;
   mutable std::unique_ptr<QSettings> settings_;
+  // The file as it was when read last, while it was a regular file.
+  mutable std::optional<struct stat> lastRead_;
 };
 
 }  // namespace selenar

@@ -9,11 +9,23 @@
 #include <QGuiApplication>
 #include <QMenu>
 
+#include <algorithm>
+
 #include "platform/tray/XEmbedTrayWatch.h"
 
 namespace selenar {
 
 namespace {
+
+// Whether two icons give the same pixels at every size the first one lists, the sizes a
+// status-area host gets.
+bool samePicture(const QIcon& shown, const QIcon& next) {
+  const QList<QSize> sizes = next.availableSizes();
+  if (sizes.isEmpty() || shown.availableSizes() != sizes) return false;
+  return std::all_of(sizes.begin(), sizes.end(), [&](const QSize& size) {
+    return shown.pixmap(size, 1.0).toImage() == next.pixmap(size, 1.0).toImage();
+  });
+}
 
 const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString watcherPath = QStringLiteral("/StatusNotifierWatcher");
@@ -85,13 +97,16 @@ void TrayStatusItem::setMenu(std::unique_ptr<Menu> menu) {
 
 void TrayStatusItem::setImage(const QIcon& image) {
   if (!tray_) return;
+  // Every new icon makes hosts read and redraw it; a picture that did not change is not sent.
+  if (tray_->isVisible() && samePicture(tray_->icon(), image)) return;
   tray_->setIcon(image);
   // Qt shows nothing without an image, so the item goes up with its first one.
   if (!tray_->isVisible()) tray_->show();
 }
 
 void TrayStatusItem::setToolTip(const QString& toolTip) {
-  if (tray_) tray_->setToolTip(toolTip);
+  // Qt announces every tooltip it is given, changed or not.
+  if (tray_ && tray_->toolTip() != toolTip) tray_->setToolTip(toolTip);
 }
 
 void TrayStatusItem::onActivated(QSystemTrayIcon::ActivationReason reason) {
