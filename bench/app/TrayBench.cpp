@@ -47,6 +47,10 @@ namespace {
 // Nothing listens there: the scheduled check makes its request and fails at once.
 constexpr const char* closedHttpsManifestURL = "https://127.0.0.1:9/selenar/appcast.json";
 constexpr auto hostReadInterval = std::chrono::seconds(2);
+// The portal's color-scheme values.
+constexpr uint prefersDark = 1;
+constexpr uint prefersLight = 2;
+constexpr uint initialColorScheme = prefersLight;
 
 double median(std::vector<double> values) {
   if (values.empty()) return -1;
@@ -175,7 +179,7 @@ std::unique_ptr<Run> start(const QString& program, std::chrono::milliseconds rea
   run->zoneFolder = fs::path(run->session->home().toStdString()) / "etc";
   fs::create_directories(run->zoneFolder);
   fs::create_symlink("/usr/share/zoneinfo/Etc/UTC", run->zoneFolder / "localtime");
-  run->portal = std::make_unique<TestPortal>(*run->session, 2);
+  run->portal = std::make_unique<TestPortal>(*run->session, initialColorScheme);
   run->host = std::make_unique<TestTrayHost>(*run->session);
   run->host->start();
 
@@ -252,11 +256,17 @@ int main(int argc, char** argv) {
     auto run = start(programs[p], 0ms);
     letTimePass(2s);  // start-up work done
     const qint64 pid = run->app->pid();
+    // Each refresh below turns the scheme over, so each has a new icon to announce and send.
+    uint scheme = initialColorScheme;
+    const auto turnScheme = [&] {
+      scheme = scheme == prefersDark ? prefersLight : prefersDark;
+      run->portal->setColorScheme(scheme);
+    };
     for (int i = 0; i < refreshes; ++i) {
       const int answered = run->reader->readsAnswered;
       double before = cpuMs(pid);
       if (p == 0) {
-        run->portal->setColorScheme(i % 2 ? 2 : 1);  // the reader reads on NewIcon
+        turnScheme();  // the reader reads on NewIcon
       } else {
         run->reader->read();
       }
@@ -272,7 +282,7 @@ int main(int argc, char** argv) {
         run->reader->readOnNewIcon = false;
         const int icons = run->reader->newIcons;
         before = cpuMs(pid);
-        run->portal->setColorScheme(i % 2 ? 1 : 2);
+        turnScheme();
         if (!waitUntil([&] { return run->reader->newIcons > icons; }, 5s)) throw std::runtime_error("no new icon");
         letTimePass(300ms);
         figures[p].unreadRefreshCpuMs.push_back(cpuMs(pid) - before);
