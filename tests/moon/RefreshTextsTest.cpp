@@ -6,6 +6,7 @@
 #include <clocale>
 #include <locale>
 #include <string>
+#include <utility>
 
 #include "tests/moon/TestTime.h"
 
@@ -74,6 +75,22 @@ TEST(RefreshTexts, DatesFollowLocaleAndZoneTheAgeKeepsItsFullStop) {
   EXPECT_EQ(texts.ageLine, "Moon age: 14.6 days");
   EXPECT_EQ(texts.nextNewMoonLine, "Next New Moon: 13.12.2023, 00:30");
   EXPECT_EQ(texts.nextFullMoonLine, "Next Full Moon: 27.11.2023, 10:10");
+}
+
+// Formats kept over many refreshes (ICU changes how a format writes numbers after its first
+// few dates) write what new ones write, the event's title included.
+TEST(RefreshTexts, KeptFormatsWriteWhatNewOnesWrite) {
+  for (const auto& [locale, zone] : {std::pair{"en_US", "UTC"}, std::pair{"de_DE", "Asia/Tokyo"}}) {
+    SCOPED_TRACE(locale);
+    const DateFormats formats(icu::Locale(locale), *testing::zone(zone));
+    for (int hours = -60; hours <= 12; hours += 4) {
+      const Instant now = fromUnixTime(toUnixTime(beforeFullMoon) - hours * 3600.0);
+      const RefreshTexts kept = composeRefreshTexts(now, bothOn, formats);
+      const RefreshTexts fresh = compose(now, bothOn, locale, zone);
+      EXPECT_EQ(informationLines(kept), informationLines(fresh)) << hours;
+      EXPECT_EQ(kept.tooltip, fresh.tooltip) << hours;
+    }
+  }
 }
 
 TEST(RefreshTexts, EventTitleUsesTheZonesDays) {

@@ -273,6 +273,59 @@ std::optional<double> inkLightness(const StatusItemReader& item) {
 bool inkIsWhite(const StatusItemReader& item) { return inkLightness(item).value_or(0.5) > 0.9; }
 bool inkIsBlack(const StatusItemReader& item) { return inkLightness(item).value_or(0.5) < 0.1; }
 
+// Counts one signal of the item, as a panel listening for it would.
+class ItemSignalCount final : public QObject {
+  Q_OBJECT
+ public:
+  ItemSignalCount(QDBusConnection bus, const QString& service, const QString& path, const QString& signal) {
+    bus.connect(service, path, "org.kde.StatusNotifierItem", signal, this, SLOT(count()));
+  }
+  int seen = 0;
+
+ private slots:
+  void count() { ++seen; }
+};
+
+// Panels read and redraw the icon on NewIcon and the tooltip on NewToolTip: a refresh announces
+// only what changed. Signals of one sender arrive in order, and before the reply to a later
+// read, so once a read shows a change, every announcement before it has been counted.
+TEST_F(StatusAreaApp, AnnouncesOnlyAChangedIconOrTooltip) {
+  TestPortal portal(session, 1);
+  host.start();
+  app = launch(beforeFullMoon);
+  const auto registered = host.waitForItem(10s);
+  ASSERT_TRUE(registered);
+  const StatusItemReader item(bus, registered->service, registered->path);
+  ItemSignalCount newIcon(bus, registered->service, registered->path, "NewIcon");
+  ItemSignalCount newToolTip(bus, registered->service, registered->path, "NewToolTip");
+  const auto announced = expectedAt(beforeFullMoon);
+  ASSERT_TRUE(announced.showsEventLine);
+  ASSERT_TRUE(waitUntil([&] { return item.toolTip() && item.toolTip()->title == q(announced.tooltip) && inkIsWhite(item); }));
+  auto menu = menuWhen(item, [](const MenuNode& m) { return !m.children.isEmpty() && m.children[0].isVisible(); });
+  ASSERT_TRUE(menu);
+  letTimePass(0ms);  // what was announced before the reads above is counted now
+  int icons = newIcon.seen;
+  int toolTips = newToolTip.seen;
+
+  // The portal repeats the scheme: a refresh with the same picture and tooltip. Then a light
+  // scheme: a new picture, the tooltip as it was.
+  portal.setColorScheme(1);
+  portal.setColorScheme(2);
+  ASSERT_TRUE(waitUntil([&] { return inkIsBlack(item); }));
+  ASSERT_TRUE(waitUntil([&] { return newIcon.seen > icons; }));
+  EXPECT_EQ(newIcon.seen, icons + 1) << "the refresh with the same picture sent it again";
+  EXPECT_EQ(newToolTip.seen, toolTips) << "no refresh changed the tooltip";
+  icons = newIcon.seen;
+
+  // Full moons no longer highlighted: the tooltip loses the event, the icon its halo.
+  ASSERT_TRUE(item.click(menu->children[10].children[0].id));
+  const auto unannounced = expectedAt(beforeFullMoon, HighlightSettings{.highlightFullMoon = false});
+  ASSERT_TRUE(waitUntil([&] { return item.toolTip() && item.toolTip()->title == q(unannounced.tooltip); }));
+  ASSERT_TRUE(waitUntil([&] { return newToolTip.seen > toolTips && newIcon.seen > icons; }));
+  EXPECT_EQ(newToolTip.seen, toolTips + 1);
+  EXPECT_EQ(newIcon.seen, icons + 1);
+}
+
 // A session that says it is GNOME: XDG_CURRENT_DESKTOP for the program, and the shell's name on
 // the bus. GNOME Shell's top bar is black in both schemes.
 struct ShellCase {
@@ -536,3 +589,5 @@ INSTANTIATE_TEST_SUITE_P(Order, XEmbedTray,
 
 }  // namespace
 }  // namespace selenar::e2e
+
+#include "StatusAreaAppTest.moc"

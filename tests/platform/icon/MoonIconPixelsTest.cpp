@@ -354,6 +354,28 @@ TEST(MoonIconDrawing, GivesThePixelsOfPaintingStraightOntoTheImage) {
   }
 }
 
+// Rings kept from an earlier icon of the same size and colour give the very pixels of drawing
+// them again; an icon of the other colour or without the halo does not take them.
+TEST(MoonIconDrawing, KeptRingsGiveThePixelsOfDrawingThemAgain) {
+  DrawnRings rings(12);
+  for (const double f : {0.3, 0.31, 0.9}) {
+    for (const bool halo : {false, true}) {
+      for (const bool dark : {false, true}) {
+        for (const int size : {16, 22, 64}) {
+          SCOPED_TRACE(::testing::Message() << "f " << f << " halo " << halo << " dark " << dark << " size " << size);
+          const auto operations = MoonIconRenderer::drawingOperations(f, false, dark, halo);
+          QImage fresh(size, size, QImage::Format_ARGB32_Premultiplied);
+          fresh.fill(Qt::transparent);
+          QImage withRings = fresh.copy();
+          drawMoonIcon(fresh, operations);
+          drawMoonIcon(withRings, operations, &rings);
+          EXPECT_EQ(withRings, fresh);
+        }
+      }
+    }
+  }
+}
+
 // A host reads the icon many times between two refreshes: each size is drawn once and handed
 // out again, and a new icon (the next refresh) draws its own.
 TEST(MoonIconDrawing, EachSizeIsDrawnOncePerIcon) {

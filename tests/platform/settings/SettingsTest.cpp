@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "platform/files/HomeFolder.h"
 #include "platform/ports/Settings.h"
@@ -44,6 +45,44 @@ TEST_F(SettingsTest, SeesWhatAnotherWriterChanged) {
   EXPECT_EQ(reader.boolValue("highlightNewMoon"), std::nullopt);
   IniSettings(file).setBool("highlightNewMoon", true);
   EXPECT_EQ(reader.boolValue("highlightNewMoon"), true);
+}
+
+// A store that has read the file once looks at it again at every read: whatever replaced or
+// rewrote it since is what the next read gives.
+TEST_F(SettingsTest, AStoreThatReadTheFileSeesEveryLaterChangeOfIt) {
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    std::optional<bool> reads;
+  };
+  const Case cases[] = {
+      // QSettings itself tells a rewrite by its size and time in milliseconds, so the sizes differ.
+      {"rewritten in place", [&] { writeFile("[General]\nhighlightFullMoon=false\n"); }, false},
+      {"replaced by a renamed new file",
+       [&] {
+         std::ofstream(folder / "new.conf") << "[General]\nhighlightFullMoon=no\n";
+         std::filesystem::rename(folder / "new.conf", file);
+       },
+       false},
+      {"removed", [&] { std::filesystem::remove(file); }, std::nullopt},
+      {"replaced by a FIFO",
+       [&] {
+         std::filesystem::remove(file);
+         ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+       },
+       std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(file);
+    writeFile("[General]\nhighlightFullMoon=yes\n");
+    IniSettings settings(file);
+    ASSERT_EQ(settings.boolValue("highlightFullMoon"), true);
+    ASSERT_EQ(settings.boolValue("highlightFullMoon"), true);
+    c.change();
+    EXPECT_EQ(settings.boolValue("highlightFullMoon"), c.reads);
+  }
+  std::filesystem::remove_all(file);
 }
 
 TEST_F(SettingsTest, ReadsValuesEditedByHand) {
