@@ -32,10 +32,8 @@ MoonIconEngine::MoonIconEngine(double illuminatedFraction, bool isWaxing, bool i
 
 QImage MoonIconEngine::render(const QSize& pixelSize, qreal devicePixelRatio) const {
   if (pixelSize.isEmpty()) return {};
-  QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);
+  QImage image = drawMoonIcon(pixelSize, *drawing_, drawnRings());
   if (image.isNull()) return {};
-  image.fill(Qt::transparent);
-  drawMoonIcon(image, *drawing_, &drawnRings());
   image.setDevicePixelRatio(devicePixelRatio);
   return image;
 }

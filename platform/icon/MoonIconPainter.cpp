@@ -174,18 +174,28 @@ void drawOperations(QImage& image, const MoonIconDrawing& drawing, std::size_t b
 
 }  // namespace
 
+namespace {
+
+std::vector<StrokeOval> leadingRingsOf(const std::vector<DrawingOperation>& operations) {
+  std::vector<StrokeOval> rings;
+  for (const auto& operation : operations) {
+    const auto* ring = std::get_if<StrokeOval>(&operation);
+    if (!ring) break;
+    rings.push_back(*ring);
+  }
+  return rings;
+}
+
+}  // namespace
+
 void drawMoonIcon(QImage& image, const MoonIconDrawing& drawing, DrawnRings* rings) {
   const auto& operations = drawing.operations();
-  std::size_t firstNotRing = 0;
-  std::vector<StrokeOval> leadingRings;
-  while (firstNotRing < operations.size() && std::holds_alternative<StrokeOval>(operations[firstNotRing])) {
-    leadingRings.push_back(std::get<StrokeOval>(operations[firstNotRing]));
-    ++firstNotRing;
-  }
+  std::vector<StrokeOval> leadingRings = leadingRingsOf(operations);
   if (rings == nullptr || leadingRings.empty()) {
     drawOperations(image, drawing, 0, operations.size(), true);
     return;
   }
+  const std::size_t firstNotRing = leadingRings.size();
   if (QImage kept = rings->find(image.size(), leadingRings); !kept.isNull()) {
     image = kept;  // shared until the painter below detaches it
   } else {
@@ -193,6 +203,19 @@ void drawMoonIcon(QImage& image, const MoonIconDrawing& drawing, DrawnRings* rin
     rings->keep(image.size(), std::move(leadingRings), image);
   }
   drawOperations(image, drawing, firstNotRing, operations.size(), false);
+}
+
+QImage drawMoonIcon(QSize size, const MoonIconDrawing& drawing, DrawnRings& rings) {
+  // Kept rings are copied as they are: no clear image to make first.
+  const std::vector<StrokeOval> leadingRings = leadingRingsOf(drawing.operations());
+  QImage image = leadingRings.empty() ? QImage() : rings.find(size, leadingRings);
+  if (image.isNull()) {
+    image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return image;
+    image.fill(Qt::transparent);
+  }
+  drawMoonIcon(image, drawing, &rings);
+  return image;
 }
 
 void drawMoonIcon(QImage& image, const std::vector<MoonIconRenderer::DrawingOperation>& operations,

@@ -65,6 +65,8 @@ class DrawnRings {
 // thread alone: no thread is started for it, whatever its size. With `rings`, the leading rings
 // are copied from there when kept, and kept there when drawn; the pixels are the same either way.
 void drawMoonIcon(QImage& image, const MoonIconDrawing& drawing, DrawnRings* rings = nullptr);
+// The same picture as a new image of `size`; null when no image of that size can be made.
+QImage drawMoonIcon(QSize size, const MoonIconDrawing& drawing, DrawnRings& rings);
 void drawMoonIcon(QImage& image, const std::vector<MoonIconRenderer::DrawingOperation>& operations,
                   DrawnRings* rings = nullptr);
 
