@@ -1,5 +1,6 @@
 #include "moon/DateFormats.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -34,6 +35,29 @@ const icu::DateFormat& DateFormats::dateAndTime() const {
 const icu::DateFormat& DateFormats::timeOfDay() const {
   if (!timeOfDay_) timeOfDay_ = makeDateFormat(icu::DateFormat::kNone, icu::DateFormat::kShort, locale_, *zone_);
   return *timeOfDay_;
+}
+
+std::string DateFormats::dateAndTimeText(UDate when) const {
+  constexpr double millisPerMinute = 60000.0;
+  int32_t raw = 0;
+  int32_t dst = 0;
+  UErrorCode status = U_ZERO_ERROR;
+  zone_->getOffset(when, false, raw, dst, status);
+  const int32_t offset = raw + dst;
+  // With an offset of whole minutes, the local minute follows from the minute since the epoch.
+  const bool wholeMinutes = U_SUCCESS(status) && offset % 60000 == 0;
+  const double minute = std::floor(when / millisPerMinute);
+  if (wholeMinutes) {
+    for (const auto& written : lastWritten_) {
+      if (written.minute == minute && written.offsetMillis == offset) return written.text;
+    }
+  }
+  std::string text = formatDate(dateAndTime(), when);
+  if (wholeMinutes) {
+    if (lastWritten_.size() == 2) lastWritten_.erase(lastWritten_.begin());
+    lastWritten_.push_back({minute, offset, text});
+  }
+  return text;
 }
 
 }  // namespace selenar

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <unicode/calendar.h>
 #include <unicode/datefmt.h>
@@ -31,12 +34,24 @@ class DateFormats {
   // Short time alone.
   const icu::DateFormat& timeOfDay() const;
 
+  // `when` as dateAndTime() writes it (UTF-8). That format shows no seconds: an instant in the
+  // same minute as one of the last two written, with the zone at the same whole-minute offset,
+  // gets that text again without ICU writing it. A refresh writes the next new and full moon,
+  // which stay the same for days.
+  std::string dateAndTimeText(UDate when) const;
+
  private:
   icu::Locale locale_;
   std::unique_ptr<icu::TimeZone> zone_;
   mutable std::unique_ptr<icu::Calendar> calendar_;
   mutable std::unique_ptr<icu::DateFormat> dateAndTime_;
   mutable std::unique_ptr<icu::DateFormat> timeOfDay_;
+  struct Written {
+    double minute;
+    int32_t offsetMillis;
+    std::string text;
+  };
+  mutable std::vector<Written> lastWritten_;
 };
 
 }  // namespace selenar

@@ -53,8 +53,6 @@ RefreshTexts composeRefreshTexts(Instant now, const HighlightSettings& settings,
     tooltip += std::string(emDashSeparator) + eventTitle;
   }
 
-  const icu::DateFormat& eventFormat = formats.dateAndTime();
-
   return RefreshTexts{
       .snapshot = snapshot,
       .percentage = percentage,
@@ -67,8 +65,8 @@ RefreshTexts composeRefreshTexts(Instant now, const HighlightSettings& settings,
       .phaseLine = std::string(snapshot.phase.symbol()) + " " + displayName,
       .illuminationLine = fillIn(wording.illumination, percent),
       .ageLine = fillIn(wording.age(static_cast<int>(snapshot.age)), formatOneDecimal(snapshot.age, wording.decimalMark)),
-      .nextNewMoonLine = fillIn(wording.nextNewMoon, formatDate(eventFormat, toIcuDate(nextNew))),
-      .nextFullMoonLine = fillIn(wording.nextFullMoon, formatDate(eventFormat, toIcuDate(nextFull))),
+      .nextNewMoonLine = fillIn(wording.nextNewMoon, formats.dateAndTimeText(toIcuDate(nextNew))),
+      .nextFullMoonLine = fillIn(wording.nextFullMoon, formats.dateAndTimeText(toIcuDate(nextFull))),
       .tooltip = std::move(tooltip),
   };
 }
