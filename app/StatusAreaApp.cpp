@@ -56,6 +56,8 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
   loadUserTranslations();
   // No window keeps the application alive: it lives in the status area until it is told to quit.
   QApplication::setQuitOnLastWindowClosed(false);
+  // First, so that the desktop's answers about the panel come while the rest is set up.
+  DesktopAppearance appearance;
 
   if (bundle) keepInfoPlistOpen(*bundle);
   QApplication::setApplicationName(QString::fromStdString(bundle && bundle->name ? *bundle->name : "Selenar"));
@@ -106,7 +108,6 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
   XdgAutostartLoginItem loginItem(XdgAutostartLoginItem::defaultFolder(),
                                   bundle && bundle->identifier ? *bundle->identifier : std::string(),
                                   bundle ? std::optional(bundle->executable) : std::nullopt);
-  DesktopAppearance appearance;
   AboutDialog about(application, bundle);
   // Tests that drive the real program answer alerts through files instead of a person.
   std::unique_ptr<Alerts> alerts;
