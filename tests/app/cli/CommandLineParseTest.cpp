@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "platform/settings/ReadOnlyIniSettings.h"
 #include "platform/time/SystemClock.h"
 
 #include <gtest/gtest.h>
@@ -119,7 +120,35 @@ TEST(ParseCommandLine, NoArgumentsStartTheStatusAreaApp) {
   char program[] = "Selenar";
   char* argv[] = {program, nullptr};
   const SystemClock clock;
-  EXPECT_EQ(runCommandLine(1, argv, clock, std::nullopt), std::nullopt);
+  const ReadOnlyIniSettings noSettings{std::filesystem::path()};
+  EXPECT_EQ(runCommandLine(1, argv, clock, noSettings, std::nullopt), std::nullopt);
+}
+
+// What selenar-cli shows itself; everything else it hands to Selenar.
+TEST(ParseCommandLine, TellsTheTextViewsFromTheRest) {
+  const struct {
+    std::vector<std::string_view> arguments;
+    bool textView;
+  } cases[] = {
+      {{"--print"}, true},
+      {{"--json"}, true},
+      {{"--json", "--at", "1700000000"}, true},
+      {{"--at=2023-11-14T22:13:20Z", "--print"}, true},
+      {{}, false},
+      {{"--help"}, false},
+      {{"--print", "--help"}, false},
+      {{"--json", "--version"}, false},
+      {{"--icon", "-"}, false},
+      {{"--print", "--json"}, false},
+      {{"--print", "--at"}, false},
+      {{"--print", "--at", "2023-02-30T00:00Z"}, false},
+      {{"--print", "--size", "3"}, false},
+      {{"--print", "extra"}, false},
+      {{"--print=yes"}, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(asksForTextView(c.arguments), c.textView) << ::testing::PrintToString(c.arguments);
+  }
 }
 
 TEST(StatusBarJson, CarriesWaybarsFields) {
