@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "moon/Wording.h"
 #include "platform/settings/ReadOnlyIniSettings.h"
 #include "platform/time/SystemClock.h"
 
@@ -9,6 +10,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QString>
 
 #include <unicode/timezone.h>
 
@@ -148,6 +150,25 @@ TEST(ParseCommandLine, TellsTheTextViewsFromTheRest) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(asksForTextView(c.arguments), c.textView) << ::testing::PrintToString(c.arguments);
+  }
+}
+
+// The messages' placeholders are filled without Qt now; for the patterns translations use (each
+// of %1 and %2 as in the source, in any order) the result is QString::arg's.
+TEST(CommandLineMessage, FillsPlaceholdersAsQStringArgDoes) {
+  const char* patterns[] = {"%1 cannot be combined with %2", "%2 und %1 schließen sich aus", "%1 — %1 %2", "%1%",
+                            "100% %1", "%1%2", "nothing", "%1 %% %2"};
+  const char* values[][2] = {{"'--dark'", "'--light'"}, {"%2", "%1"}, {"", "x"}, {"'a%b'", "\\x01"}, {"日本", "é"}};
+  for (const char* pattern : patterns) {
+    for (const auto& v : values) {
+      const QString qt = QString::fromUtf8(pattern);
+      if (qt.contains("%2")) {
+        EXPECT_EQ(fillIn(pattern, {v[0], v[1]}), qt.arg(QString::fromUtf8(v[0]), QString::fromUtf8(v[1])).toStdString()) << pattern;
+      }
+      if (qt.contains("%1") && !qt.contains("%2")) {
+        EXPECT_EQ(fillIn(pattern, {v[0]}), qt.arg(QString::fromUtf8(v[0])).toStdString()) << pattern;
+      }
+    }
   }
 }
 
