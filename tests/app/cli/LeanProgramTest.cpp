@@ -271,8 +271,11 @@ std::set<std::string> librariesMappedBy(const std::string& program) {
 TEST(LeanProgramLibraries, MapsIcuAndTheCLibrariesOnly) {
   ::signal(SIGPIPE, SIG_IGN);
   const std::set<std::string> lean = librariesMappedBy(SELENAR_BUNDLE_LINUX "/selenar-cli");
-  const std::set<std::string> allowed{"libicuuc", "libicui18n", "libicudata", "libstdc++", "libm",
-                                      "libgcc_s", "libc",       "ld-linux-x86-64"};
+  std::set<std::string> allowed{"libicuuc", "libicui18n", "libicudata", "libstdc++", "libm",
+                                "libgcc_s", "libc",       "ld-linux-x86-64"};
+#if defined(__SANITIZE_ADDRESS__)
+  allowed.insert({"libasan", "libubsan"});  // the sanitizer build links its runtimes into every program
+#endif
   EXPECT_TRUE(lean.contains("libicui18n")) << "maps not read";
   for (const std::string& library : lean) EXPECT_TRUE(allowed.contains(library)) << library;
   // The same look at Selenar does see Qt.
