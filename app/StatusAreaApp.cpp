@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <malloc.h>
+
 #include <cstdio>
 
 #include "app/AppDelegate.h"
@@ -51,6 +53,9 @@
 namespace selenar {
 
 int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bundle, const TestHooks& hooks) {
+  // One malloc arena for every thread, set before Qt starts its threads: each extra arena keeps
+  // free pages of its own dirty, and this program's threads (X events, D-Bus) hardly allocate.
+  mallopt(M_ARENA_MAX, 1);
   QApplication app(argc, argv);
   // Before any text is made: the menu, alerts and dialogs are written in the user's language.
   loadUserTranslations();

@@ -11,6 +11,8 @@
 // Medians; ratios are the first program / the second.
 // Usage: selenar_tray_bench SELENAR BASELINE [seconds idle, default 60] [runs side by side, default 3;
 //        0 leaves out memory and wakeups] [refreshes, default 25]
+// With SELENAR_BENCH_SMAPS set to a folder, each memory sample also copies /proc/PID/smaps of every
+// program there (PROGRAM-RUN-SECONDS.smaps), to see which mappings the private dirty pages are in.
 #include <time.h>
 
 #include <QCoreApplication>
@@ -69,6 +71,14 @@ struct Memory {
   double residentMiB;
   double privateDirtyMiB;
 };
+
+void keepSmaps(qint64 pid, const QString& name) {
+  const QString folder = qEnvironmentVariable("SELENAR_BENCH_SMAPS");
+  if (folder.isEmpty()) return;
+  QFile in(QString("/proc/%1/smaps").arg(pid));
+  QFile out(QDir(folder).filePath(name + ".smaps"));
+  if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly)) out.write(in.readAll());
+}
 
 Memory memoryOf(qint64 pid) {
   const QString rollup = QString("/proc/%1/smaps_rollup").arg(pid);
@@ -327,8 +337,13 @@ int main(int argc, char** argv) {
     }
     if (nextSample < 4 && sinceRegistered() >= std::chrono::seconds(memorySeconds[nextSample])) {
       for (int p = 0; p < 2; ++p) {
-        for (auto& run : reading[p]) {
+        for (std::size_t r = 0; r < reading[p].size(); ++r) {
+          auto& run = reading[p][r];
           const Memory memory = memoryOf(run->app->pid());
+          keepSmaps(run->app->pid(), QString("%1-%2-%3")
+                                         .arg(QFileInfo(programs[p]).fileName())
+                                         .arg(r)
+                                         .arg(memorySeconds[nextSample]));
           figures[p].residentMiB[nextSample].push_back(memory.residentMiB);
           figures[p].privateDirtyMiB[nextSample].push_back(memory.privateDirtyMiB);
         }

@@ -116,10 +116,15 @@ void paintMoonIcon(QPainter& painter, const QRectF& target,
 // calling thread. Over clear pixels Source mode gives what SourceOver gives, so the first shape
 // is drawn that way; a later translucent one goes onto a clear layer that is then blitted over
 // the image: the same arithmetic as drawing it over the image directly.
+//
+// The painter draws on a second QImage over the same pixels, gone when this returns: a QImage
+// keeps the raster engine it was painted with (about 12 KiB with its stroke buffers) for as long
+// as it lives, and the drawn image lives on in the icon's pixmaps.
 void drawMoonIcon(QImage& image, const std::vector<MoonIconRenderer::DrawingOperation>& operations) {
-  const QRectF target(QPointF(0, 0), QSizeF(image.size()));
+  QImage canvas(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+  const QRectF target(QPointF(0, 0), QSizeF(canvas.size()));
   QImage layer;
-  QPainter painter(&image);
+  QPainter painter(&canvas);
   bool imageIsClear = true;
   for (const auto& operation : operations) {
     if (isOpaque(operation) || imageIsClear) {
