@@ -4,21 +4,20 @@
 #include <cstdio>
 #include <iostream>
 
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QString>
-#include <QtGlobal>
-
 #include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
+#include "app/JsonLine.h"
 #include "app/TimeArgument.h"
 #include "moon/UpcomingEvent.h"
-#include "platform/ports/Clock.h"
+#include "moon/Wording.h"
+#include "platform/i18n/MessageTranslation.h"
 #include "platform/i18n/TranslatedWording.h"
-#include "platform/i18n/Translations.h"
-#include "platform/ports/Settings.h"
-#include "platform/settings/IniSettings.h"
+#include "platform/ports/Clock.h"
 #include "platform/time/UserLocale.h"
+
+// Marks a text for lupdate, as Qt's macro of that name does, in code that links no Qt.
+#define QT_TRANSLATE_NOOP(context, text) text
 
 namespace selenar {
 
@@ -48,20 +47,28 @@ CommandLineError error(std::string message) { return CommandLineError{"Selenar: 
 // A command-line message in the user's language; %1 and %2 take the given arguments, in one pass so
 // that an argument holding "%2" stays as it is.
 std::string message(const char* source, std::string_view first = {}, std::string_view second = {}) {
-  const auto qt = [](std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); };
-  const QString text = translate("CommandLine", source);
+  const std::string text = translateUtf8("CommandLine", source);
   const std::string_view pattern(source);
-  if (pattern.find("%2") != std::string_view::npos) return text.arg(qt(first), qt(second)).toStdString();
-  if (pattern.find("%1") != std::string_view::npos) return text.arg(qt(first)).toStdString();
-  return text.toStdString();
+  if (pattern.find("%2") != std::string_view::npos) return fillIn(text, {first, second});
+  if (pattern.find("%1") != std::string_view::npos) return fillIn(text, {first});
+  return text;
 }
 
-// How many terminal columns text takes: East Asian wide and full-width characters take two.
+// How many terminal columns text takes: East Asian wide and full-width characters take two (each
+// byte that is not UTF-8 takes one, as the replacement character QString puts for it would).
 std::size_t terminalColumns(const std::string& utf8) {
   std::size_t columns = 0;
-  const QString text = QString::fromStdString(utf8);
-  for (const char32_t c : text.toUcs4()) {
-    const auto width = static_cast<UEastAsianWidth>(u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_EAST_ASIAN_WIDTH));
+  const auto* bytes = reinterpret_cast<const uint8_t*>(utf8.data());
+  const auto length = static_cast<int32_t>(utf8.size());
+  for (int32_t i = 0; i < length;) {
+    UChar32 c = 0;
+    const int32_t start = i;
+    U8_NEXT(bytes, i, length, c);
+    if (c < 0) {
+      columns += static_cast<std::size_t>(i - start);
+      continue;
+    }
+    const auto width = static_cast<UEastAsianWidth>(u_getIntPropertyValue(c, UCHAR_EAST_ASIAN_WIDTH));
     columns += width == U_EA_WIDE || width == U_EA_FULLWIDTH ? 2 : 1;
   }
   return columns;
@@ -118,9 +125,8 @@ bool writeOut(const std::string& text) {
   return static_cast<bool>(std::cout);
 }
 
-int printOrJson(const CommandLineOptions& options, const Clock& clock) {
-  // The same store, locale and zone the menu uses, so both show the same lines.
-  const IniSettings settings;
+int printOrJson(const CommandLineOptions& options, const Clock& clock, const BoolSettingsSource& settings) {
+  // The same settings, locale and zone the menu uses, so both show the same lines.
   const HighlightSettings highlights = HighlightSettings::load(settings);
   const Instant now = options.at ? *options.at : clock.now();
   std::optional<RefreshTexts> composed;
@@ -284,20 +290,24 @@ std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::v
   return options;
 }
 
-std::string statusBarJson(const RefreshTexts& texts) {
-  const auto qt = [](std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); };
-  const QJsonObject object{
-      {"text", qt(texts.snapshot.phase.symbol())},
-      {"tooltip", qt(texts.tooltip)},
-      {"class", qt(texts.snapshot.phase.caseName())},
-      {"alt", qt(texts.snapshot.phase.displayName())},
-      {"percentage", texts.percentage},
-  };
-  return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
+bool asksForTextView(const std::vector<std::string_view>& arguments) {
+  const auto parsed = parseCommandLine(arguments);
+  const auto* options = std::get_if<CommandLineOptions>(&parsed);
+  return options && (options->mode == CommandLineOptions::Mode::print || options->mode == CommandLineOptions::Mode::json);
 }
 
-std::optional<int> runCommandLine(int argc, char** argv, const Clock& clock, const std::optional<BundleInfo>& bundle,
-                                  IconCommand drawIcon) {
+std::string statusBarJson(const RefreshTexts& texts) {
+  return compactJsonObject({
+      {"text", std::string(texts.snapshot.phase.symbol())},
+      {"tooltip", texts.tooltip},
+      {"class", std::string(texts.snapshot.phase.caseName())},
+      {"alt", std::string(texts.snapshot.phase.displayName())},
+      {"percentage", static_cast<long long>(texts.percentage)},
+  });
+}
+
+std::optional<int> runCommandLine(int argc, char** argv, const Clock& clock, const BoolSettingsSource& settings,
+                                  const std::optional<BundleInfo>& bundle, IconCommand drawIcon) {
   if (argc <= 1) return std::nullopt;
   loadUserTranslations();
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
@@ -314,7 +324,7 @@ std::optional<int> runCommandLine(int argc, char** argv, const Clock& clock, con
       return printVersion(bundle);
     case CommandLineOptions::Mode::print:
     case CommandLineOptions::Mode::json:
-      return printOrJson(options, clock);
+      return printOrJson(options, clock, settings);
     case CommandLineOptions::Mode::icon:
       if (drawIcon) return drawIcon(options, clock);
       std::cerr << error(message(QT_TRANSLATE_NOOP("CommandLine", "unknown option %1"), quoted("--icon"))).message << "\n";

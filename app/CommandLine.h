@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "moon/Instant.h"
+#include "moon/SettingsSource.h"
 #include "moon/RefreshTexts.h"
 #include "platform/ports/BundleInfo.h"
 #include "platform/ports/Clock.h"
@@ -55,10 +56,15 @@ std::string commandLineMessage(const char* source);
 using IconCommand = int (*)(const CommandLineOptions& options, const Clock& clock);
 
 // The command-line view (--print, --json, --icon, --help, --version), at the time `clock` gives
-// unless --at says otherwise; --version names `bundle`'s version when there is one. Returns the
-// exit status when the arguments ask for it, nullopt when there are none and the status-area
-// application should start. Without `drawIcon`, --icon is an unknown option.
-std::optional<int> runCommandLine(int argc, char** argv, const Clock& clock, const std::optional<BundleInfo>& bundle,
-                                  IconCommand drawIcon = nullptr);
+// unless --at says otherwise, with the highlight toggles `settings` holds; --version names
+// `bundle`'s version when there is one. Returns the exit status when the arguments ask for it,
+// nullopt when there are none and the status-area application should start. Without `drawIcon`,
+// --icon is an unknown option.
+std::optional<int> runCommandLine(int argc, char** argv, const Clock& clock, const BoolSettingsSource& settings,
+                                  const std::optional<BundleInfo>& bundle, IconCommand drawIcon = nullptr);
+
+// True when the arguments (after the program name) are a valid command line for --print or
+// --json: the views a program without the status-area application's libraries can show.
+bool asksForTextView(const std::vector<std::string_view>& arguments);
 
 }  // namespace selenar

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <malloc.h>
+
 #include <cstdio>
 
 #include "app/AppDelegate.h"
@@ -51,11 +53,16 @@
 namespace selenar {
 
 int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bundle, const TestHooks& hooks) {
+  // One malloc arena for every thread, set before Qt starts its threads: each extra arena keeps
+  // free pages of its own dirty, and this program's threads (X events, D-Bus) hardly allocate.
+  mallopt(M_ARENA_MAX, 1);
   QApplication app(argc, argv);
   // Before any text is made: the menu, alerts and dialogs are written in the user's language.
   loadUserTranslations();
   // No window keeps the application alive: it lives in the status area until it is told to quit.
   QApplication::setQuitOnLastWindowClosed(false);
+  // First, so that the desktop's answers about the panel come while the rest is set up.
+  DesktopAppearance appearance;
 
   if (bundle) keepInfoPlistOpen(*bundle);
   QApplication::setApplicationName(QString::fromStdString(bundle && bundle->name ? *bundle->name : "Selenar"));
@@ -106,7 +113,6 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
   XdgAutostartLoginItem loginItem(XdgAutostartLoginItem::defaultFolder(),
                                   bundle && bundle->identifier ? *bundle->identifier : std::string(),
                                   bundle ? std::optional(bundle->executable) : std::nullopt);
-  DesktopAppearance appearance;
   AboutDialog about(application, bundle);
   // Tests that drive the real program answer alerts through files instead of a person.
   std::unique_ptr<Alerts> alerts;

@@ -6,6 +6,7 @@
 #include "app/StatusAreaApp.h"
 #include "app/TestHooks.h"
 #include "platform/files/Bundle.h"
+#include "platform/settings/IniSettings.h"
 #include "platform/time/SystemClock.h"
 #include "platform/tray/GraphicalSession.h"
 #include "platform/time/UserLocale.h"
@@ -16,7 +17,10 @@ int main(int argc, char** argv) {
   selenar::prepareSystemTimeZone();
   const std::optional<selenar::BundleInfo> bundle = selenar::mainBundle();
   // The command-line views need no display.
-  if (const auto status = selenar::runCommandLine(argc, argv, selenar::SystemClock(), bundle, selenar::writeIconCommand)) return *status;
+  if (const auto status = selenar::runCommandLine(argc, argv, selenar::SystemClock(), selenar::IniSettings(), bundle,
+                                                  selenar::writeIconCommand)) {
+    return *status;
+  }
 
   const selenar::DisplayChoice display = selenar::chooseDisplay(selenar::probeGraphicalSession());
   if (display.failure) {

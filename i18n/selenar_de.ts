@@ -562,5 +562,9 @@
             <source>The download helper ended without an answer.</source>
             <translation>Das Hilfsprogramm für den Download wurde ohne Antwort beendet.</translation>
         </message>
+        <message>
+            <source>The download ended before it was complete.</source>
+            <translation>Der Download endete, bevor er vollständig war.</translation>
+        </message>
     </context>
 </TS>

@@ -562,5 +562,9 @@
             <source>The download helper ended without an answer.</source>
             <translation>El programa auxiliar de descarga terminó sin dar respuesta.</translation>
         </message>
+        <message>
+            <source>The download ended before it was complete.</source>
+            <translation>La descarga terminó antes de completarse.</translation>
+        </message>
     </context>
 </TS>

@@ -562,5 +562,9 @@
             <source>The download helper ended without an answer.</source>
             <translation>Le programme d’aide au téléchargement s’est arrêté sans réponse.</translation>
         </message>
+        <message>
+            <source>The download ended before it was complete.</source>
+            <translation>Le téléchargement s’est arrêté avant d’être terminé.</translation>
+        </message>
     </context>
 </TS>

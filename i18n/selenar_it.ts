@@ -562,5 +562,9 @@
             <source>The download helper ended without an answer.</source>
             <translation>Il programma ausiliario di download è terminato senza risposta.</translation>
         </message>
+        <message>
+            <source>The download ended before it was complete.</source>
+            <translation>Il download si è interrotto prima di essere completato.</translation>
+        </message>
     </context>
 </TS>

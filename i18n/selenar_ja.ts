@@ -561,5 +561,9 @@
             <source>The download helper ended without an answer.</source>
             <translation>ダウンロード用の補助プログラムが応答せずに終了しました。</translation>
         </message>
+        <message>
+            <source>The download ended before it was complete.</source>
+            <translation>ダウンロードが完了する前に終了しました。</translation>
+        </message>
     </context>
 </TS>

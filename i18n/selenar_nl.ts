@@ -562,5 +562,9 @@
             <source>The download helper ended without an answer.</source>
             <translation>Het hulpprogramma voor het downloaden stopte zonder antwoord.</translation>
         </message>
+        <message>
+            <source>The download ended before it was complete.</source>
+            <translation>De download stopte voordat hij volledig was.</translation>
+        </message>
     </context>
 </TS>

@@ -563,5 +563,9 @@
             <source>The download helper ended without an answer.</source>
             <translation>Program pomocniczy pobierania zakończył działanie bez odpowiedzi.</translation>
         </message>
+        <message>
+            <source>The download ended before it was complete.</source>
+            <translation>Pobieranie zakończyło się przed ukończeniem.</translation>
+        </message>
     </context>
 </TS>

@@ -562,5 +562,9 @@
             <source>The download helper ended without an answer.</source>
             <translation>O programa auxiliar de download terminou sem resposta.</translation>
         </message>
+        <message>
+            <source>The download ended before it was complete.</source>
+            <translation>O download terminou antes de ser concluído.</translation>
+        </message>
     </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -32,5 +33,9 @@ const Wording& englishWording();
 
 // The template with every "%1" replaced by value.
 std::string fillIn(std::string_view pattern, std::string_view value);
+
+// The template with every "%1" replaced by the first value, "%2" by the second and so on (up to
+// nine), in one pass, so that a value holding "%2" stays as it is; other "%" signs stay.
+std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> values);
 
 }  // namespace selenar

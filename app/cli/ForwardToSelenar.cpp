@@ -4,17 +4,8 @@
 
 #include <climits>
 #include <string>
-#include <string_view>
 
 namespace selenar {
-
-bool asksForTextView(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument(argv[i]);
-    if (argument == "--print" || argument == "--json") return true;
-  }
-  return false;
-}
 
 void forwardToSelenar(char** argv) {
   char self[PATH_MAX];

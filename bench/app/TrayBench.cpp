@@ -1,6 +1,7 @@
 // The menu-bar application against the baseline tray program (selenar_minimal_tray), each in its
 // own private session (bus, X server, HOME) with a test tray host, side by side in one run:
-//   exec -> item registered with the tray host (median of several starts);
+//   exec -> item registered with the tray host, and the CPU the program used by then (median of
+//     several starts, the two programs in turn);
 //   private dirty memory and resident memory (smaps_rollup) at 5, 35, 60 and 90 s after the item
 //     registered, while the host reads IconPixmap on every NewIcon and every few seconds, as panels
 //     do; Selenar's first scheduled update check runs at 30 s, so the last two are after a check;
@@ -10,7 +11,9 @@
 //     the host reads IconPixmap on NewIcon; for the baseline, which has no refresh, the host's read.
 // Medians; ratios are the first program / the second.
 // Usage: selenar_tray_bench SELENAR BASELINE [seconds idle, default 60] [runs side by side, default 3;
-//        0 leaves out memory and wakeups] [refreshes, default 25]
+//        0 leaves out memory and wakeups] [refreshes, default 25] [starts, default 7]
+// With SELENAR_BENCH_SMAPS set to a folder, each memory sample also copies /proc/PID/smaps of every
+// program there (PROGRAM-RUN-SECONDS.smaps), to see which mappings the private dirty pages are in.
 #include <time.h>
 
 #include <QCoreApplication>
@@ -73,6 +76,14 @@ struct Memory {
   double residentMiB;
   double privateDirtyMiB;
 };
+
+void keepSmaps(qint64 pid, const QString& name) {
+  const QString folder = qEnvironmentVariable("SELENAR_BENCH_SMAPS");
+  if (folder.isEmpty()) return;
+  QFile in(QString("/proc/%1/smaps").arg(pid));
+  QFile out(QDir(folder).filePath(name + ".smaps"));
+  if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly)) out.write(in.readAll());
+}
 
 Memory memoryOf(qint64 pid) {
   const QString rollup = QString("/proc/%1/smaps_rollup").arg(pid);
@@ -164,6 +175,7 @@ struct Run {
   std::unique_ptr<IconReader> reader;
   fs::path zoneFolder;
   double registeredMs = -1;
+  double registeredCpuMs = -1;  // the program's CPU time (all its threads) by then
 };
 
 std::unique_ptr<Run> start(const QString& program, std::chrono::milliseconds readInterval) {
@@ -186,11 +198,17 @@ std::unique_ptr<Run> start(const QString& program, std::chrono::milliseconds rea
   AppOptions options;
   options.extraEnvironment.insert("SELENAR_LOCALTIME_FILE", QString::fromStdString((run->zoneFolder / "localtime").string()));
   QElapsedTimer clock;
+  // Taken as the host handles the registration: waiting for the item looks in slices of the
+  // event loop, which would round the figure up to the end of a slice.
+  QObject::connect(run->host.get(), &TestTrayHost::StatusNotifierItemRegistered, run->host.get(), [&run, &clock] {
+    if (run->registeredMs >= 0) return;
+    run->registeredMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    run->registeredCpuMs = cpuMs(run->app->pid());
+  });
   clock.start();
   run->app = std::make_unique<AppProcess>(*run->session, program, options);
   const auto item = run->host->waitForItem(10s);
-  if (!item) throw std::runtime_error("no item registered for " + program.toStdString());
-  run->registeredMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+  if (!item || run->registeredMs < 0) throw std::runtime_error("no item registered for " + program.toStdString());
   run->reader = std::make_unique<IconReader>(run->session->connect("panel"), *item, readInterval);
   return run;
 }
@@ -207,7 +225,7 @@ void touchUnrelatedFile(const fs::path& folder, int step) {
 }
 
 struct Figures {
-  std::vector<double> registeredMs;
+  std::vector<double> registeredMs, registeredCpuMs;
   std::vector<double> residentMiB[4];
   std::vector<double> privateDirtyMiB[4];
   std::vector<double> wakeups, wakeupsAfterFileChanges, threadsSeen, threadsSeenReading;
@@ -235,20 +253,25 @@ void printRow(const char* figure, const std::vector<double>& selenar, const std:
 int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s SELENAR BASELINE [seconds idle] [runs side by side] [refreshes]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s SELENAR BASELINE [seconds idle] [runs side by side] [refreshes] [starts]\n",
+                 argv[0]);
     return 2;
   }
   const QString programs[2] = {QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2])};
   const int idleSeconds = argc > 3 ? std::atoi(argv[3]) : 60;
   const int runs = argc > 4 ? std::atoi(argv[4]) : 3;
-  constexpr int starts = 7;
+  const int starts = argc > 6 ? std::atoi(argv[6]) : 7;
   constexpr int fileOperations = 20;
   const int refreshes = argc > 5 ? std::atoi(argv[5]) : 25;
   Figures figures[2];
 
   std::fprintf(stderr, "exec -> registered, %d starts each\n", starts);
   for (int i = 0; i < starts; ++i) {
-    for (int p = 0; p < 2; ++p) figures[p].registeredMs.push_back(start(programs[p], 0ms)->registeredMs);
+    for (int p = 0; p < 2; ++p) {
+      const auto run = start(programs[p], 0ms);
+      figures[p].registeredMs.push_back(run->registeredMs);
+      figures[p].registeredCpuMs.push_back(run->registeredCpuMs);
+    }
   }
 
   std::fprintf(stderr, "CPU of %d refreshes and icon reads\n", refreshes);
@@ -337,8 +360,13 @@ int main(int argc, char** argv) {
     }
     if (nextSample < 4 && sinceRegistered() >= std::chrono::seconds(memorySeconds[nextSample])) {
       for (int p = 0; p < 2; ++p) {
-        for (auto& run : reading[p]) {
+        for (std::size_t r = 0; r < reading[p].size(); ++r) {
+          auto& run = reading[p][r];
           const Memory memory = memoryOf(run->app->pid());
+          keepSmaps(run->app->pid(), QString("%1-%2-%3")
+                                         .arg(QFileInfo(programs[p]).fileName())
+                                         .arg(r)
+                                         .arg(memorySeconds[nextSample]));
           figures[p].residentMiB[nextSample].push_back(memory.residentMiB);
           figures[p].privateDirtyMiB[nextSample].push_back(memory.privateDirtyMiB);
         }
@@ -370,6 +398,7 @@ int main(int argc, char** argv) {
   std::printf("| figure | %s | %s | ratio |\n|---|---|---|---|\n", qPrintable(QFileInfo(programs[0]).fileName()),
               qPrintable(QFileInfo(programs[1]).fileName()));
   printRow("exec → item registered (ms)", figures[0].registeredMs, figures[1].registeredMs, "%.1f");
+  printRow("… CPU of the program by then (ms)", figures[0].registeredCpuMs, figures[1].registeredCpuMs, "%.1f");
   for (int s = 0; s < 4; ++s) {
     const std::string label = "resident at " + std::to_string(memorySeconds[s]) + " s (MiB)";
     printRow(label.c_str(), figures[0].residentMiB[s], figures[1].residentMiB[s]);

@@ -3,7 +3,7 @@
 #include <unicode/dcfmtsym.h>
 #include <unicode/unistr.h>
 
-#include "platform/i18n/Translations.h"
+#include "platform/i18n/MessageTranslation.h"
 
 namespace selenar {
 

@@ -147,11 +147,17 @@ namespace {
 // calling thread. Over clear pixels Source mode gives what SourceOver gives, so the first shape
 // is drawn that way; a later translucent one goes onto a clear layer that is then blitted over
 // the image: the same arithmetic as drawing it over the image directly.
+//
+// The painter draws on a second QImage over the same pixels, gone when this returns: a QImage
+// keeps the raster engine it was painted with (about 12 KiB with its stroke buffers) for as long
+// as it lives, and the drawn image lives on in the icon's pixmaps (and the rings' in DrawnRings).
 void drawOperations(QImage& image, const MoonIconDrawing& drawing, std::size_t begin, std::size_t end, bool imageIsClear) {
   if (begin == end) return;
-  const QRectF target(QPointF(0, 0), QSizeF(image.size()));
+  // bits() first detaches an image that shares its pixels with kept rings.
+  QImage canvas(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+  const QRectF target(QPointF(0, 0), QSizeF(canvas.size()));
   QImage layer;
-  QPainter painter(&image);
+  QPainter painter(&canvas);
   for (std::size_t index = begin; index < end; ++index) {
     if (isOpaque(drawing.operations()[index]) || imageIsClear) {
       painter.setCompositionMode(imageIsClear ? QPainter::CompositionMode_Source : QPainter::CompositionMode_SourceOver);

@@ -25,6 +25,9 @@ namespace selenar {
 
 namespace {
 
+// What a child writes is read a page at a time: the buffer lives on the main thread's stack, and a
+// stack page once written stays dirty memory for as long as the long-running process lives.
+constexpr std::size_t readChunkBytes = 4096;
 
 // A file descriptor closed when it goes.
 class Descriptor {
@@ -77,7 +80,7 @@ class FileActions {
 // Reads every captured stream to its end; returns once the child has closed all of them. Should
 // polling itself fail, the pipes are dropped so the child sees them closed instead of blocking.
 void drain(std::vector<std::pair<Descriptor*, std::string*>> streams) {
-  std::array<char, 65536> buffer{};
+  std::array<char, readChunkBytes> buffer;
   while (!streams.empty()) {
     std::vector<pollfd> polls;
     for (const auto& stream : streams) polls.push_back(pollfd{stream.first->get(), POLLIN, 0});
@@ -199,7 +202,7 @@ ProcessResult runProcessInEventLoop(const std::filesystem::path& program, const 
     auto notifier = std::make_unique<QSocketNotifier>(read.get(), QSocketNotifier::Read);
     QSocketNotifier* raw = notifier.get();
     QObject::connect(raw, &QSocketNotifier::activated, &loop, [&, raw] {
-      std::array<char, 65536> buffer{};
+      std::array<char, readChunkBytes> buffer;
       const auto count = ::read(read.get(), buffer.data(), buffer.size());
       if (count > 0) {
         into.append(buffer.data(), static_cast<std::size_t>(count));

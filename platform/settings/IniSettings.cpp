@@ -9,12 +9,9 @@
 #include <QString>
 #include <QVariant>
 
-#include <algorithm>
-#include <cctype>
-
 #include "platform/files/RegularFile.h"
-#include "platform/files/XdgFolders.h"
 #include "platform/ports/SystemError.h"
+#include "platform/settings/SettingsFile.h"
 
 namespace selenar {
 
@@ -27,22 +24,7 @@ bool isAbsent(const std::error_code& problem) { return problem == std::errc::no_
 
 }  // namespace
 
-std::optional<bool> parseBooleanWord(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return std::nullopt;
-  text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-  std::string lower(text);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (lower == "true" || lower == "yes" || lower == "on" || lower == "1") return true;
-  if (lower == "false" || lower == "no" || lower == "off" || lower == "0") return false;
-  return std::nullopt;
-}
-
-std::filesystem::path IniSettings::defaultFile() {
-  const auto config = XdgFolders::configHome();
-  if (config.empty()) return {};
-  return config / "Selenar" / "Selenar.conf";
-}
+std::filesystem::path IniSettings::defaultFile() { return defaultSettingsFile(); }
 
 IniSettings::IniSettings() : IniSettings(defaultFile()) {}
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/ports/Settings.h"
+#include "platform/settings/SettingsFile.h"
 
 class QSettings;
 
@@ -20,7 +21,7 @@ namespace selenar {
 // (a FIFO would block it): it reads as an empty store and cannot be written.
 class IniSettings final : public Settings {
  public:
-  static constexpr std::size_t maximumFileSize = 1 << 20;
+  static constexpr std::size_t maximumFileSize = maximumSettingsFileSize;
 
   IniSettings();
   explicit IniSettings(const std::filesystem::path& file);

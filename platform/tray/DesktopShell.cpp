@@ -1,8 +1,5 @@
 #include "platform/tray/DesktopShell.h"
 
-#include <QByteArray>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QString>
 #include <QStringList>
 
@@ -21,16 +18,6 @@ bool shellDrawsDarkPanel(std::string_view xdgCurrentDesktop, bool gnomeShellOnBu
     if (desktop.compare(u"GNOME", Qt::CaseInsensitive) == 0) gnome = true;
   }
   return gnome;
-}
-
-bool sessionShellDrawsDarkPanel() {
-  const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP");
-  if (desktop.isEmpty()) return false;
-  auto bus = QDBusConnection::sessionBus();
-  auto* daemon = bus.isConnected() ? bus.interface() : nullptr;
-  const bool shellOnBus = daemon && daemon->isServiceRegistered(QStringLiteral("org.gnome.Shell")).value();
-  return shellDrawsDarkPanel(std::string_view(desktop.constData(), static_cast<std::size_t>(desktop.size())),
-                             shellOnBus);
 }
 
 }  // namespace selenar

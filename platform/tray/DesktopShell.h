@@ -11,7 +11,4 @@ namespace selenar {
 // desktops copy the variable. The shell itself must also own org.gnome.Shell on the bus.
 bool shellDrawsDarkPanel(std::string_view xdgCurrentDesktop, bool gnomeShellOnBus);
 
-// The same for this session: XDG_CURRENT_DESKTOP and the session bus.
-bool sessionShellDrawsDarkPanel();
-
 }  // namespace selenar

@@ -1,4 +1,6 @@
 #include "app/CommandLine.h"
+#include "moon/Wording.h"
+#include "platform/settings/ReadOnlyIniSettings.h"
 #include "platform/time/SystemClock.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QString>
 
 #include <unicode/timezone.h>
 
@@ -119,7 +122,54 @@ TEST(ParseCommandLine, NoArgumentsStartTheStatusAreaApp) {
   char program[] = "Selenar";
   char* argv[] = {program, nullptr};
   const SystemClock clock;
-  EXPECT_EQ(runCommandLine(1, argv, clock, std::nullopt), std::nullopt);
+  const ReadOnlyIniSettings noSettings{std::filesystem::path()};
+  EXPECT_EQ(runCommandLine(1, argv, clock, noSettings, std::nullopt), std::nullopt);
+}
+
+// What selenar-cli shows itself; everything else it hands to Selenar.
+TEST(ParseCommandLine, TellsTheTextViewsFromTheRest) {
+  const struct {
+    std::vector<std::string_view> arguments;
+    bool textView;
+  } cases[] = {
+      {{"--print"}, true},
+      {{"--json"}, true},
+      {{"--json", "--at", "1700000000"}, true},
+      {{"--at=2023-11-14T22:13:20Z", "--print"}, true},
+      {{}, false},
+      {{"--help"}, false},
+      {{"--print", "--help"}, false},
+      {{"--json", "--version"}, false},
+      {{"--icon", "-"}, false},
+      {{"--print", "--json"}, false},
+      {{"--print", "--at"}, false},
+      {{"--print", "--at", "2023-02-30T00:00Z"}, false},
+      {{"--print", "--size", "3"}, false},
+      {{"--print", "extra"}, false},
+      {{"--print=yes"}, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(asksForTextView(c.arguments), c.textView) << ::testing::PrintToString(c.arguments);
+  }
+}
+
+// The messages' placeholders are filled without Qt now; for the patterns translations use (each
+// of %1 and %2 as in the source, in any order) the result is QString::arg's.
+TEST(CommandLineMessage, FillsPlaceholdersAsQStringArgDoes) {
+  const char* patterns[] = {"%1 cannot be combined with %2", "%2 und %1 schließen sich aus", "%1 — %1 %2", "%1%",
+                            "100% %1", "%1%2", "nothing", "%1 %% %2"};
+  const char* values[][2] = {{"'--dark'", "'--light'"}, {"%2", "%1"}, {"", "x"}, {"'a%b'", "\\x01"}, {"日本", "é"}};
+  for (const char* pattern : patterns) {
+    for (const auto& v : values) {
+      const QString qt = QString::fromUtf8(pattern);
+      if (qt.contains("%2")) {
+        EXPECT_EQ(fillIn(pattern, {v[0], v[1]}), qt.arg(QString::fromUtf8(v[0]), QString::fromUtf8(v[1])).toStdString()) << pattern;
+      }
+      if (qt.contains("%1") && !qt.contains("%2")) {
+        EXPECT_EQ(fillIn(pattern, {v[0]}), qt.arg(QString::fromUtf8(v[0])).toStdString()) << pattern;
+      }
+    }
+  }
 }
 
 TEST(StatusBarJson, CarriesWaybarsFields) {

@@ -229,6 +229,22 @@ TEST_F(StatusAreaApp, HighlightToggleOverTheMenuStoresAndRefreshes) {
   EXPECT_EQ(stored.value("highlightFullMoon"), QVariant(true));
 }
 
+// The mean colour of the drawn Moon, once there is ink.
+std::optional<double> inkLightness(const StatusItemReader& item) {
+  const auto ink = measureInk(item.largestIcon(), 8.0 / 18.0);
+  if (ink.inkedPixels == 0) return std::nullopt;
+  return ink.meanColor.lightnessF();
+}
+
+bool inkIsWhite(const StatusItemReader& item) { return inkLightness(item).value_or(0.5) > 0.9; }
+bool inkIsBlack(const StatusItemReader& item) { return inkLightness(item).value_or(0.5) < 0.1; }
+
+// The program asks the portal without waiting for it, so the first icon may come before the
+// answer; a test of the drawing on a dark panel waits for the white ink the answer brings.
+bool waitForWhiteInk(const StatusItemReader& item) {
+  return waitUntil([&] { return inkIsWhite(item); });
+}
+
 // The ink of the drawn Moon: share of the disk and side, white on dark, black on light.
 TEST_F(StatusAreaApp, IconInkFollowsTheFractionTheSideAndTheColorScheme) {
   TestPortal portal(session, 1);
@@ -238,11 +254,8 @@ TEST_F(StatusAreaApp, IconInkFollowsTheFractionTheSideAndTheColorScheme) {
   ASSERT_TRUE(expected.snapshot.isWaxing);
   constexpr double diskRadius = 8.0 / 18.0;
 
-  InkMeasure ink;
-  ASSERT_TRUE(waitUntil([&] {
-    ink = measureInk(item.largestIcon(), diskRadius);
-    return ink.inkedPixels > 0;
-  }));
+  ASSERT_TRUE(waitForWhiteInk(item));
+  InkMeasure ink = measureInk(item.largestIcon(), diskRadius);
   const QImage dark = item.largestIcon();
   EXPECT_GE(dark.width(), 16);
   EXPECT_EQ(dark.width(), dark.height());
@@ -262,16 +275,6 @@ TEST_F(StatusAreaApp, IconInkFollowsTheFractionTheSideAndTheColorScheme) {
   EXPECT_NEAR(ink.inkedShare, 1.0 - lit, 0.08) << "on a light panel the dark part is inked";
   EXPECT_LT(ink.centroidX, -0.1);
 }
-
-// The mean colour of the drawn Moon, once there is ink.
-std::optional<double> inkLightness(const StatusItemReader& item) {
-  const auto ink = measureInk(item.largestIcon(), 8.0 / 18.0);
-  if (ink.inkedPixels == 0) return std::nullopt;
-  return ink.meanColor.lightnessF();
-}
-
-bool inkIsWhite(const StatusItemReader& item) { return inkLightness(item).value_or(0.5) > 0.9; }
-bool inkIsBlack(const StatusItemReader& item) { return inkLightness(item).value_or(0.5) < 0.1; }
 
 // Counts one signal of the item, as a panel listening for it would.
 class ItemSignalCount final : public QObject {
@@ -352,9 +355,10 @@ TEST_P(DesktopShell, DecidesBeforeTheLightColorScheme) {
   const auto registered = host.waitForItem(10s);
   ASSERT_TRUE(registered);
   StatusItemReader item(bus, registered->service, registered->path);
-  ASSERT_TRUE(waitUntil([&] { return inkLightness(item).has_value(); }));
-  EXPECT_EQ(inkIsWhite(item), param.whiteInk) << "lightness " << *inkLightness(item);
-  EXPECT_EQ(inkIsBlack(item), !param.whiteInk);
+  // Until the bus answers the palette (light) decides, so white ink is the shell's answer.
+  EXPECT_TRUE(waitUntil([&] { return param.whiteInk ? inkIsWhite(item) : inkIsBlack(item); }))
+      << "lightness " << inkLightness(item).value_or(-1);
+  EXPECT_GE(portal.reads(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sessions, DesktopShell,
@@ -364,6 +368,19 @@ INSTANTIATE_TEST_SUITE_P(Sessions, DesktopShell,
                                            ShellCase{"GnomeClassic", "GNOME-Classic:GNOME", true, false},
                                            ShellCase{"Xfce", "XFCE", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A portal still starting up answers late: the item does not wait for it, the palette (light)
+// decides the first icon, and the answer redraws it.
+TEST_F(StatusAreaApp, APortalThatAnswersLateHoldsUpNothingAndItsAnswerRedrawsTheIcon) {
+  TestPortal portal(session, 1);
+  portal.holdAnswers();
+  const auto item = launchWithTray(waxingGibbous);
+  ASSERT_TRUE(waitUntil([&] { return inkLightness(item).has_value(); }));
+  EXPECT_TRUE(inkIsBlack(item)) << "drawn before the portal answered";
+  ASSERT_TRUE(waitUntil([&] { return portal.reads() == 1; }));
+  portal.releaseAnswers();
+  EXPECT_TRUE(waitUntil([&] { return inkIsWhite(item); }, 3s)) << "the dark scheme's answer redraws in white";
+}
 
 // The user's panel colour beats the colour scheme both ways, at once and after a restart.
 struct ChoiceCase {
@@ -379,8 +396,8 @@ TEST_P(PanelColorChoice, OverridesTheSchemeRedrawsAtOnceAndPersists) {
   const auto& param = GetParam();
   TestPortal portal(session, param.colorScheme);
   auto item = launchWithTray(waxingGibbous);
-  ASSERT_TRUE(waitUntil([&] { return inkLightness(item).has_value(); }));
-  ASSERT_EQ(inkIsWhite(item), !param.whiteInk) << "the scheme alone draws the other ink";
+  ASSERT_TRUE(waitUntil([&] { return param.whiteInk ? inkIsBlack(item) : inkIsWhite(item); }))
+      << "the scheme alone draws the other ink";
 
   auto menu = menuWhen(item, [](const MenuNode& m) { return m.children.size() == 15; });
   ASSERT_TRUE(menu);
@@ -425,11 +442,8 @@ TEST_F(StatusAreaApp, WaningMoonIsLitOnTheLeft) {
   const auto item = launchWithTray(waningCrescent);
   const auto expected = expectedAt(waningCrescent);
   ASSERT_FALSE(expected.snapshot.isWaxing);
-  InkMeasure ink;
-  ASSERT_TRUE(waitUntil([&] {
-    ink = measureInk(item.largestIcon(), 8.0 / 18.0);
-    return ink.inkedPixels > 0;
-  }));
+  ASSERT_TRUE(waitForWhiteInk(item));
+  const InkMeasure ink = measureInk(item.largestIcon(), 8.0 / 18.0);
   EXPECT_NEAR(ink.inkedShare, expected.snapshot.illuminatedFraction, 0.08);
   EXPECT_LT(ink.centroidX, -0.1);
 }
@@ -439,6 +453,7 @@ TEST_F(StatusAreaApp, SouthernViewLightsTheWaxingMoonOnTheLeft) {
   TestPortal portal(session, 1);
   const auto item = launchWithTray(waxingGibbous);
   ASSERT_TRUE(expectedAt(waxingGibbous).snapshot.isWaxing);
+  ASSERT_TRUE(waitForWhiteInk(item));
   const auto centroid = [&] {
     InkMeasure ink;
     waitUntil([&] {
@@ -460,6 +475,7 @@ TEST_F(StatusAreaApp, SouthernViewLightsTheWaxingMoonOnTheLeft) {
 TEST_F(StatusAreaApp, HighlightedEventShowsTheHalo) {
   TestPortal portal(session, 1);
   const auto item = launchWithTray(beforeFullMoon);
+  ASSERT_TRUE(waitForWhiteInk(item));
   InkMeasure ring;
   // The ring lies at radius 7.5 of 18, outside the shrunken 5.6 disk.
   ASSERT_TRUE(waitUntil([&] {

@@ -10,12 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <memory>
 
 #include <unicode/timezone.h>
 
 #include "moon/RefreshTexts.h"
+#include "platform/i18n/CompiledCatalogue.h"
 #include "platform/i18n/TranslatedWording.h"
 #include "platform/i18n/Translations.h"
 #include "platform/time/UserLocale.h"
@@ -126,6 +128,33 @@ QStringList printed(const QString& executable, const char* lang, const QTemporar
     return {};
   }
   return QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+// The tables selenar-cli translates from answer as QTranslator does over the .qm file, for every
+// text, every plural number the tables store and numbers beyond them, with and without a comment.
+TEST_P(ShippedLanguage, CompiledTablesAnswerAsTheQmFile) {
+  const Language& language = GetParam();
+  QTranslator translator;
+  ASSERT_TRUE(translator.load(qmFile(language)));
+  const CompiledLanguage* compiled = compiledLanguage(language.code);
+  ASSERT_NE(compiled, nullptr);
+  std::vector<int> numbers{INT_MIN, -1000, -1, 250, 999, 1000, 1001, 12345, 1'000'000, INT_MAX};
+  for (int n = 0; n < 2 * compiledPluralRange; ++n) numbers.push_back(n);
+  auto messages = messagesOf(QStringLiteral(SELENAR_I18N_FOLDER "/selenar_de.ts"));
+  messages.push_back({"Menu", "A text the code does not have", false});
+  messages.push_back({"NoSuchContext", "Settings", false});
+  for (const Message& message : messages) {
+    const QByteArray context = message.context.toUtf8();
+    const QByteArray source = message.source.toUtf8();
+    for (const char* comment : {static_cast<const char*>(nullptr), "", "a comment no text has"}) {
+      for (const int n : numbers) {
+        const QByteArray expected = translator.translate(context.constData(), source.constData(), comment, n).toUtf8();
+        const std::string_view actual = compiledTranslation(*compiled, context.toStdString(), source.toStdString(), comment, n);
+        ASSERT_EQ(actual, expected.toStdString()) << message.source.toStdString() << " n=" << n;
+      }
+    }
+  }
+  EXPECT_EQ(compiledLanguage("xx"), nullptr);
 }
 
 TEST_P(ShippedLanguage, PrintsItsLinesFromTheBundle) {

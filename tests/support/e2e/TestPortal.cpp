@@ -3,6 +3,7 @@
 #include <QDBusMessage>
 
 #include <stdexcept>
+#include <utility>
 
 #include "tests/support/e2e/TestSession.h"
 
@@ -41,20 +42,39 @@ bool TestPortal::knows(const QString& nameSpace, const QString& key) const {
   return nameSpace == "org.freedesktop.appearance" && key == "color-scheme";
 }
 
-QDBusVariant TestPortal::ReadOne(const QString& nameSpace, const QString& key) {
+void TestPortal::holdAnswers() { holding_ = true; }
+
+void TestPortal::releaseAnswers() {
+  holding_ = false;
+  for (const QDBusMessage& read : std::exchange(heldReads_, {})) {
+    const bool older = read.member() == QLatin1String("Read");
+    connection_->send(read.createReply(QVariant::fromValue(answer(older))));
+  }
+}
+
+QDBusVariant TestPortal::answer(bool older) const {
+  const QDBusVariant value(colorScheme_);
+  // The older method wraps the value in one more variant.
+  return older ? QDBusVariant(QVariant::fromValue(value)) : value;
+}
+
+QDBusVariant TestPortal::reply(const QString& nameSpace, const QString& key, bool older) {
   ++reads_;
   if (!knows(nameSpace, key)) {
     // The real portal's answer for a setting it does not have.
     sendErrorReply("org.freedesktop.portal.Error.NotFound", "Requested setting not found");
     return {};
   }
-  return QDBusVariant(colorScheme_);
+  if (holding_) {
+    setDelayedReply(true);
+    heldReads_ << message();
+    return {};
+  }
+  return answer(older);
 }
 
-QDBusVariant TestPortal::Read(const QString& nameSpace, const QString& key) {
-  // The older method wraps the value in one more variant.
-  const QDBusVariant inner = ReadOne(nameSpace, key);
-  return QDBusVariant(QVariant::fromValue(inner));
-}
+QDBusVariant TestPortal::ReadOne(const QString& nameSpace, const QString& key) { return reply(nameSpace, key, false); }
+
+QDBusVariant TestPortal::Read(const QString& nameSpace, const QString& key) { return reply(nameSpace, key, true); }
 
 }  // namespace selenar::e2e

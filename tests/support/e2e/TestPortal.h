@@ -2,7 +2,9 @@
 
 #include <QDBusConnection>
 #include <QDBusContext>
+#include <QDBusMessage>
 #include <QDBusVariant>
+#include <QList>
 #include <QObject>
 
 #include <optional>
@@ -24,6 +26,10 @@ class TestPortal final : public QObject, protected QDBusContext {
   ~TestPortal() override;
 
   void setColorScheme(uint colorScheme);
+  // While held, reads are answered only when the hold is released, as a portal that is still
+  // starting up answers late.
+  void holdAnswers();
+  void releaseAnswers();
   uint version() const { return 2; }
   int reads() const { return reads_; }
 
@@ -36,11 +42,15 @@ class TestPortal final : public QObject, protected QDBusContext {
 
  private:
   bool knows(const QString& nameSpace, const QString& key) const;
+  QDBusVariant answer(bool older) const;
+  QDBusVariant reply(const QString& nameSpace, const QString& key, bool older);
 
   const TestSession& session_;
   std::optional<QDBusConnection> connection_;
   uint colorScheme_;
   int reads_ = 0;
+  bool holding_ = false;
+  QList<QDBusMessage> heldReads_;
 };
 
 }  // namespace selenar::e2e

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -128,6 +129,27 @@ TEST_F(ArchiveFile, OnlyAZipIsRead) {
   writeFile(scratch / "empty.zip", "");
   writeFile(scratch / "page.zip", "<html>502 Bad Gateway</html>\n");
   for (const char* name : {"tar.zip", "mtree.zip", "empty.zip", "page.zip"}) EXPECT_EQ(verdictFor(scratch / name), kNotZip) << name;
+}
+
+bool libarchiveIsMapped() {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    if (line.find("/libarchive.so") != std::string::npos) return true;
+  }
+  return false;
+}
+
+// The long-running program lists an archive only while it installs an update, so libarchive is
+// loaded for the listing and let go after it, also when the file is refused.
+TEST_F(ArchiveFile, LibarchiveIsLoadedOnlyWhileAListingIsRead) {
+  ASSERT_FALSE(libarchiveIsMapped());
+  const auto zip = scratch / "update.zip";
+  if (!writeRawZip(zip, {"file:Selenar.app/Contents/Info.plist=x"})) GTEST_SKIP() << "no Python to write raw archives";
+  writeFile(scratch / "page.zip", "PK\x03\x04 and then a page\n");
+  EXPECT_EQ(verdictFor(zip), "");
+  EXPECT_FALSE(libarchiveIsMapped());
+  EXPECT_EQ(verdictFor(scratch / "page.zip"), kNotZip);
+  EXPECT_FALSE(libarchiveIsMapped());
 }
 
 }  // namespace
