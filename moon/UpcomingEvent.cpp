@@ -78,10 +78,8 @@ std::optional<HighlightedEvent> highlight(Instant at, const HighlightSettings& s
   return chosen;
 }
 
-namespace {
-
-std::string titleOf(MoonEvent event, Instant at, Instant now, const icu::Calendar& calendar, const DateFormats& formats,
-                    const Wording& wording) {
+std::string menuTitle(MoonEvent event, Instant at, Instant now, const DateFormats& formats, const Wording& wording) {
+  const icu::Calendar& calendar = formats.calendar();
   const auto index = static_cast<std::size_t>(event == MoonEvent::fullMoon);
   const UDate atMillis = toIcuDate(at);
   const UDate nowMillis = toIcuDate(now);
@@ -93,18 +91,6 @@ std::string titleOf(MoonEvent event, Instant at, Instant now, const icu::Calenda
     return fillIn(wording.eventTomorrow[index], formatDate(formats.timeOfDay(), atMillis));
   }
   return fillIn(wording.eventOnDate[index], formatDate(formats.dateAndTime(), atMillis));
-}
-
-}  // namespace
-
-std::string menuTitle(MoonEvent event, Instant at, Instant now, const icu::Calendar& calendar,
-                      const icu::Locale& locale, const Wording& wording) {
-  const DateFormats formats(locale, calendar.getTimeZone());
-  return titleOf(event, at, now, calendar, formats, wording);
-}
-
-std::string menuTitle(MoonEvent event, Instant at, Instant now, const DateFormats& formats, const Wording& wording) {
-  return titleOf(event, at, now, formats.calendar(), formats, wording);
 }
 
 }  // namespace UpcomingEvent

@@ -52,13 +52,9 @@ std::optional<HighlightedEvent> highlight(Instant at, const HighlightSettings& s
                                           Instant nextFull);
 
 // "Full Moon today at 9:15 PM", "New Moon tomorrow at 06:02" or "Full Moon Dec 12, 2023, 11:30 PM"
-// (UTF-8). Days begin and end as the calendar and its time zone say; the time and date parts are
-// in locale, also shown in the calendar's time zone; the sentence is wording's. Throws
-// std::runtime_error only when ICU cannot create a formatter at all (its data is missing or memory
-// is exhausted).
-std::string menuTitle(MoonEvent event, Instant at, Instant now, const icu::Calendar& calendar,
-                      const icu::Locale& locale, const Wording& wording = englishWording());
-// The same in formats' calendar and zone, written with its kept formats.
+// (UTF-8). Days begin and end as formats' calendar and zone say; the time and date parts are
+// written with its kept formats; the sentence is wording's. Throws std::runtime_error only when
+// ICU cannot create a formatter at all (its data is missing or memory is exhausted).
 std::string menuTitle(MoonEvent event, Instant at, Instant now, const DateFormats& formats,
                       const Wording& wording = englishWording());
 

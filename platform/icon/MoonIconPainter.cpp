@@ -121,11 +121,6 @@ void paintMoonIcon(QPainter& painter, const QRectF& target, const MoonIconDrawin
   for (std::size_t index = 0; index < drawing.operations().size(); ++index) paintOperation(painter, target, drawing, index);
 }
 
-void paintMoonIcon(QPainter& painter, const QRectF& target,
-                   const std::vector<MoonIconRenderer::DrawingOperation>& operations) {
-  paintMoonIcon(painter, target, MoonIconDrawing(operations));
-}
-
 QImage DrawnRings::find(QSize size, const std::vector<StrokeOval>& rings) const {
   for (const auto& kept : kept_) {
     if (kept.size == size && kept.rings == rings) return kept.image;
@@ -222,11 +217,6 @@ QImage drawMoonIcon(QSize size, const MoonIconDrawing& drawing, DrawnRings& ring
   }
   drawMoonIcon(image, drawing, &rings);
   return image;
-}
-
-void drawMoonIcon(QImage& image, const std::vector<MoonIconRenderer::DrawingOperation>& operations,
-                  DrawnRings* rings) {
-  drawMoonIcon(image, MoonIconDrawing(operations), rings);
 }
 
 }  // namespace selenar

@@ -36,8 +36,6 @@ class MoonIconDrawing {
 // Paints the 18 x 18 canvas, antialiased, scaled uniformly into the largest square centred in
 // target, y flipped so that the canvas's bottom edge is the square's bottom edge.
 void paintMoonIcon(QPainter& painter, const QRectF& target, const MoonIconDrawing& drawing);
-void paintMoonIcon(QPainter& painter, const QRectF& target,
-                   const std::vector<MoonIconRenderer::DrawingOperation>& operations);
 
 // The rings an icon starts with (its leading oval strokes: the halo and the outline) as drawn at
 // one image size. They are the same in every icon of that size and panel colour while the inked
@@ -67,7 +65,5 @@ class DrawnRings {
 void drawMoonIcon(QImage& image, const MoonIconDrawing& drawing, DrawnRings* rings = nullptr);
 // The same picture as a new image of `size`; null when no image of that size can be made.
 QImage drawMoonIcon(QSize size, const MoonIconDrawing& drawing, DrawnRings& rings);
-void drawMoonIcon(QImage& image, const std::vector<MoonIconRenderer::DrawingOperation>& operations,
-                  DrawnRings* rings = nullptr);
 
 }  // namespace selenar

@@ -113,8 +113,8 @@ class MenuTitle : public ::testing::TestWithParam<TitleCase> {};
 TEST_P(MenuTitle, NamesTheDayInTheCalendarsZone) {
   const TitleCase& c = GetParam();
   const icu::Locale locale(c.locale);
-  const auto calendar = testing::calendar(c.zone, locale);
-  EXPECT_EQ(UpcomingEvent::menuTitle(c.event, c.at, c.now, *calendar, locale), c.expected);
+  const DateFormats formats(locale, *testing::zone(c.zone));
+  EXPECT_EQ(UpcomingEvent::menuTitle(c.event, c.at, c.now, formats), c.expected);
 }
 
 // New York is UTC-5 in winter, UTC-4 in summer; Berlin UTC+1 and UTC+2.

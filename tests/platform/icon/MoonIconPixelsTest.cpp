@@ -267,7 +267,7 @@ class CanvasProbe {
     image_.fill(Qt::transparent);
     QPainter painter(&image_);
     paintMoonIcon(painter, QRectF(0, 0, kLarge, kLarge),
-                  {MoonIconRenderer::FillPath{path, MoonIconRenderer::inkColor(true)}});
+                  MoonIconDrawing({MoonIconRenderer::FillPath{path, MoonIconRenderer::inkColor(true)}}));
   }
   bool inked(double x, double y) const {
     return isInk(image_.pixel(static_cast<int>(x * kScale), static_cast<int>((18.0 - y) * kScale)));
@@ -363,7 +363,7 @@ TEST(MoonIconDrawing, KeptRingsGiveThePixelsOfDrawingThemAgain) {
       for (const bool dark : {false, true}) {
         for (const int size : {16, 22, 64}) {
           SCOPED_TRACE(::testing::Message() << "f " << f << " halo " << halo << " dark " << dark << " size " << size);
-          const auto operations = MoonIconRenderer::drawingOperations(f, false, dark, halo);
+          const MoonIconDrawing operations(MoonIconRenderer::drawingOperations(f, false, dark, halo));
           QImage fresh(size, size, QImage::Format_ARGB32_Premultiplied);
           fresh.fill(Qt::transparent);
           QImage withRings = fresh.copy();

@@ -38,7 +38,7 @@ QImage draw(const Case& c, bool dark) {
   {
     QPainter painter(&image);
     paintMoonIcon(painter, QRectF(0, 0, kSize, kSize),
-                  MoonIconRenderer::drawingOperations(c.f, c.waxing, dark, false, c.view));
+                  MoonIconDrawing(MoonIconRenderer::drawingOperations(c.f, c.waxing, dark, false, c.view)));
   }
   return testing::straightAlpha(image);
 }
