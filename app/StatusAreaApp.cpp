@@ -180,7 +180,12 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
           .relauncher = relauncher,
           .home = home,
           .currentZone = [&systemEvents] { return systemEvents.zone(); },
-          .sendNotice = [&](const QString& summary) { notifications.send({summary, QString(), noticeIcon}); },
+          .sendNotice =
+              [&](const EventNotice::NoticeText& notice, std::function<void(bool accepted)> answered) {
+                notifications.send(
+                    {QString::fromStdString(notice.summary), QString::fromStdString(notice.body), noticeIcon},
+                    [answered = std::move(answered)](uint id) { answered(id != 0); });
+              },
       },
       // The zone as the watched zone file gives it, so that later changes of it are compared with
       // what was shown.

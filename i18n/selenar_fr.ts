@@ -333,6 +333,41 @@
         </message>
     </context>
     <context>
+        <name>Notice</name>
+        <message>
+            <source>New Moon today</source>
+            <extracomment>Notification summary: the event is due later today.</extracomment>
+            <translation>Nouvelle lune aujourd’hui</translation>
+        </message>
+        <message>
+            <source>Full Moon today</source>
+            <translation>Pleine lune aujourd’hui</translation>
+        </message>
+        <message>
+            <source>New Moon tomorrow</source>
+            <extracomment>Notification summary: the event is due tomorrow.</extracomment>
+            <translation>Nouvelle lune demain</translation>
+        </message>
+        <message>
+            <source>Full Moon tomorrow</source>
+            <translation>Pleine lune demain</translation>
+        </message>
+        <message>
+            <source>New Moon on %1</source>
+            <extracomment>Notification summary when the event is neither today nor tomorrow: %1 is a medium date.</extracomment>
+            <translation>Nouvelle lune le %1</translation>
+        </message>
+        <message>
+            <source>Full Moon on %1</source>
+            <translation>Pleine lune le %1</translation>
+        </message>
+        <message>
+            <source>at %1 · %2% illuminated</source>
+            <extracomment>Notification body under the summary: %1 is the event's short time, %2 the Moon's illumination now as a whole percentage.</extracomment>
+            <translation>à %1 · %2 % d’illumination</translation>
+        </message>
+    </context>
+    <context>
         <name>PhaseName</name>
         <message>
             <source>New Moon</source>

@@ -332,6 +332,41 @@
         </message>
     </context>
     <context>
+        <name>Notice</name>
+        <message>
+            <source>New Moon today</source>
+            <extracomment>Notification summary: the event is due later today.</extracomment>
+            <translation>今日は新月</translation>
+        </message>
+        <message>
+            <source>Full Moon today</source>
+            <translation>今日は満月</translation>
+        </message>
+        <message>
+            <source>New Moon tomorrow</source>
+            <extracomment>Notification summary: the event is due tomorrow.</extracomment>
+            <translation>明日は新月</translation>
+        </message>
+        <message>
+            <source>Full Moon tomorrow</source>
+            <translation>明日は満月</translation>
+        </message>
+        <message>
+            <source>New Moon on %1</source>
+            <extracomment>Notification summary when the event is neither today nor tomorrow: %1 is a medium date.</extracomment>
+            <translation>%1に新月</translation>
+        </message>
+        <message>
+            <source>Full Moon on %1</source>
+            <translation>%1に満月</translation>
+        </message>
+        <message>
+            <source>at %1 · %2% illuminated</source>
+            <extracomment>Notification body under the summary: %1 is the event's short time, %2 the Moon's illumination now as a whole percentage.</extracomment>
+            <translation>%1 · 輝面比%2%</translation>
+        </message>
+    </context>
+    <context>
         <name>PhaseName</name>
         <message>
             <source>New Moon</source>
