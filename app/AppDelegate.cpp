@@ -59,6 +59,12 @@ void AppDelegate::applicationDidFinishLaunching() {
     if (Translocation::offerUserInstall(environment)) return;
   }
   if (services_.keepApplicationMenuEntry) services_.keepApplicationMenuEntry();
+  // An autostart entry of an earlier version still starts this copy, the way that version did.
+  try {
+    services_.loginItem.keepCurrent();
+  } catch (const std::exception& error) {
+    services_.logLaunchAtLoginFailure(error.what());
+  }
 
   statusItem_ = services_.makeStatusItem();
   statusItem_->setMenu(buildMenu());

@@ -366,6 +366,18 @@
             <extracomment>Notification body under the summary: %1 is the event's short time, %2 the Moon's illumination now as a whole percentage.</extracomment>
             <translation>%1 · %2 % de iluminación</translation>
         </message>
+        <message>
+            <source>Selenar’s Moon needs a GNOME extension</source>
+            <extracomment>Notification summary on GNOME when no status area shows Selenar's icon.</extracomment>
+            <translation>La Luna de Selenar necesita una extensión de GNOME</translation>
+        </message>
+        <message>
+            <source>GNOME Shell shows Selenar’s Moon only with the AppIndicator extension. Install the package gnome-shell-extension-appindicator, log out and back in, then turn on “AppIndicator and KStatusNotifierItem Support” in the Extensions app, or run: gnome-extensions enable ubuntu-appindicators@ubuntu.com
+Selenar keeps running and shows the Moon as soon as the extension is on.</source>
+            <extracomment>Notification body under that summary. Keep the package name, the extension's name as GNOME's Extensions app shows it, and the command exactly.</extracomment>
+            <translation>GNOME Shell solo muestra la Luna de Selenar con la extensión AppIndicator. Instale el paquete gnome-shell-extension-appindicator, cierre la sesión y vuelva a entrar, y active «AppIndicator and KStatusNotifierItem Support» en la aplicación Extensiones, o ejecute: gnome-extensions enable ubuntu-appindicators@ubuntu.com
+Selenar sigue en marcha y muestra la Luna en cuanto la extensión esté activada.</translation>
+        </message>
     </context>
     <context>
         <name>PhaseName</name>

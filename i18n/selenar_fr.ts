@@ -366,6 +366,18 @@
             <extracomment>Notification body under the summary: %1 is the event's short time, %2 the Moon's illumination now as a whole percentage.</extracomment>
             <translation>à %1 · %2 % d’illumination</translation>
         </message>
+        <message>
+            <source>Selenar’s Moon needs a GNOME extension</source>
+            <extracomment>Notification summary on GNOME when no status area shows Selenar's icon.</extracomment>
+            <translation>La Lune de Selenar nécessite une extension GNOME</translation>
+        </message>
+        <message>
+            <source>GNOME Shell shows Selenar’s Moon only with the AppIndicator extension. Install the package gnome-shell-extension-appindicator, log out and back in, then turn on “AppIndicator and KStatusNotifierItem Support” in the Extensions app, or run: gnome-extensions enable ubuntu-appindicators@ubuntu.com
+Selenar keeps running and shows the Moon as soon as the extension is on.</source>
+            <extracomment>Notification body under that summary. Keep the package name, the extension's name as GNOME's Extensions app shows it, and the command exactly.</extracomment>
+            <translation>GNOME Shell n’affiche la Lune de Selenar qu’avec l’extension AppIndicator. Installez le paquet gnome-shell-extension-appindicator, déconnectez-vous et reconnectez-vous, puis activez « AppIndicator and KStatusNotifierItem Support » dans l’application Extensions, ou exécutez : gnome-extensions enable ubuntu-appindicators@ubuntu.com
+Selenar continue de fonctionner et affiche la Lune dès que l’extension est activée.</translation>
+        </message>
     </context>
     <context>
         <name>PhaseName</name>

@@ -365,6 +365,18 @@
             <extracomment>Notification body under the summary: %1 is the event's short time, %2 the Moon's illumination now as a whole percentage.</extracomment>
             <translation>%1 · 輝面比%2%</translation>
         </message>
+        <message>
+            <source>Selenar’s Moon needs a GNOME extension</source>
+            <extracomment>Notification summary on GNOME when no status area shows Selenar's icon.</extracomment>
+            <translation>Selenarの月にはGNOME拡張機能が必要です</translation>
+        </message>
+        <message>
+            <source>GNOME Shell shows Selenar’s Moon only with the AppIndicator extension. Install the package gnome-shell-extension-appindicator, log out and back in, then turn on “AppIndicator and KStatusNotifierItem Support” in the Extensions app, or run: gnome-extensions enable ubuntu-appindicators@ubuntu.com
+Selenar keeps running and shows the Moon as soon as the extension is on.</source>
+            <extracomment>Notification body under that summary. Keep the package name, the extension's name as GNOME's Extensions app shows it, and the command exactly.</extracomment>
+            <translation>GNOME ShellはAppIndicator拡張機能があるときだけSelenarの月を表示します。パッケージgnome-shell-extension-appindicatorをインストールし、ログアウトしてログインし直してから、「拡張機能」アプリで「AppIndicator and KStatusNotifierItem Support」をオンにするか、次を実行してください: gnome-extensions enable ubuntu-appindicators@ubuntu.com
+Selenarは動作し続け、拡張機能がオンになるとすぐに月を表示します。</translation>
+        </message>
     </context>
     <context>
         <name>PhaseName</name>

@@ -366,6 +366,18 @@
             <extracomment>Notification body under the summary: %1 is the event's short time, %2 the Moon's illumination now as a whole percentage.</extracomment>
             <translation>om %1 · %2% verlicht</translation>
         </message>
+        <message>
+            <source>Selenar’s Moon needs a GNOME extension</source>
+            <extracomment>Notification summary on GNOME when no status area shows Selenar's icon.</extracomment>
+            <translation>De maan van Selenar heeft een GNOME-uitbreiding nodig</translation>
+        </message>
+        <message>
+            <source>GNOME Shell shows Selenar’s Moon only with the AppIndicator extension. Install the package gnome-shell-extension-appindicator, log out and back in, then turn on “AppIndicator and KStatusNotifierItem Support” in the Extensions app, or run: gnome-extensions enable ubuntu-appindicators@ubuntu.com
+Selenar keeps running and shows the Moon as soon as the extension is on.</source>
+            <extracomment>Notification body under that summary. Keep the package name, the extension's name as GNOME's Extensions app shows it, and the command exactly.</extracomment>
+            <translation>GNOME Shell toont de maan van Selenar alleen met de uitbreiding AppIndicator. Installeer het pakket gnome-shell-extension-appindicator, meld u af en weer aan en zet dan ‘AppIndicator and KStatusNotifierItem Support’ aan in de app Uitbreidingen, of voer uit: gnome-extensions enable ubuntu-appindicators@ubuntu.com
+Selenar blijft draaien en toont de maan zodra de uitbreiding aan staat.</translation>
+        </message>
     </context>
     <context>
         <name>PhaseName</name>

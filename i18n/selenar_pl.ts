@@ -367,6 +367,18 @@
             <extracomment>Notification body under the summary: %1 is the event's short time, %2 the Moon's illumination now as a whole percentage.</extracomment>
             <translation>o %1 · oświetlenie %2%</translation>
         </message>
+        <message>
+            <source>Selenar’s Moon needs a GNOME extension</source>
+            <extracomment>Notification summary on GNOME when no status area shows Selenar's icon.</extracomment>
+            <translation>Księżyc Selenara wymaga rozszerzenia GNOME</translation>
+        </message>
+        <message>
+            <source>GNOME Shell shows Selenar’s Moon only with the AppIndicator extension. Install the package gnome-shell-extension-appindicator, log out and back in, then turn on “AppIndicator and KStatusNotifierItem Support” in the Extensions app, or run: gnome-extensions enable ubuntu-appindicators@ubuntu.com
+Selenar keeps running and shows the Moon as soon as the extension is on.</source>
+            <extracomment>Notification body under that summary. Keep the package name, the extension's name as GNOME's Extensions app shows it, and the command exactly.</extracomment>
+            <translation>GNOME Shell pokazuje Księżyc Selenara tylko z rozszerzeniem AppIndicator. Zainstaluj pakiet gnome-shell-extension-appindicator, wyloguj się i zaloguj ponownie, a następnie włącz „AppIndicator and KStatusNotifierItem Support” w aplikacji Rozszerzenia lub wykonaj: gnome-extensions enable ubuntu-appindicators@ubuntu.com
+Selenar działa dalej i pokaże Księżyc, gdy tylko rozszerzenie zostanie włączone.</translation>
+        </message>
     </context>
     <context>
         <name>PhaseName</name>

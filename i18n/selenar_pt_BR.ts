@@ -366,6 +366,18 @@
             <extracomment>Notification body under the summary: %1 is the event's short time, %2 the Moon's illumination now as a whole percentage.</extracomment>
             <translation>%1 · %2% iluminada</translation>
         </message>
+        <message>
+            <source>Selenar’s Moon needs a GNOME extension</source>
+            <extracomment>Notification summary on GNOME when no status area shows Selenar's icon.</extracomment>
+            <translation>A Lua do Selenar precisa de uma extensão do GNOME</translation>
+        </message>
+        <message>
+            <source>GNOME Shell shows Selenar’s Moon only with the AppIndicator extension. Install the package gnome-shell-extension-appindicator, log out and back in, then turn on “AppIndicator and KStatusNotifierItem Support” in the Extensions app, or run: gnome-extensions enable ubuntu-appindicators@ubuntu.com
+Selenar keeps running and shows the Moon as soon as the extension is on.</source>
+            <extracomment>Notification body under that summary. Keep the package name, the extension's name as GNOME's Extensions app shows it, and the command exactly.</extracomment>
+            <translation>O GNOME Shell só mostra a Lua do Selenar com a extensão AppIndicator. Instale o pacote gnome-shell-extension-appindicator, encerre a sessão e entre de novo, depois ative “AppIndicator and KStatusNotifierItem Support” no aplicativo Extensões, ou execute: gnome-extensions enable ubuntu-appindicators@ubuntu.com
+O Selenar continua em execução e mostra a Lua assim que a extensão estiver ativada.</translation>
+        </message>
     </context>
     <context>
         <name>PhaseName</name>

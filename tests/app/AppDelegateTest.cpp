@@ -563,6 +563,20 @@ TEST_F(Delegate, FlagChangedOutsideIsSeenAtTheNextRefresh) {
   EXPECT_FALSE(settingsEntry(0)->isChecked());
 }
 
+// The launch brings an autostart entry of an earlier version up to date; a failure is logged as
+// every failed change of Launch at Login is, and the launch goes on.
+TEST_F(Delegate, LaunchKeepsTheLoginItemCurrentAndLogsAFailure) {
+  loginItem.current = LoginItemStatus::enabled;
+  loginItem.keepCurrentFailure = "No space left on device: org.selenar.Selenar.desktop";
+  launch();
+  EXPECT_EQ(loginItem.keepCurrentCalls, 1);
+  EXPECT_TRUE(loginItem.requests.empty());
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_EQ(logged[0], *loginItem.keepCurrentFailure);
+  EXPECT_NE(item().menu, nullptr) << "launched all the same";
+  EXPECT_TRUE(entry(9)->isChecked());
+}
+
 struct LoginCase {
   const char* name;
   LoginItemStatus before;
