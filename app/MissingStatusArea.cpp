@@ -23,15 +23,14 @@ bool namesGnome(std::string_view xdgCurrentDesktop) {
 }
 
 DesktopNotification missingStatusAreaNotice(const QString& icon) {
-  //: Notification summary on GNOME when no status area shows Selenar's icon.
-  const QString summary = translate("Notice", "Selenar’s Moon needs a GNOME extension");
-  //: Notification body under that summary. Keep the package name, the extension's name as GNOME's Extensions app shows it, and the command exactly.
+  //: Notification summary on GNOME when no status area shows Selenar's icon. Short: GNOME's notification list shows about 26 characters of it.
+  const QString summary = translate("Notice", "Selenar needs AppIndicator");
+  //: Notification body under that summary; GNOME's banner shows six lines of it. Keep the package name and the command exactly; name the Extensions app as GNOME does in the language.
   const QString body = translate("Notice",
-                                 "GNOME Shell shows Selenar’s Moon only with the AppIndicator extension. Install the "
-                                 "package gnome-shell-extension-appindicator, log out and back in, then turn on "
-                                 "“AppIndicator and KStatusNotifierItem Support” in the Extensions app, or run: "
-                                 "gnome-extensions enable ubuntu-appindicators@ubuntu.com\n"
-                                 "Selenar keeps running and shows the Moon as soon as the extension is on.");
+                                 "Selenar is running, but GNOME Shell shows its Moon only with the AppIndicator extension. "
+                                 "Install the package gnome-shell-extension-appindicator, log in again, then turn the "
+                                 "extension on in the Extensions app or run: gnome-extensions enable "
+                                 "ubuntu-appindicators@ubuntu.com");
   return {summary, body, icon};
 }
 

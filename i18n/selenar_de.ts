@@ -367,16 +367,14 @@
             <translation>um %1 · zu %2 % beleuchtet</translation>
         </message>
         <message>
-            <source>Selenar’s Moon needs a GNOME extension</source>
-            <extracomment>Notification summary on GNOME when no status area shows Selenar's icon.</extracomment>
-            <translation>Selenars Mond braucht eine GNOME-Erweiterung</translation>
+            <source>Selenar needs AppIndicator</source>
+            <extracomment>Notification summary on GNOME when no status area shows Selenar's icon. Short: GNOME's notification list shows about 26 characters of it.</extracomment>
+            <translation>Selenar braucht AppIndicator</translation>
         </message>
         <message>
-            <source>GNOME Shell shows Selenar’s Moon only with the AppIndicator extension. Install the package gnome-shell-extension-appindicator, log out and back in, then turn on “AppIndicator and KStatusNotifierItem Support” in the Extensions app, or run: gnome-extensions enable ubuntu-appindicators@ubuntu.com
-Selenar keeps running and shows the Moon as soon as the extension is on.</source>
-            <extracomment>Notification body under that summary. Keep the package name, the extension's name as GNOME's Extensions app shows it, and the command exactly.</extracomment>
-            <translation>GNOME Shell zeigt Selenars Mond nur mit der Erweiterung AppIndicator. Installieren Sie das Paket gnome-shell-extension-appindicator, melden Sie sich ab und wieder an und schalten Sie dann „AppIndicator and KStatusNotifierItem Support“ in der Anwendung Erweiterungen ein, oder führen Sie aus: gnome-extensions enable ubuntu-appindicators@ubuntu.com
-Selenar läuft weiter und zeigt den Mond, sobald die Erweiterung eingeschaltet ist.</translation>
+            <source>Selenar is running, but GNOME Shell shows its Moon only with the AppIndicator extension. Install the package gnome-shell-extension-appindicator, log in again, then turn the extension on in the Extensions app or run: gnome-extensions enable ubuntu-appindicators@ubuntu.com</source>
+            <extracomment>Notification body under that summary; GNOME's banner shows six lines of it. Keep the package name and the command exactly; name the Extensions app as GNOME does in the language.</extracomment>
+            <translation>Selenar läuft, aber GNOME Shell zeigt den Mond nur mit der Erweiterung AppIndicator. Installieren Sie das Paket gnome-shell-extension-appindicator, melden Sie sich neu an und schalten Sie die Erweiterung in „Erweiterungen“ ein oder führen Sie aus: gnome-extensions enable ubuntu-appindicators@ubuntu.com</translation>
         </message>
     </context>
     <context>

@@ -367,16 +367,14 @@
             <translation>%1 · %2 % de iluminación</translation>
         </message>
         <message>
-            <source>Selenar’s Moon needs a GNOME extension</source>
-            <extracomment>Notification summary on GNOME when no status area shows Selenar's icon.</extracomment>
-            <translation>La Luna de Selenar necesita una extensión de GNOME</translation>
+            <source>Selenar needs AppIndicator</source>
+            <extracomment>Notification summary on GNOME when no status area shows Selenar's icon. Short: GNOME's notification list shows about 26 characters of it.</extracomment>
+            <translation>Selenar necesita AppIndicator</translation>
         </message>
         <message>
-            <source>GNOME Shell shows Selenar’s Moon only with the AppIndicator extension. Install the package gnome-shell-extension-appindicator, log out and back in, then turn on “AppIndicator and KStatusNotifierItem Support” in the Extensions app, or run: gnome-extensions enable ubuntu-appindicators@ubuntu.com
-Selenar keeps running and shows the Moon as soon as the extension is on.</source>
-            <extracomment>Notification body under that summary. Keep the package name, the extension's name as GNOME's Extensions app shows it, and the command exactly.</extracomment>
-            <translation>GNOME Shell solo muestra la Luna de Selenar con la extensión AppIndicator. Instale el paquete gnome-shell-extension-appindicator, cierre la sesión y vuelva a entrar, y active «AppIndicator and KStatusNotifierItem Support» en la aplicación Extensiones, o ejecute: gnome-extensions enable ubuntu-appindicators@ubuntu.com
-Selenar sigue en marcha y muestra la Luna en cuanto la extensión esté activada.</translation>
+            <source>Selenar is running, but GNOME Shell shows its Moon only with the AppIndicator extension. Install the package gnome-shell-extension-appindicator, log in again, then turn the extension on in the Extensions app or run: gnome-extensions enable ubuntu-appindicators@ubuntu.com</source>
+            <extracomment>Notification body under that summary; GNOME's banner shows six lines of it. Keep the package name and the command exactly; name the Extensions app as GNOME does in the language.</extracomment>
+            <translation>Selenar está en marcha, pero GNOME Shell solo muestra su Luna con la extensión AppIndicator. Instale el paquete gnome-shell-extension-appindicator, vuelva a iniciar sesión y active la extensión en Extensiones o ejecute: gnome-extensions enable ubuntu-appindicators@ubuntu.com</translation>
         </message>
     </context>
     <context>

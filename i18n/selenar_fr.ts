@@ -367,16 +367,14 @@
             <translation>à %1 · %2 % d’illumination</translation>
         </message>
         <message>
-            <source>Selenar’s Moon needs a GNOME extension</source>
-            <extracomment>Notification summary on GNOME when no status area shows Selenar's icon.</extracomment>
-            <translation>La Lune de Selenar nécessite une extension GNOME</translation>
+            <source>Selenar needs AppIndicator</source>
+            <extracomment>Notification summary on GNOME when no status area shows Selenar's icon. Short: GNOME's notification list shows about 26 characters of it.</extracomment>
+            <translation>Selenar requiert AppIndicator</translation>
         </message>
         <message>
-            <source>GNOME Shell shows Selenar’s Moon only with the AppIndicator extension. Install the package gnome-shell-extension-appindicator, log out and back in, then turn on “AppIndicator and KStatusNotifierItem Support” in the Extensions app, or run: gnome-extensions enable ubuntu-appindicators@ubuntu.com
-Selenar keeps running and shows the Moon as soon as the extension is on.</source>
-            <extracomment>Notification body under that summary. Keep the package name, the extension's name as GNOME's Extensions app shows it, and the command exactly.</extracomment>
-            <translation>GNOME Shell n’affiche la Lune de Selenar qu’avec l’extension AppIndicator. Installez le paquet gnome-shell-extension-appindicator, déconnectez-vous et reconnectez-vous, puis activez « AppIndicator and KStatusNotifierItem Support » dans l’application Extensions, ou exécutez : gnome-extensions enable ubuntu-appindicators@ubuntu.com
-Selenar continue de fonctionner et affiche la Lune dès que l’extension est activée.</translation>
+            <source>Selenar is running, but GNOME Shell shows its Moon only with the AppIndicator extension. Install the package gnome-shell-extension-appindicator, log in again, then turn the extension on in the Extensions app or run: gnome-extensions enable ubuntu-appindicators@ubuntu.com</source>
+            <extracomment>Notification body under that summary; GNOME's banner shows six lines of it. Keep the package name and the command exactly; name the Extensions app as GNOME does in the language.</extracomment>
+            <translation>Selenar fonctionne, mais GNOME Shell n’affiche sa Lune qu’avec l’extension AppIndicator. Installez le paquet gnome-shell-extension-appindicator, reconnectez-vous, puis activez l’extension dans Extensions ou exécutez : gnome-extensions enable ubuntu-appindicators@ubuntu.com</translation>
         </message>
     </context>
     <context>

@@ -367,16 +367,14 @@
             <translation>ore %1 · illuminata al %2%</translation>
         </message>
         <message>
-            <source>Selenar’s Moon needs a GNOME extension</source>
-            <extracomment>Notification summary on GNOME when no status area shows Selenar's icon.</extracomment>
-            <translation>La Luna di Selenar richiede un’estensione di GNOME</translation>
+            <source>Selenar needs AppIndicator</source>
+            <extracomment>Notification summary on GNOME when no status area shows Selenar's icon. Short: GNOME's notification list shows about 26 characters of it.</extracomment>
+            <translation>Selenar richiede AppIndicator</translation>
         </message>
         <message>
-            <source>GNOME Shell shows Selenar’s Moon only with the AppIndicator extension. Install the package gnome-shell-extension-appindicator, log out and back in, then turn on “AppIndicator and KStatusNotifierItem Support” in the Extensions app, or run: gnome-extensions enable ubuntu-appindicators@ubuntu.com
-Selenar keeps running and shows the Moon as soon as the extension is on.</source>
-            <extracomment>Notification body under that summary. Keep the package name, the extension's name as GNOME's Extensions app shows it, and the command exactly.</extracomment>
-            <translation>GNOME Shell mostra la Luna di Selenar solo con l’estensione AppIndicator. Installa il pacchetto gnome-shell-extension-appindicator, esci e rientra nella sessione, poi attiva «AppIndicator and KStatusNotifierItem Support» nell’applicazione Estensioni, oppure esegui: gnome-extensions enable ubuntu-appindicators@ubuntu.com
-Selenar resta in esecuzione e mostra la Luna non appena l’estensione è attiva.</translation>
+            <source>Selenar is running, but GNOME Shell shows its Moon only with the AppIndicator extension. Install the package gnome-shell-extension-appindicator, log in again, then turn the extension on in the Extensions app or run: gnome-extensions enable ubuntu-appindicators@ubuntu.com</source>
+            <extracomment>Notification body under that summary; GNOME's banner shows six lines of it. Keep the package name and the command exactly; name the Extensions app as GNOME does in the language.</extracomment>
+            <translation>Selenar è in esecuzione, ma GNOME Shell mostra la sua Luna solo con l’estensione AppIndicator. Installa il pacchetto gnome-shell-extension-appindicator, rientra nella sessione, poi attiva l’estensione in Estensioni o esegui: gnome-extensions enable ubuntu-appindicators@ubuntu.com</translation>
         </message>
     </context>
     <context>

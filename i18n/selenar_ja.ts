@@ -366,16 +366,14 @@
             <translation>%1 · 輝面比%2%</translation>
         </message>
         <message>
-            <source>Selenar’s Moon needs a GNOME extension</source>
-            <extracomment>Notification summary on GNOME when no status area shows Selenar's icon.</extracomment>
-            <translation>Selenarの月にはGNOME拡張機能が必要です</translation>
+            <source>Selenar needs AppIndicator</source>
+            <extracomment>Notification summary on GNOME when no status area shows Selenar's icon. Short: GNOME's notification list shows about 26 characters of it.</extracomment>
+            <translation>SelenarにはAppIndicatorが必要</translation>
         </message>
         <message>
-            <source>GNOME Shell shows Selenar’s Moon only with the AppIndicator extension. Install the package gnome-shell-extension-appindicator, log out and back in, then turn on “AppIndicator and KStatusNotifierItem Support” in the Extensions app, or run: gnome-extensions enable ubuntu-appindicators@ubuntu.com
-Selenar keeps running and shows the Moon as soon as the extension is on.</source>
-            <extracomment>Notification body under that summary. Keep the package name, the extension's name as GNOME's Extensions app shows it, and the command exactly.</extracomment>
-            <translation>GNOME ShellはAppIndicator拡張機能があるときだけSelenarの月を表示します。パッケージgnome-shell-extension-appindicatorをインストールし、ログアウトしてログインし直してから、「拡張機能」アプリで「AppIndicator and KStatusNotifierItem Support」をオンにするか、次を実行してください: gnome-extensions enable ubuntu-appindicators@ubuntu.com
-Selenarは動作し続け、拡張機能がオンになるとすぐに月を表示します。</translation>
+            <source>Selenar is running, but GNOME Shell shows its Moon only with the AppIndicator extension. Install the package gnome-shell-extension-appindicator, log in again, then turn the extension on in the Extensions app or run: gnome-extensions enable ubuntu-appindicators@ubuntu.com</source>
+            <extracomment>Notification body under that summary; GNOME's banner shows six lines of it. Keep the package name and the command exactly; name the Extensions app as GNOME does in the language.</extracomment>
+            <translation>Selenarは動作していますが、GNOME ShellはAppIndicator拡張機能があるときだけ月を表示します。パッケージgnome-shell-extension-appindicatorをインストールしてログインし直し、「拡張機能」アプリでオンにするか、次を実行してください: gnome-extensions enable ubuntu-appindicators@ubuntu.com</translation>
         </message>
     </context>
     <context>

@@ -367,16 +367,14 @@
             <translation>om %1 · %2% verlicht</translation>
         </message>
         <message>
-            <source>Selenar’s Moon needs a GNOME extension</source>
-            <extracomment>Notification summary on GNOME when no status area shows Selenar's icon.</extracomment>
-            <translation>De maan van Selenar heeft een GNOME-uitbreiding nodig</translation>
+            <source>Selenar needs AppIndicator</source>
+            <extracomment>Notification summary on GNOME when no status area shows Selenar's icon. Short: GNOME's notification list shows about 26 characters of it.</extracomment>
+            <translation>Selenar vereist AppIndicator</translation>
         </message>
         <message>
-            <source>GNOME Shell shows Selenar’s Moon only with the AppIndicator extension. Install the package gnome-shell-extension-appindicator, log out and back in, then turn on “AppIndicator and KStatusNotifierItem Support” in the Extensions app, or run: gnome-extensions enable ubuntu-appindicators@ubuntu.com
-Selenar keeps running and shows the Moon as soon as the extension is on.</source>
-            <extracomment>Notification body under that summary. Keep the package name, the extension's name as GNOME's Extensions app shows it, and the command exactly.</extracomment>
-            <translation>GNOME Shell toont de maan van Selenar alleen met de uitbreiding AppIndicator. Installeer het pakket gnome-shell-extension-appindicator, meld u af en weer aan en zet dan ‘AppIndicator and KStatusNotifierItem Support’ aan in de app Uitbreidingen, of voer uit: gnome-extensions enable ubuntu-appindicators@ubuntu.com
-Selenar blijft draaien en toont de maan zodra de uitbreiding aan staat.</translation>
+            <source>Selenar is running, but GNOME Shell shows its Moon only with the AppIndicator extension. Install the package gnome-shell-extension-appindicator, log in again, then turn the extension on in the Extensions app or run: gnome-extensions enable ubuntu-appindicators@ubuntu.com</source>
+            <extracomment>Notification body under that summary; GNOME's banner shows six lines of it. Keep the package name and the command exactly; name the Extensions app as GNOME does in the language.</extracomment>
+            <translation>Selenar draait, maar GNOME Shell toont de maan alleen met de uitbreiding AppIndicator. Installeer het pakket gnome-shell-extension-appindicator, meld u opnieuw aan en zet de uitbreiding aan in Uitbreidingen of voer uit: gnome-extensions enable ubuntu-appindicators@ubuntu.com</translation>
         </message>
     </context>
     <context>

@@ -368,16 +368,14 @@
             <translation>o %1 · oświetlenie %2%</translation>
         </message>
         <message>
-            <source>Selenar’s Moon needs a GNOME extension</source>
-            <extracomment>Notification summary on GNOME when no status area shows Selenar's icon.</extracomment>
-            <translation>Księżyc Selenara wymaga rozszerzenia GNOME</translation>
+            <source>Selenar needs AppIndicator</source>
+            <extracomment>Notification summary on GNOME when no status area shows Selenar's icon. Short: GNOME's notification list shows about 26 characters of it.</extracomment>
+            <translation>Selenar wymaga AppIndicator</translation>
         </message>
         <message>
-            <source>GNOME Shell shows Selenar’s Moon only with the AppIndicator extension. Install the package gnome-shell-extension-appindicator, log out and back in, then turn on “AppIndicator and KStatusNotifierItem Support” in the Extensions app, or run: gnome-extensions enable ubuntu-appindicators@ubuntu.com
-Selenar keeps running and shows the Moon as soon as the extension is on.</source>
-            <extracomment>Notification body under that summary. Keep the package name, the extension's name as GNOME's Extensions app shows it, and the command exactly.</extracomment>
-            <translation>GNOME Shell pokazuje Księżyc Selenara tylko z rozszerzeniem AppIndicator. Zainstaluj pakiet gnome-shell-extension-appindicator, wyloguj się i zaloguj ponownie, a następnie włącz „AppIndicator and KStatusNotifierItem Support” w aplikacji Rozszerzenia lub wykonaj: gnome-extensions enable ubuntu-appindicators@ubuntu.com
-Selenar działa dalej i pokaże Księżyc, gdy tylko rozszerzenie zostanie włączone.</translation>
+            <source>Selenar is running, but GNOME Shell shows its Moon only with the AppIndicator extension. Install the package gnome-shell-extension-appindicator, log in again, then turn the extension on in the Extensions app or run: gnome-extensions enable ubuntu-appindicators@ubuntu.com</source>
+            <extracomment>Notification body under that summary; GNOME's banner shows six lines of it. Keep the package name and the command exactly; name the Extensions app as GNOME does in the language.</extracomment>
+            <translation>Selenar działa, ale GNOME Shell pokazuje jego Księżyc tylko z rozszerzeniem AppIndicator. Zainstaluj pakiet gnome-shell-extension-appindicator, zaloguj się ponownie i włącz rozszerzenie w aplikacji Rozszerzenia lub wykonaj: gnome-extensions enable ubuntu-appindicators@ubuntu.com</translation>
         </message>
     </context>
     <context>

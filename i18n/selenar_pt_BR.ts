@@ -367,16 +367,14 @@
             <translation>%1 · %2% iluminada</translation>
         </message>
         <message>
-            <source>Selenar’s Moon needs a GNOME extension</source>
-            <extracomment>Notification summary on GNOME when no status area shows Selenar's icon.</extracomment>
-            <translation>A Lua do Selenar precisa de uma extensão do GNOME</translation>
+            <source>Selenar needs AppIndicator</source>
+            <extracomment>Notification summary on GNOME when no status area shows Selenar's icon. Short: GNOME's notification list shows about 26 characters of it.</extracomment>
+            <translation>Selenar precisa do AppIndicator</translation>
         </message>
         <message>
-            <source>GNOME Shell shows Selenar’s Moon only with the AppIndicator extension. Install the package gnome-shell-extension-appindicator, log out and back in, then turn on “AppIndicator and KStatusNotifierItem Support” in the Extensions app, or run: gnome-extensions enable ubuntu-appindicators@ubuntu.com
-Selenar keeps running and shows the Moon as soon as the extension is on.</source>
-            <extracomment>Notification body under that summary. Keep the package name, the extension's name as GNOME's Extensions app shows it, and the command exactly.</extracomment>
-            <translation>O GNOME Shell só mostra a Lua do Selenar com a extensão AppIndicator. Instale o pacote gnome-shell-extension-appindicator, encerre a sessão e entre de novo, depois ative “AppIndicator and KStatusNotifierItem Support” no aplicativo Extensões, ou execute: gnome-extensions enable ubuntu-appindicators@ubuntu.com
-O Selenar continua em execução e mostra a Lua assim que a extensão estiver ativada.</translation>
+            <source>Selenar is running, but GNOME Shell shows its Moon only with the AppIndicator extension. Install the package gnome-shell-extension-appindicator, log in again, then turn the extension on in the Extensions app or run: gnome-extensions enable ubuntu-appindicators@ubuntu.com</source>
+            <extracomment>Notification body under that summary; GNOME's banner shows six lines of it. Keep the package name and the command exactly; name the Extensions app as GNOME does in the language.</extracomment>
+            <translation>O Selenar está em execução, mas o GNOME Shell só mostra a Lua dele com a extensão AppIndicator. Instale o pacote gnome-shell-extension-appindicator, entre de novo na sessão e ative a extensão em Extensões ou execute: gnome-extensions enable ubuntu-appindicators@ubuntu.com</translation>
         </message>
     </context>
     <context>

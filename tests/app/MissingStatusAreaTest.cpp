@@ -65,8 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MissingStatusArea, TheNoticeNamesThePackageTheExtensionAndHowToTurnItOn) {
   const auto notice = missingStatusAreaNotice("file:///Selenar.svg");
   EXPECT_EQ(notice.icon, "file:///Selenar.svg");
-  EXPECT_TRUE(notice.summary.contains("GNOME")) << notice.summary.toStdString();
-  EXPECT_LE(notice.summary.size(), 45) << "short enough for the notification list to show whole";
+  EXPECT_TRUE(notice.summary.contains("AppIndicator")) << notice.summary.toStdString();
+  // What GNOME Shell 43 shows whole: about 26 characters in its list, six lines in its banner.
+  EXPECT_LE(notice.summary.size(), 26);
+  EXPECT_LE(notice.body.size(), 280);
   for (const char* part : {"AppIndicator", "gnome-shell-extension-appindicator", "Extensions app",
                            "gnome-extensions enable ubuntu-appindicators@ubuntu.com"}) {
     EXPECT_TRUE(notice.body.contains(QString::fromUtf8(part))) << part;

@@ -57,7 +57,7 @@ TEST_F(WithoutAStatusArea, AUserStartIsToldOnceAndTheMoonComesWithTheTray) {
   ASSERT_EQ(server.notifications().size(), 1u);
   const auto& notice = server.notifications().front();
   EXPECT_EQ(notice.applicationName, "Selenar");
-  EXPECT_TRUE(notice.summary.contains("GNOME")) << notice.summary.toStdString();
+  EXPECT_EQ(notice.summary, "Selenar needs AppIndicator");
   for (const char* part : {"gnome-shell-extension-appindicator", "Extensions app",
                            "gnome-extensions enable ubuntu-appindicators@ubuntu.com"}) {
     EXPECT_TRUE(notice.body.contains(QString::fromUtf8(part))) << part;
