@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include <QPointer>
 #include <QtGlobal>
 
 #include <chrono>
@@ -58,6 +59,12 @@ void AppDelegate::applicationDidFinishLaunching() {
     if (Translocation::offerUserInstall(environment)) return;
   }
   if (services_.keepApplicationMenuEntry) services_.keepApplicationMenuEntry();
+  // An autostart entry of an earlier version still starts this copy, the way that version did.
+  try {
+    services_.loginItem.keepCurrent();
+  } catch (const std::exception& error) {
+    services_.logLaunchAtLoginFailure(error.what());
+  }
 
   statusItem_ = services_.makeStatusItem();
   statusItem_->setMenu(buildMenu());
@@ -249,24 +256,44 @@ void AppDelegate::refresh() {
   notifyEventsItem_.setChecked(notifyEvents);
   for (auto& entry : panelAppearanceItems_) entry.item.setChecked(entry.choice == panelChoice);
 
-  sendNoticeOf(texts.highlighted, settings, notifyEvents, texts.eventTitle);
+  sendNoticeOf(texts, now, settings, notifyEvents);
 }
 
-void AppDelegate::sendNoticeOf(const std::optional<HighlightedEvent>& found, const HighlightSettings& settings,
-                               bool notifyEvents, const std::string& eventTitle) {
-  if (!services_.sendNotice || !found) return;
-  const auto stored = services_.settings.stringValue(EventNotice::lastNotifiedEventKey);
-  const auto lastNotified = stored ? EventNotice::parseStoredInstant(*stored) : std::nullopt;
-  const auto event = EventNotice::eventToNotify(found, settings, notifyEvents, lastNotified);
+void AppDelegate::sendNoticeOf(const RefreshTexts& texts, Instant now, const HighlightSettings& settings,
+                               bool notifyEvents) {
+  if (!services_.sendNotice || !texts.highlighted || noticeAwaitingAnswer_) return;
+  std::optional<Instant> lastNotified = lastDelivered_;
+  if (!lastNotified) {
+    const auto stored = services_.settings.stringValue(EventNotice::lastNotifiedEventKey);
+    lastNotified = stored ? EventNotice::parseStoredInstant(*stored) : std::nullopt;
+  }
+  const auto event = EventNotice::eventToNotify(texts.highlighted, settings, notifyEvents, lastNotified);
   if (!event) return;
+  EventNotice::NoticeText notice;
   try {
-    // Stored first: a notice that cannot be remembered is not sent, so it never repeats.
-    services_.settings.setString(EventNotice::lastNotifiedEventKey, EventNotice::storedInstant(event->date));
-  } catch (const SystemError& error) {
-    qWarning("Selenar: could not store the notified event: %s", error.what());
+    notice = EventNotice::noticeText(*event, now, texts.percentage, *dateFormats_, localeAndZone_.wording);
+  } catch (const std::exception& error) {
+    qWarning("Selenar: could not compose the notice: %s", error.what());
     return;
   }
-  services_.sendNotice(text(eventTitle));
+  // Announced only once the desktop has taken it: a notice lost on the way goes out again at a
+  // later refresh.
+  noticeAwaitingAnswer_ = event->date;
+  services_.sendNotice(notice, [self = QPointer<AppDelegate>(this), date = event->date](bool accepted) {
+    if (self) self->noticeAnswered(date, accepted);
+  });
+}
+
+void AppDelegate::noticeAnswered(Instant event, bool accepted) {
+  noticeAwaitingAnswer_.reset();
+  if (!accepted) return;
+  lastDelivered_ = event;
+  try {
+    services_.settings.setString(EventNotice::lastNotifiedEventKey, EventNotice::storedInstant(event));
+  } catch (const SystemError& error) {
+    // This process still remembers it; only a restart could tell it again.
+    qWarning("Selenar: could not store the notified event: %s", error.what());
+  }
 }
 
 void AppDelegate::toggleLaunchAtLogin() {

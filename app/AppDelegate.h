@@ -16,6 +16,8 @@
 #include <unicode/timezone.h>
 
 #include "moon/DateFormats.h"
+#include "moon/EventNotice.h"
+#include "moon/RefreshTexts.h"
 #include "moon/UpcomingEvent.h"
 #include "moon/Wording.h"
 #include "platform/i18n/Translations.h"
@@ -73,8 +75,10 @@ struct AppServices {
   std::filesystem::path home;
   // The system time zone as it is now, asked each time it changed.
   std::function<std::unique_ptr<icu::TimeZone>()> currentZone;
-  // Shows a desktop notification with this summary (a new or full moon is near); none when absent.
-  std::function<void(const QString& summary)> sendNotice = nullptr;
+  // Shows a desktop notification of a new or full moon near; none when absent. `answered` is
+  // called once, true exactly when the desktop took the notification.
+  std::function<void(const EventNotice::NoticeText& notice, std::function<void(bool accepted)> answered)> sendNotice =
+      nullptr;
 };
 
 // How dates in the menu are written: the user's locale and time zone; and the sentences they go
@@ -127,8 +131,8 @@ class AppDelegate final : public QObject {
   void observeSystemEvents();
   void toggleHighlight(std::string_view key, bool current, const MenuItem& item);
   void toggleSetting(std::string_view key, const MenuItem& item);
-  void sendNoticeOf(const std::optional<HighlightedEvent>& found, const HighlightSettings& settings, bool notifyEvents,
-                    const std::string& eventTitle);
+  void sendNoticeOf(const RefreshTexts& texts, Instant now, const HighlightSettings& settings, bool notifyEvents);
+  void noticeAnswered(Instant event, bool accepted);
   // One alert for a setting whose new value could not be stored, with the system's reason.
   void tellNotChanged(const QString& setting, const std::string& reason);
 
@@ -162,6 +166,10 @@ class AppDelegate final : public QObject {
   std::unique_ptr<Updater> updater_;
   LocaleAndZone localeAndZone_;
   std::unique_ptr<DateFormats> dateFormats_;
+  // The event whose notice the desktop has not answered yet: no second one goes out meanwhile.
+  std::optional<Instant> noticeAwaitingAnswer_;
+  // The last event the desktop took a notice of, also when it could not be stored.
+  std::optional<Instant> lastDelivered_;
 };
 
 }  // namespace selenar

@@ -264,6 +264,14 @@ std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::v
     } else if (name == "--south") {
       options.southern = true;
       southOption = name;
+    } else if (name == loginStartOption) {
+      // The autostart entry's start takes nothing else; any other argument is named with it.
+      for (const std::string_view other : arguments) {
+        if (other != name) {
+          return error(message(QT_TRANSLATE_NOOP("CommandLine", "%1 cannot be combined with %2"), quoted(name), quoted(other)));
+        }
+      }
+      mode = CommandLineOptions::Mode::statusAreaAtLogin;
     } else if (name.starts_with("-")) {
       return error(message(QT_TRANSLATE_NOOP("CommandLine", "unknown option %1"), quoted(name)));
     } else {
@@ -288,6 +296,12 @@ std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::v
   }
   options.mode = *mode;
   return options;
+}
+
+bool startsAtLogin(const std::vector<std::string_view>& arguments) {
+  const auto parsed = parseCommandLine(arguments);
+  const auto* options = std::get_if<CommandLineOptions>(&parsed);
+  return options && options->mode == CommandLineOptions::Mode::statusAreaAtLogin;
 }
 
 bool asksForTextView(const std::vector<std::string_view>& arguments) {
@@ -325,6 +339,8 @@ std::optional<int> runCommandLine(int argc, char** argv, const Clock& clock, con
     case CommandLineOptions::Mode::print:
     case CommandLineOptions::Mode::json:
       return printOrJson(options, clock, settings);
+    case CommandLineOptions::Mode::statusAreaAtLogin:
+      return std::nullopt;
     case CommandLineOptions::Mode::icon:
       if (drawIcon) return drawIcon(options, clock);
       std::cerr << error(message(QT_TRANSLATE_NOOP("CommandLine", "unknown option %1"), quoted("--icon"))).message << "\n";

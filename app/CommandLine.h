@@ -15,9 +15,13 @@
 
 namespace selenar {
 
+// The one argument of the autostart entry's start: the status-area application, started by the
+// session at login rather than by the user.
+inline constexpr std::string_view loginStartOption = "--at-login";
+
 // What the command line asks for.
 struct CommandLineOptions {
-  enum class Mode { help, version, print, json, icon };
+  enum class Mode { help, version, print, json, icon, statusAreaAtLogin };
 
   Mode mode = Mode::help;
   std::optional<Instant> at;  // --at; the clock when absent
@@ -58,10 +62,15 @@ using IconCommand = int (*)(const CommandLineOptions& options, const Clock& cloc
 // The command-line view (--print, --json, --icon, --help, --version), at the time `clock` gives
 // unless --at says otherwise, with the highlight toggles `settings` holds; --version names
 // `bundle`'s version when there is one. Returns the exit status when the arguments ask for it,
-// nullopt when there are none and the status-area application should start. Without `drawIcon`,
+// nullopt when there are none (or only loginStartOption) and the status-area application should
+// start. Without `drawIcon`,
 // --icon is an unknown option.
 std::optional<int> runCommandLine(int argc, char** argv, const Clock& clock, const BoolSettingsSource& settings,
                                   const std::optional<BundleInfo>& bundle, IconCommand drawIcon = nullptr);
+
+// True when the arguments (after the program name) are the autostart entry's: loginStartOption
+// alone.
+bool startsAtLogin(const std::vector<std::string_view>& arguments);
 
 // True when the arguments (after the program name) are a valid command line for --print or
 // --json: the views a program without the status-area application's libraries can show.

@@ -10,6 +10,8 @@
 #include <cstdio>
 
 #include "app/AppDelegate.h"
+#include "app/CommandLine.h"
+#include "app/MissingStatusArea.h"
 #include "platform/ports/AboutPanel.h"
 #include "platform/dialogs/AboutDialog.h"
 #include "platform/ports/Alerts.h"
@@ -52,7 +54,8 @@
 
 namespace selenar {
 
-int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bundle, const TestHooks& hooks) {
+int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bundle, const TestHooks& hooks,
+                     StartedBy startedBy) {
   // One malloc arena for every thread, set before Qt starts its threads: each extra arena keeps
   // free pages of its own dirty, and this program's threads (X events, D-Bus) hardly allocate.
   mallopt(M_ARENA_MAX, 1);
@@ -112,7 +115,8 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
   IniSettings settings;
   XdgAutostartLoginItem loginItem(XdgAutostartLoginItem::defaultFolder(),
                                   bundle && bundle->identifier ? *bundle->identifier : std::string(),
-                                  bundle ? std::optional(bundle->executable) : std::nullopt);
+                                  bundle ? std::optional(bundle->executable) : std::nullopt,
+                                  {std::string(loginStartOption)});
   AboutDialog about(application, bundle);
   // Tests that drive the real program answer alerts through files instead of a person.
   std::unique_ptr<Alerts> alerts;
@@ -147,6 +151,9 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
                    .toString()
              : QString();
   const std::optional<std::string> bundleIdentifier = bundle ? bundle->identifier : std::nullopt;
+  // Only the user's own start on GNOME is told that no status area shows the Moon.
+  const bool tellsOfMissingStatusArea =
+      startedBy == StartedBy::user && namesGnome(qgetenv("XDG_CURRENT_DESKTOP").toStdString());
 
   AppDelegate delegate(
       AppServices{
@@ -159,7 +166,15 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
           .application = application,
           .bundle = bundle ? std::optional(bundle->path) : std::nullopt,
           .bundleIsPackageOwned = packaged,
-          .makeStatusItem = [] { return std::make_unique<TrayStatusItem>(); },
+          .makeStatusItem =
+              [&] {
+                auto item = std::make_unique<TrayStatusItem>();
+                if (tellsOfMissingStatusArea) {
+                  tellWhenNoStatusAreaComes(*item, timers,
+                                            [&] { notifications.send(missingStatusAreaNotice(noticeIcon)); });
+                }
+                return item;
+              },
           .logLaunchAtLoginFailure = [](std::string_view reason) { logLaunchAtLoginFailure(reason); },
           .endOtherCopies = [&bundleIdentifier] { terminateOtherInstances(bundleIdentifier); },
           .keepApplicationMenuEntry =
@@ -180,7 +195,12 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
           .relauncher = relauncher,
           .home = home,
           .currentZone = [&systemEvents] { return systemEvents.zone(); },
-          .sendNotice = [&](const QString& summary) { notifications.send({summary, QString(), noticeIcon}); },
+          .sendNotice =
+              [&](const EventNotice::NoticeText& notice, std::function<void(bool accepted)> answered) {
+                notifications.send(
+                    {QString::fromStdString(notice.summary), QString::fromStdString(notice.body), noticeIcon},
+                    [answered = std::move(answered)](uint id) { answered(id != 0); });
+              },
       },
       // The zone as the watched zone file gives it, so that later changes of it are compared with
       // what was shown.

@@ -1,5 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/IconCommand.h"
@@ -29,5 +31,8 @@ int main(int argc, char** argv) {
   }
   if (display.qpaPlatform) ::setenv("QT_QPA_PLATFORM", display.qpaPlatform->c_str(), 1);
   const selenar::TestHooks hooks = selenar::readTestHooks([](const char* name) { return std::getenv(name); });
-  return selenar::runStatusAreaApp(argc, argv, bundle, hooks);
+  const auto startedBy = selenar::startsAtLogin(std::vector<std::string_view>(argv + 1, argv + argc))
+                             ? selenar::StartedBy::login
+                             : selenar::StartedBy::user;
+  return selenar::runStatusAreaApp(argc, argv, bundle, hooks, startedBy);
 }

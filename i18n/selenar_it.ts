@@ -333,6 +333,51 @@
         </message>
     </context>
     <context>
+        <name>Notice</name>
+        <message>
+            <source>New Moon today</source>
+            <extracomment>Notification summary: the event is due later today.</extracomment>
+            <translation>Luna nuova oggi</translation>
+        </message>
+        <message>
+            <source>Full Moon today</source>
+            <translation>Luna piena oggi</translation>
+        </message>
+        <message>
+            <source>New Moon tomorrow</source>
+            <extracomment>Notification summary: the event is due tomorrow.</extracomment>
+            <translation>Luna nuova domani</translation>
+        </message>
+        <message>
+            <source>Full Moon tomorrow</source>
+            <translation>Luna piena domani</translation>
+        </message>
+        <message>
+            <source>New Moon on %1</source>
+            <extracomment>Notification summary when the event is neither today nor tomorrow: %1 is a medium date.</extracomment>
+            <translation>Luna nuova il %1</translation>
+        </message>
+        <message>
+            <source>Full Moon on %1</source>
+            <translation>Luna piena il %1</translation>
+        </message>
+        <message>
+            <source>at %1 · %2% illuminated</source>
+            <extracomment>Notification body under the summary: %1 is the event's short time, %2 the Moon's illumination now as a whole percentage.</extracomment>
+            <translation>ore %1 · illuminata al %2%</translation>
+        </message>
+        <message>
+            <source>Selenar needs AppIndicator</source>
+            <extracomment>Notification summary on GNOME when no status area shows Selenar's icon. Short: GNOME's notification list shows about 26 characters of it.</extracomment>
+            <translation>Selenar richiede AppIndicator</translation>
+        </message>
+        <message>
+            <source>Selenar is running, but GNOME Shell shows its Moon only with the AppIndicator extension. Install the package gnome-shell-extension-appindicator, log in again, then turn the extension on in the Extensions app or run: gnome-extensions enable ubuntu-appindicators@ubuntu.com</source>
+            <extracomment>Notification body under that summary; GNOME's banner shows six lines of it. Keep the package name and the command exactly; name the Extensions app as GNOME does in the language.</extracomment>
+            <translation>Selenar è in esecuzione, ma GNOME Shell mostra la sua Luna solo con l’estensione AppIndicator. Installa il pacchetto gnome-shell-extension-appindicator, rientra nella sessione, poi attiva l’estensione in Estensioni o esegui: gnome-extensions enable ubuntu-appindicators@ubuntu.com</translation>
+        </message>
+    </context>
+    <context>
         <name>PhaseName</name>
         <message>
             <source>New Moon</source>

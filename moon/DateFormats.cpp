@@ -37,6 +37,11 @@ const icu::DateFormat& DateFormats::timeOfDay() const {
   return *timeOfDay_;
 }
 
+const icu::DateFormat& DateFormats::dateOnly() const {
+  if (!dateOnly_) dateOnly_ = makeDateFormat(icu::DateFormat::kMedium, icu::DateFormat::kNone, locale_, *zone_);
+  return *dateOnly_;
+}
+
 std::string DateFormats::dateAndTimeText(UDate when) const {
   constexpr double millisPerMinute = 60000.0;
   int32_t raw = 0;

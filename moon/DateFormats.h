@@ -33,6 +33,8 @@ class DateFormats {
   const icu::DateFormat& dateAndTime() const;
   // Short time alone.
   const icu::DateFormat& timeOfDay() const;
+  // Medium date alone.
+  const icu::DateFormat& dateOnly() const;
 
   // `when` as dateAndTime() writes it (UTF-8). That format shows no seconds: an instant in the
   // same minute as one of the last two written, with the zone at the same whole-minute offset,
@@ -46,6 +48,7 @@ class DateFormats {
   mutable std::unique_ptr<icu::Calendar> calendar_;
   mutable std::unique_ptr<icu::DateFormat> dateAndTime_;
   mutable std::unique_ptr<icu::DateFormat> timeOfDay_;
+  mutable std::unique_ptr<icu::DateFormat> dateOnly_;
   struct Written {
     double minute;
     int32_t offsetMillis;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "moon/IcuText.h"
+
 namespace selenar::EventNotice {
 
 namespace {
@@ -29,6 +31,26 @@ std::optional<HighlightedEvent> eventToNotify(const std::optional<HighlightedEve
     return std::nullopt;
   }
   return found;
+}
+
+NoticeText noticeText(const HighlightedEvent& event, Instant now, int percentage, const DateFormats& formats,
+                      const Wording& wording) {
+  const auto index = static_cast<std::size_t>(event.event == MoonEvent::fullMoon);
+  const UDate when = toIcuDate(event.date);
+  std::string summary;
+  switch (UpcomingEvent::eventDay(event.date, now, formats.calendar())) {
+    case UpcomingEvent::EventDay::today:
+      summary = wording.noticeToday[index];
+      break;
+    case UpcomingEvent::EventDay::tomorrow:
+      summary = wording.noticeTomorrow[index];
+      break;
+    case UpcomingEvent::EventDay::otherDay:
+      summary = fillIn(wording.noticeOnDate[index], formatDate(formats.dateOnly(), when));
+      break;
+  }
+  return {std::move(summary),
+          fillIn(wording.noticeBody, {formatDate(formats.timeOfDay(), when), std::to_string(percentage)})};
 }
 
 std::string storedInstant(Instant event) {

@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "moon/DateFormats.h"
 #include "moon/Instant.h"
 #include "moon/UpcomingEvent.h"
+#include "moon/Wording.h"
 
 // The desktop notice of a new or full moon: whether a refresh sends one. It is sent once per
 // event; the event's instant is stored, so a second refresh, a wake or a restart stays quiet.
@@ -27,6 +29,22 @@ inline constexpr double sameEventToleranceSeconds = 6 * 3600.0;
 std::optional<HighlightedEvent> eventToNotify(const std::optional<HighlightedEvent>& found,
                                               const HighlightSettings& highlight, bool notifyEvents,
                                               std::optional<Instant> lastNotified);
+
+// What the notice says (UTF-8): the summary names the event and its day ("Full Moon tomorrow"),
+// the body when it comes and how much of the Moon is lit now ("at 09:10 · 99% illuminated").
+struct NoticeText {
+  std::string summary;
+  std::string body;
+
+  friend bool operator==(const NoticeText&, const NoticeText&) = default;
+};
+
+// The notice of `event` as seen at `now`, with `percentage` the Moon's illumination now. Days
+// begin and end as formats' calendar and zone say; times and dates are written with its kept
+// formats; the sentences are wording's. Throws std::runtime_error only when ICU cannot make a
+// formatter at all.
+NoticeText noticeText(const HighlightedEvent& event, Instant now, int percentage, const DateFormats& formats,
+                      const Wording& wording = englishWording());
 
 // The stored form of an event's instant: whole Unix seconds, "1766541120".
 std::string storedInstant(Instant event);

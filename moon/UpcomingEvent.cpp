@@ -78,17 +78,26 @@ std::optional<HighlightedEvent> highlight(Instant at, const HighlightSettings& s
   return chosen;
 }
 
-std::string menuTitle(MoonEvent event, Instant at, Instant now, const DateFormats& formats, const Wording& wording) {
-  const icu::Calendar& calendar = formats.calendar();
-  const auto index = static_cast<std::size_t>(event == MoonEvent::fullMoon);
+EventDay eventDay(Instant at, Instant now, const icu::Calendar& calendar) {
   const UDate atMillis = toIcuDate(at);
   const UDate nowMillis = toIcuDate(now);
-
-  if (sameDay(calendar, atMillis, nowMillis)) {
-    return fillIn(wording.eventToday[index], formatDate(formats.timeOfDay(), atMillis));
-  }
+  if (sameDay(calendar, atMillis, nowMillis)) return EventDay::today;
   if (const auto tomorrow = addOneDay(calendar, nowMillis); tomorrow && sameDay(calendar, atMillis, *tomorrow)) {
-    return fillIn(wording.eventTomorrow[index], formatDate(formats.timeOfDay(), atMillis));
+    return EventDay::tomorrow;
+  }
+  return EventDay::otherDay;
+}
+
+std::string menuTitle(MoonEvent event, Instant at, Instant now, const DateFormats& formats, const Wording& wording) {
+  const auto index = static_cast<std::size_t>(event == MoonEvent::fullMoon);
+  const UDate atMillis = toIcuDate(at);
+  switch (eventDay(at, now, formats.calendar())) {
+    case EventDay::today:
+      return fillIn(wording.eventToday[index], formatDate(formats.timeOfDay(), atMillis));
+    case EventDay::tomorrow:
+      return fillIn(wording.eventTomorrow[index], formatDate(formats.timeOfDay(), atMillis));
+    case EventDay::otherDay:
+      break;
   }
   return fillIn(wording.eventOnDate[index], formatDate(formats.dateAndTime(), atMillis));
 }

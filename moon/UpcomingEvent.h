@@ -51,6 +51,13 @@ std::string_view eventName(MoonEvent event);
 std::optional<HighlightedEvent> highlight(Instant at, const HighlightSettings& settings, Instant nextNew,
                                           Instant nextFull);
 
+// Which day an event falls on, seen from now: the same local day, the next one, or any other.
+enum class EventDay { today, tomorrow, otherDay };
+
+// The day of `at` as seen from `now`, in the calendar's days and zone. Tomorrow is now plus one
+// calendar day (not 24 hours); a calendar that cannot add the day gives otherDay.
+EventDay eventDay(Instant at, Instant now, const icu::Calendar& calendar);
+
 // "Full Moon today at 9:15 PM", "New Moon tomorrow at 06:02" or "Full Moon Dec 12, 2023, 11:30 PM"
 // (UTF-8). Days begin and end as formats' calendar and zone say; the time and date parts are
 // written with its kept formats; the sentence is wording's. Throws std::runtime_error only when

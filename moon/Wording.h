@@ -26,6 +26,13 @@ struct Wording {
   std::array<std::string, 2> eventToday = {"New Moon today at %1", "Full Moon today at %1"};
   std::array<std::string, 2> eventTomorrow = {"New Moon tomorrow at %1", "Full Moon tomorrow at %1"};
   std::array<std::string, 2> eventOnDate = {"New Moon %1", "Full Moon %1"};
+  // The desktop notice of an event: its summary names the event and its day (%1 the medium
+  // date on another day); its body says when and how much of the Moon is lit now (%1 the short
+  // time, %2 the whole percentage).
+  std::array<std::string, 2> noticeToday = {"New Moon today", "Full Moon today"};
+  std::array<std::string, 2> noticeTomorrow = {"New Moon tomorrow", "Full Moon tomorrow"};
+  std::array<std::string, 2> noticeOnDate = {"New Moon on %1", "Full Moon on %1"};
+  std::string noticeBody = "at %1 \u00B7 %2% illuminated";
 };
 
 // The English wording: the texts as they were before any translation.

@@ -58,6 +58,14 @@ Wording translatedWording(const icu::Locale& locale) {
                      translateUtf8("Menu", "Full Moon tomorrow at %1")};
   //: Event line: %1 is a medium date and a short time.
   w.eventOnDate = {translateUtf8("Menu", "New Moon %1"), translateUtf8("Menu", "Full Moon %1")};
+  //: Notification summary: the event is due later today.
+  w.noticeToday = {translateUtf8("Notice", "New Moon today"), translateUtf8("Notice", "Full Moon today")};
+  //: Notification summary: the event is due tomorrow.
+  w.noticeTomorrow = {translateUtf8("Notice", "New Moon tomorrow"), translateUtf8("Notice", "Full Moon tomorrow")};
+  //: Notification summary when the event is neither today nor tomorrow: %1 is a medium date.
+  w.noticeOnDate = {translateUtf8("Notice", "New Moon on %1"), translateUtf8("Notice", "Full Moon on %1")};
+  //: Notification body under the summary: %1 is the event's short time, %2 the Moon's illumination now as a whole percentage.
+  w.noticeBody = translateUtf8("Notice", "at %1 \u00B7 %2% illuminated");
   // English keeps its full stop whatever the locale, as it always did.
   if (translationsLoaded()) w.decimalMark = decimalMarkOf(locale);
   return w;

@@ -16,51 +16,54 @@ namespace {
 const QString service = QStringLiteral("org.freedesktop.Notifications");
 const QString path = QStringLiteral("/org/freedesktop/Notifications");
 
-// A service that takes longer than this is as good as absent; the call must not pile up.
-constexpr int callTimeoutMs = 10000;
 constexpr int serverDefaultExpiry = -1;
 
 }  // namespace
 
 DesktopNotifications::DesktopNotifications(QDBusConnection bus, QString applicationName, QString desktopEntry,
-                                           Report report, QObject* parent)
+                                           Report report, std::chrono::milliseconds answerDeadline, QObject* parent)
     : QObject(parent),
       bus_(std::move(bus)),
       applicationName_(std::move(applicationName)),
       desktopEntry_(std::move(desktopEntry)),
-      report_(std::move(report)) {
+      report_(std::move(report)),
+      answerDeadline_(answerDeadline) {
   if (!report_) report_ = [](std::string_view line) { std::cerr << line << '\n'; };
 }
 
-void DesktopNotifications::send(const DesktopNotification& notification) {
+void DesktopNotifications::send(const DesktopNotification& notification, Answered answered) {
   QDBusMessage call = QDBusMessage::createMethodCall(service, path, service, QStringLiteral("Notify"));
   QVariantMap hints;
   if (!desktopEntry_.isEmpty()) hints.insert(QStringLiteral("desktop-entry"), desktopEntry_);
   call << applicationName_ << uint{0} << notification.icon << notification.summary << notification.body
        << QStringList{} << hints << int{serverDefaultExpiry};
 
-  auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, callTimeoutMs), this);
-  connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* done) {
-    done->deleteLater();
-    const QDBusPendingReply<uint> reply = *done;
-    if (reply.isError()) {
-      failed(reply.error().name(), reply.error().message());
-      emit finished(0);
-      return;
-    }
-    emit finished(reply.value());
-  });
+  const int deadlineMs = static_cast<int>(answerDeadline_.count());
+  auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, deadlineMs), this);
+  connect(watcher, &QDBusPendingCallWatcher::finished, this,
+          [this, answered = std::move(answered)](QDBusPendingCallWatcher* done) {
+            done->deleteLater();
+            const QDBusPendingReply<uint> reply = *done;
+            if (reply.isError()) failed(reply.error().name(), reply.error().message());
+            if (answered) answered(reply.isError() ? 0 : reply.value());
+          });
 }
 
 void DesktopNotifications::failed(const QString& errorName, const QString& message) {
   if (reported_) return;
   reported_ = true;
-  const QString line = errorName == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
-                               errorName == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")
-                           ? QStringLiteral("%1: no desktop notification service is running; no notices are shown.")
-                                 .arg(applicationName_)
-                           : QStringLiteral("%1: the desktop notification service did not take a notice: %2")
-                                 .arg(applicationName_, message);
+  QString line;
+  if (errorName == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
+      errorName == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")) {
+    line = QStringLiteral("%1: no desktop notification service is running; no notices are shown.").arg(applicationName_);
+  } else if (errorName == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
+             errorName == QLatin1String("org.freedesktop.DBus.Error.Timeout")) {
+    line = QStringLiteral("%1: the desktop notification service did not answer within %2 s.")
+               .arg(applicationName_)
+               .arg(std::chrono::duration_cast<std::chrono::seconds>(answerDeadline_).count());
+  } else {
+    line = QStringLiteral("%1: the desktop notification service did not take a notice: %2").arg(applicationName_, message);
+  }
   report_(line.toStdString());
 }
 

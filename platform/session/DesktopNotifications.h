@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <string_view>
 
@@ -27,16 +28,20 @@ class DesktopNotifications final : public QObject {
 
  public:
   using Report = std::function<void(std::string_view line)>;
+  // The service's answer: the id it gave the notification, or 0 when it did not take it (no
+  // service, an error, or no answer in time).
+  using Answered = std::function<void(uint id)>;
+
+  // A service that has not answered by then is taken as absent: a desktop that is busy or hung
+  // cannot leave a notice waiting for ever.
+  static constexpr std::chrono::milliseconds defaultAnswerDeadline{25000};
 
   // report receives the one line about a missing service; by default it goes to standard error.
   DesktopNotifications(QDBusConnection bus, QString applicationName, QString desktopEntry, Report report = {},
-                       QObject* parent = nullptr);
+                       std::chrono::milliseconds answerDeadline = defaultAnswerDeadline, QObject* parent = nullptr);
 
-  void send(const DesktopNotification& notification);
-
- signals:
-  // After the service's answer: the id it gave, or 0 when it did not take the notification.
-  void finished(uint id);
+  // answered, when given, is called once with the outcome; never while this object is gone.
+  void send(const DesktopNotification& notification, Answered answered = {});
 
  private:
   void failed(const QString& errorName, const QString& message);
@@ -45,6 +50,7 @@ class DesktopNotifications final : public QObject {
   QString applicationName_;
   QString desktopEntry_;
   Report report_;
+  std::chrono::milliseconds answerDeadline_;
   bool reported_ = false;
 };
 

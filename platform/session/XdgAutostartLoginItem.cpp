@@ -45,8 +45,12 @@ bool startsExactly(const DesktopEntry::Group& entry, const std::filesystem::path
 }  // namespace
 
 XdgAutostartLoginItem::XdgAutostartLoginItem(std::filesystem::path autostartFolder, std::string bundleIdentifier,
-                                             std::optional<std::filesystem::path> executable)
-    : folder_(std::move(autostartFolder)), identifier_(std::move(bundleIdentifier)), executable_(std::move(executable)) {}
+                                             std::optional<std::filesystem::path> executable,
+                                             std::vector<std::string> arguments)
+    : folder_(std::move(autostartFolder)),
+      identifier_(std::move(bundleIdentifier)),
+      executable_(std::move(executable)),
+      arguments_(std::move(arguments)) {}
 
 std::filesystem::path XdgAutostartLoginItem::defaultFolder() {
   const auto config = XdgFolders::configHome();
@@ -83,7 +87,7 @@ LoginItemStatus XdgAutostartLoginItem::status() const {
 void XdgAutostartLoginItem::registerItem() {
   if (!executable_) throw SystemError(QCoreApplication::translate("LoginItem", "There is no application bundle to start at login.").toStdString());
   if (!isDesktopFileId(identifier_)) throw SystemError(QCoreApplication::translate("LoginItem", "The bundle identifier cannot name an autostart entry: %1").arg(QString::fromStdString(identifier_)).toStdString());
-  const auto exec = DesktopEntry::execLine({executable_->string()});
+  const auto exec = DesktopEntry::execLine(commandLine());
   if (!exec) throw SystemError(QCoreApplication::translate("LoginItem", "The application's path cannot be written in an autostart entry: %1").arg(QString::fromStdString(executable_->string())).toStdString());
   if (!folder_.is_absolute()) throw SystemError("There is no home folder to keep the autostart entry in.");
 
@@ -95,6 +99,20 @@ void XdgAutostartLoginItem::registerItem() {
     throwSystemError(problem, entry);
   }
   writeFileAtomically(entry, entryText(*exec, bundleIcon(*executable_)));
+}
+
+void XdgAutostartLoginItem::keepCurrent() {
+  if (status() != LoginItemStatus::enabled) return;
+  const auto group = DesktopEntry::readGroup(entryPath());
+  const auto exec = group.find("Exec");
+  if (exec != group.end() && DesktopEntry::splitExecLine(exec->second) == commandLine()) return;
+  registerItem();
+}
+
+std::vector<std::string> XdgAutostartLoginItem::commandLine() const {
+  std::vector<std::string> line{executable_ ? executable_->string() : std::string()};
+  line.insert(line.end(), arguments_.begin(), arguments_.end());
+  return line;
 }
 
 void XdgAutostartLoginItem::unregisterItem() {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <unicode/timezone.h>
 
 #include "app/AppDelegate.h"
@@ -61,6 +63,30 @@ QString q(const std::string& text) { return QString::fromStdString(text); }
 
 QImage render(const QIcon& icon) { return icon.pixmap(QSize(36, 36), 1.0).toImage().convertToFormat(QImage::Format_ARGB32); }
 
+// The real store, except that writes of the keys in failingKeys fail as a full disk makes them.
+class StoreFailingSomeKeys final : public Settings {
+ public:
+  explicit StoreFailingSomeKeys(std::string file) : store_(std::move(file)) {}
+  std::set<std::string, std::less<>> failingKeys;
+
+  std::optional<bool> boolValue(std::string_view key) const override { return store_.boolValue(key); }
+  std::optional<std::string> stringValue(std::string_view key) const override { return store_.stringValue(key); }
+  void setBool(std::string_view key, bool value) override {
+    failIfChosen(key);
+    store_.setBool(key, value);
+  }
+  void setString(std::string_view key, std::string_view value) override {
+    failIfChosen(key);
+    store_.setString(key, value);
+  }
+
+ private:
+  void failIfChosen(std::string_view key) const {
+    if (failingKeys.contains(key)) throwSystemError(std::make_error_code(std::errc::no_space_on_device), "Selenar.conf");
+  }
+  IniSettings store_;
+};
+
 class Delegate : public ::testing::Test {
  protected:
   Delegate() : pending_(std::make_unique<RecordingStatusItem>(true)), item_(pending_.get()) {
@@ -85,7 +111,12 @@ class Delegate : public ::testing::Test {
             .relauncher = relauncher,
             .home = {},
             .currentZone = [this] { return std::unique_ptr<icu::TimeZone>(systemZone->clone()); },
-            .sendNotice = [this](const QString& summary) { notices.push_back(summary); },
+            .sendNotice =
+                [this](const EventNotice::NoticeText& notice, std::function<void(bool accepted)> answered) {
+                  notices.push_back(notice);
+                  pendingAnswers.push_back(std::move(answered));
+                  if (answerAtOnce) answerNext(true);
+                },
         },
         std::move(updater), LocaleAndZone{testLocale, utc()});
   }
@@ -98,7 +129,7 @@ class Delegate : public ::testing::Test {
   QAction* settingsEntry(int index) { return entry(10)->menu()->actions().at(index); }
 
   QTemporaryDir folder;
-  IniSettings settings{folder.filePath("Selenar.conf").toStdString()};
+  StoreFailingSomeKeys settings{folder.filePath("Selenar.conf").toStdString()};
   FixedClock clock{at(waxingGibbous)};
   ScriptedLoginItem loginItem;
   ScriptedAppearance appearance;
@@ -107,7 +138,15 @@ class Delegate : public ::testing::Test {
   RecordingApplication application;
   std::vector<std::string> logged;
   std::vector<bool> otherCopiesEnded;  // each time: whether the status item existed already
-  QStringList notices;                 // the summary of each desktop notification sent
+  std::vector<EventNotice::NoticeText> notices;  // each desktop notification sent
+  // The desktop's answers still to come, oldest first; taken at once while answerAtOnce.
+  std::vector<std::function<void(bool accepted)>> pendingAnswers;
+  bool answerAtOnce = true;
+  void answerNext(bool accepted) {
+    auto answered = std::move(pendingAnswers.front());
+    pendingAnswers.erase(pendingAnswers.begin());
+    answered(accepted);
+  }
   SystemEvents systemEvents;
   // What the system time zone is after a change.
   std::unique_ptr<icu::TimeZone> systemZone = utc();
@@ -193,32 +232,75 @@ TEST_F(Delegate, NotifiesEachHighlightedEventOnce) {
   launch();
   delegate->refresh();
   delegate->refresh();
-  ASSERT_EQ(notices.size(), 1);
-  EXPECT_EQ(notices[0], q(expectedAt(clock.at).eventTitle));
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].summary, "Full Moon tomorrow");
+  EXPECT_EQ(notices[0].body, "at 9:10\u202FAM \u00B7 " + std::to_string(expectedAt(clock.at).percentage) +
+                                 "% illuminated");
   EXPECT_EQ(settings.stringValue("lastNotifiedEvent"), EventNotice::storedInstant(expectedAt(clock.at).nextFullMoon));
 
   clock.at = at(beforeNewMoon);
   delegate->refresh();
   delegate->refresh();
-  ASSERT_EQ(notices.size(), 2);
-  EXPECT_TRUE(notices[1].startsWith("New Moon ")) << notices[1].toStdString();
+  ASSERT_EQ(notices.size(), 2u);
+  EXPECT_EQ(notices[1].summary, "New Moon today");
 
   // The new-moon highlight off: a due new moon is neither shown nor told.
   settings.setString("lastNotifiedEvent", "0");
   settings.setBool("highlightNewMoon", false);
   delegate->refresh();
-  EXPECT_EQ(notices.size(), 2);
+  EXPECT_EQ(notices.size(), 2u);
+}
+
+// An event counts as told only once the desktop has taken its notice: until the answer no
+// second notice goes out; a refusal or a lost notice goes out again at the next refresh; after
+// it was taken, never again.
+TEST_F(Delegate, AnEventIsToldOnceTheDesktopTookItsNotice) {
+  settings.setBool("notifyEvents", true);
+  clock.at = at(beforeFullMoon);
+  answerAtOnce = false;
+  launch();
+  ASSERT_EQ(notices.size(), 1u);
+  delegate->refresh();
+  EXPECT_EQ(notices.size(), 1u) << "no second notice while the first is unanswered";
+  EXPECT_FALSE(settings.stringValue("lastNotifiedEvent").has_value()) << "not told before the answer";
+
+  answerNext(false);
+  EXPECT_FALSE(settings.stringValue("lastNotifiedEvent").has_value());
+  delegate->refresh();
+  ASSERT_EQ(notices.size(), 2u) << "tried again at the next refresh";
+  EXPECT_EQ(notices[1], notices[0]);
+
+  answerNext(true);
+  const std::string told = EventNotice::storedInstant(expectedAt(clock.at).nextFullMoon);
+  EXPECT_EQ(settings.stringValue("lastNotifiedEvent"), told);
+  delegate->refresh();
+  EXPECT_EQ(notices.size(), 2u);
+  EXPECT_TRUE(pendingAnswers.empty());
+}
+
+// The store cannot be written: the taken notice is still not sent again by this process.
+TEST_F(Delegate, ATakenNoticeIsNotRepeatedWhenItCannotBeStored) {
+  settings.setBool("notifyEvents", true);
+  clock.at = at(beforeFullMoon);
+  answerAtOnce = false;
+  launch();
+  ASSERT_EQ(notices.size(), 1u);
+  settings.failingKeys.insert("lastNotifiedEvent");
+  answerNext(true);
+  delegate->refresh();
+  delegate->refresh();
+  EXPECT_EQ(notices.size(), 1u);
 }
 
 TEST_F(Delegate, NoNoticeWhileTheToggleIsOff) {
   clock.at = at(beforeFullMoon);
   launch();
   EXPECT_FALSE(settingsEntry(3)->isChecked());
-  EXPECT_TRUE(notices.isEmpty());
+  EXPECT_TRUE(notices.empty());
   settingsEntry(3)->trigger();
   EXPECT_TRUE(settingsEntry(3)->isChecked());
   EXPECT_EQ(settings.boolValue("notifyEvents"), true);
-  EXPECT_EQ(notices.size(), 1) << "turned on with an event due: told at once";
+  EXPECT_EQ(notices.size(), 1u) << "turned on with an event due: told at once";
 }
 
 TEST_F(Delegate, SouthernToggleMirrorsTheIcon) {
@@ -479,6 +561,20 @@ TEST_F(Delegate, FlagChangedOutsideIsSeenAtTheNextRefresh) {
   delegate->refresh();
   EXPECT_FALSE(entry(0)->isVisible());
   EXPECT_FALSE(settingsEntry(0)->isChecked());
+}
+
+// The launch brings an autostart entry of an earlier version up to date; a failure is logged as
+// every failed change of Launch at Login is, and the launch goes on.
+TEST_F(Delegate, LaunchKeepsTheLoginItemCurrentAndLogsAFailure) {
+  loginItem.current = LoginItemStatus::enabled;
+  loginItem.keepCurrentFailure = "No space left on device: org.selenar.Selenar.desktop";
+  launch();
+  EXPECT_EQ(loginItem.keepCurrentCalls, 1);
+  EXPECT_TRUE(loginItem.requests.empty());
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_EQ(logged[0], *loginItem.keepCurrentFailure);
+  EXPECT_NE(item().menu, nullptr) << "launched all the same";
+  EXPECT_TRUE(entry(9)->isChecked());
 }
 
 struct LoginCase {

@@ -10,6 +10,7 @@
 #include "moon/EventNotice.h"
 #include "moon/SelenarCalculator.h"
 #include "moon/UpcomingEvent.h"
+#include "tests/moon/TestTime.h"
 
 namespace selenar {
 namespace {
@@ -99,6 +100,58 @@ TEST(EventNoticeAcrossRefreshes, AnnouncesEachHighlightedEventOnce) {
       EXPECT_TRUE(notice.event == MoonEvent::fullMoon ? highlight.highlightFullMoon : highlight.highlightNewMoon);
     }
   }
+}
+
+struct NoticeCase {
+  const char* name;
+  const char* locale;
+  const char* zone;
+  HighlightedEvent event;
+  Instant now;
+  int percentage;
+  EventNotice::NoticeText expected;
+  friend void PrintTo(const NoticeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class NoticeText : public ::testing::TestWithParam<NoticeCase> {};
+
+// The summary is short enough for a notification list to show whole; the time goes to the body.
+TEST_P(NoticeText, NamesTheEventAndDayAboveWhenAndHowMuch) {
+  const NoticeCase& c = GetParam();
+  const DateFormats formats(icu::Locale(c.locale), *testing::zone(c.zone));
+  EXPECT_EQ(EventNotice::noticeText(c.event, c.now, c.percentage, formats), c.expected);
+}
+
+// New York is UTC-5 in winter.
+INSTANTIATE_TEST_SUITE_P(
+    Forms, NoticeText,
+    ::testing::Values(
+        NoticeCase{"Tomorrow24Hour", "en_GB", "UTC", {MoonEvent::fullMoon, testing::utc(2023, 11, 27, 9, 10)},
+                   testing::utc(2023, 11, 26, 12, 0), 99, {"Full Moon tomorrow", "at 09:10 \u00B7 99% illuminated"}},
+        NoticeCase{"TodayInTheUsersZone", "en_US", "America/New_York",
+                   {MoonEvent::newMoon, testing::utc(2023, 12, 13, 4, 32)}, testing::utc(2023, 12, 12, 13, 0), 1,
+                   {"New Moon today", "at 11:32" NNBSP "PM \u00B7 1% illuminated"}},
+        // Midnight in New York: the next local day, though UTC calls it the same one.
+        NoticeCase{"MidnightStartsTomorrow", "en_US", "America/New_York",
+                   {MoonEvent::fullMoon, testing::utc(2023, 11, 27, 5, 0)}, testing::utc(2023, 11, 26, 13, 0), 97,
+                   {"Full Moon tomorrow", "at 12:00" NNBSP "AM \u00B7 97% illuminated"}},
+        NoticeCase{"OtherDayNamesTheDate", "en_US", "America/New_York",
+                   {MoonEvent::fullMoon, testing::utc(2023, 11, 28, 6, 0)}, testing::utc(2023, 11, 26, 13, 0), 96,
+                   {"Full Moon on Nov 28, 2023", "at 1:00" NNBSP "AM \u00B7 96% illuminated"}},
+        NoticeCase{"ZeroAndHundred", "en_GB", "UTC", {MoonEvent::newMoon, testing::utc(2023, 11, 27, 0, 0)},
+                   testing::utc(2023, 11, 26, 23, 59), 0, {"New Moon tomorrow", "at 00:00 \u00B7 0% illuminated"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Another language's sentences keep their own order; the values go where its placeholders are.
+TEST(NoticeTextWording, FillsTheTranslatorsTemplates) {
+  Wording wording;
+  wording.noticeOnDate = {"%1: new", "%1: full"};
+  wording.noticeBody = "%2% lit, at %1";
+  const DateFormats formats(icu::Locale("de_DE"), *testing::zone("Europe/Berlin"));
+  const auto text = EventNotice::noticeText({MoonEvent::newMoon, testing::utc(2023, 12, 14, 23, 32)},
+                                            testing::utc(2023, 12, 12, 12, 0), 3, formats, wording);
+  EXPECT_EQ(text.summary, "15.12.2023: new");
+  EXPECT_EQ(text.body, "3% lit, at 00:32");
 }
 
 TEST(EventNoticeStoredInstant, IsWholeUnixSecondsAndReadsBack) {

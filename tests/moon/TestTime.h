@@ -10,6 +10,9 @@
 
 #include "moon/Instant.h"
 
+// ICU 72 puts a narrow no-break space (U+202F) before AM/PM in en_US; that is its locale data.
+#define NNBSP "\u202F"
+
 namespace selenar::testing {
 
 // A UTC wall-clock time as an Instant.

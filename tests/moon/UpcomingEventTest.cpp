@@ -93,9 +93,6 @@ TEST(EventName, NamesBothEvents) {
   EXPECT_EQ(UpcomingEvent::eventName(MoonEvent::fullMoon), "Full Moon");
 }
 
-// ICU 72 puts a narrow no-break space (U+202F) before AM/PM in en_US; that is its locale data.
-#define NNBSP "\u202F"
-
 struct TitleCase {
   const char* what;
   const char* locale;

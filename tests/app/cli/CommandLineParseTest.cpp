@@ -62,6 +62,7 @@ TEST(ParseCommandLine, ReadsEachMode) {
       {{"--icon", "moon.png", "--light"}, icon},
       {{"--halo", "--size", "128", "--dark", "--at", "1700000000", "--icon", "moon.png"}, iconFull},
       {{"--icon", "moon.png", "--size=1", "--light", "--light"}, iconLight},
+      {{"--at-login"}, options(Mode::statusAreaAtLogin)},
   };
   for (const auto& c : cases) {
     const auto parsed = parse(c.arguments);
@@ -108,6 +109,11 @@ TEST(ParseCommandLine, NamesTheOffendingArgumentOnOneLine) {
       {{"--print", "--south"}, "Selenar: --south needs --icon FILE.png"},
       {{"--print", "--size", "20"}, "Selenar: --size needs --icon FILE.png"},
       {{"--bogus", "--help"}, "Selenar: unknown option '--bogus'"},
+      // The autostart entry's option stands alone.
+      {{"--at-login", "--print"}, "Selenar: '--at-login' cannot be combined with '--print'"},
+      {{"--print", "--at-login"}, "Selenar: '--at-login' cannot be combined with '--print'"},
+      {{"--at-login", "--help"}, "Selenar: '--at-login' cannot be combined with '--help'"},
+      {{"--at-login=yes"}, "Selenar: '--at-login' takes no value"},
   };
   for (const auto& c : cases) {
     const auto parsed = parse(c.arguments);
@@ -124,6 +130,23 @@ TEST(ParseCommandLine, NoArgumentsStartTheStatusAreaApp) {
   const SystemClock clock;
   const ReadOnlyIniSettings noSettings{std::filesystem::path()};
   EXPECT_EQ(runCommandLine(1, argv, clock, noSettings, std::nullopt), std::nullopt);
+}
+
+// The autostart entry's start is the status-area application too, and the one start at login.
+TEST(ParseCommandLine, TheLoginOptionStartsTheStatusAreaAppAtLogin) {
+  char program[] = "Selenar";
+  char option[] = "--at-login";
+  char* argv[] = {program, option, nullptr};
+  const SystemClock clock;
+  const ReadOnlyIniSettings noSettings{std::filesystem::path()};
+  EXPECT_EQ(runCommandLine(2, argv, clock, noSettings, std::nullopt), std::nullopt);
+  EXPECT_EQ(loginStartOption, "--at-login");
+  EXPECT_TRUE(startsAtLogin({"--at-login"}));
+  for (const std::vector<std::string_view>& other :
+       {std::vector<std::string_view>{}, {"--print"}, {"--at-login", "--print"}, {"--at-login=1"}}) {
+    EXPECT_FALSE(startsAtLogin(other)) << other.size();
+  }
+  EXPECT_FALSE(asksForTextView({"--at-login"})) << "selenar-cli hands it to Selenar";
 }
 
 // What selenar-cli shows itself; everything else it hands to Selenar.

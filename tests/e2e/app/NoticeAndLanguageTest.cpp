@@ -39,6 +39,10 @@ Instant instantOf(const QString& utc) {
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
+constexpr int settingsEntry = 10;
+constexpr int highlightNewToggle = 1;
+constexpr int notifyToggle = 3;
+
 class DesktopProgram : public ::testing::Test {
  protected:
   StatusItemReader launchWithTray(const QString& frozenTime, QProcessEnvironment environment = {}) {
@@ -66,6 +70,23 @@ class DesktopProgram : public ::testing::Test {
     return menu;
   }
 
+  // Two refreshes: the new-moon highlight off and on again, each seen in the menu.
+  static void refreshTwice(const StatusItemReader& item) {
+    for (int state : {0, 1}) {
+      const auto menu = menuWhen(item, [](const MenuNode& m) { return m.children.size() > settingsEntry; });
+      ASSERT_TRUE(menu);
+      ASSERT_TRUE(item.click(menu->children[settingsEntry].children[highlightNewToggle].id));
+      ASSERT_TRUE(menuWhen(item, [&](const MenuNode& m) {
+        return m.children[settingsEntry].children[highlightNewToggle].toggleState() == state;
+      }));
+    }
+  }
+
+  std::optional<QString> storedValue(const QString& key) const {
+    QSettings stored(session.configHome() + "/Selenar/Selenar.conf", QSettings::IniFormat);
+    return stored.contains(key) ? std::optional(stored.value(key).toString()) : std::nullopt;
+  }
+
   void store(const QString& key, const QVariant& value) {
     QSettings stored(session.configHome() + "/Selenar/Selenar.conf", QSettings::IniFormat);
     stored.setValue(key, value);
@@ -79,10 +100,6 @@ class DesktopProgram : public ::testing::Test {
   void SetUp() override { host.start(); }
 };
 
-constexpr int settingsEntry = 10;
-constexpr int highlightNewToggle = 1;
-constexpr int notifyToggle = 3;
-
 // -- The notice -------------------------------------------------------------------------------
 
 TEST_F(DesktopProgram, NotifiesOncePerEventAcrossRefreshesAndARestart) {
@@ -94,25 +111,67 @@ TEST_F(DesktopProgram, NotifiesOncePerEventAcrossRefreshesAndARestart) {
   std::unique_ptr<icu::TimeZone> utc(icu::TimeZone::createTimeZone("UTC"));
   const auto expected = composeRefreshTexts(instantOf(beforeFullMoon), {}, icuLocaleForPosixName("C.UTF-8"), *utc);
   const auto& notice = server.notifications().front();
-  EXPECT_EQ(notice.summary, q(expected.eventTitle));
-  EXPECT_EQ(notice.summary, "Full Moon tomorrow at 09:10");
+  EXPECT_EQ(notice.summary, "Full Moon tomorrow");
+  EXPECT_EQ(notice.body, QString::fromUtf8("at 09:10 \u00B7 %1% illuminated").arg(expected.percentage));
   EXPECT_EQ(notice.applicationName, "Selenar");
 
-  // Two more refreshes: the new-moon toggle off and on again.
-  for (int state : {0, 1}) {
-    const auto menu = menuWhen(item, [](const MenuNode& m) { return m.children.size() > settingsEntry; });
-    ASSERT_TRUE(menu);
-    ASSERT_TRUE(item.click(menu->children[settingsEntry].children[highlightNewToggle].id));
-    ASSERT_TRUE(menuWhen(item, [&](const MenuNode& m) {
-      return m.children[settingsEntry].children[highlightNewToggle].toggleState() == state;
-    }));
-  }
+  refreshTwice(item);
   quit();
   item = launchWithTray(beforeFullMoon);
   ASSERT_TRUE(menuWhen(item, [](const MenuNode& m) { return !m.children.isEmpty() && m.children[0].isVisible(); }));
-  EXPECT_FALSE(waitUntil([&] { return server.notifications().size() > 1; }, 2s)) << "the event was told already";
-  QSettings stored(session.configHome() + "/Selenar/Selenar.conf", QSettings::IniFormat);
-  EXPECT_EQ(stored.value("lastNotifiedEvent").toString().toStdString(), EventNotice::storedInstant(expected.nextFullMoon));
+  EXPECT_FALSE(waitUntil([&] { return server.callsReceived() > 1; }, 2s)) << "the event was told already";
+  EXPECT_EQ(storedValue("lastNotifiedEvent"), q(EventNotice::storedInstant(expected.nextFullMoon)));
+}
+
+// A desktop that refuses the notice has not been told: the next refresh tries again, and once
+// the notice is taken, neither refreshes nor a restart send it again.
+TEST_F(DesktopProgram, ARefusedNoticeGoesOutAgainAtTheNextRefreshThenNeverAgain) {
+  TestNotificationServer server(session);
+  server.refuseWith(QStringLiteral("org.freedesktop.DBus.Error.Failed"));
+  store("notifyEvents", true);
+  auto item = launchWithTray(beforeFullMoon);
+  ASSERT_TRUE(waitUntil([&] { return server.callsReceived() == 1; }));
+  EXPECT_FALSE(waitUntil([&] { return storedValue("lastNotifiedEvent").has_value(); }, 2s)) << "not told yet";
+
+  server.refuseWith(std::nullopt);
+  refreshTwice(item);
+  ASSERT_TRUE(waitUntil([&] { return server.notifications().size() == 1; }));
+  EXPECT_EQ(server.notifications().front().summary, "Full Moon tomorrow");
+  ASSERT_TRUE(waitUntil([&] { return storedValue("lastNotifiedEvent").has_value(); }));
+
+  refreshTwice(item);
+  quit();
+  item = launchWithTray(beforeFullMoon);
+  refreshTwice(item);
+  EXPECT_FALSE(waitUntil([&] { return server.callsReceived() > 2; }, 2s));
+  EXPECT_EQ(server.notifications().size(), 1u);
+}
+
+// A desktop that takes the call and never answers: for the 25 s the program waits no second
+// notice goes out, however often it refreshes; the first refresh after that sends it again.
+TEST_F(DesktopProgram, AnUnansweredNoticeGoesOutAgainAfterItsDeadline) {
+  TestNotificationServer server(session);
+  server.staySilent(true);
+  store("notifyEvents", true);
+  const auto item = launchWithTray(beforeFullMoon);
+  ASSERT_TRUE(waitUntil([&] { return server.callsReceived() == 1; }));
+  refreshTwice(item);
+  EXPECT_EQ(server.callsReceived(), 1u) << "the first is still waiting for its answer";
+  EXPECT_FALSE(storedValue("lastNotifiedEvent").has_value());
+
+  server.staySilent(false);
+  // The program's own deadline has to pass; refreshed all along, it sends the notice once more.
+  const auto deadline = std::chrono::steady_clock::now() + scaledTimeout(45s);
+  while (server.callsReceived() < 2 && std::chrono::steady_clock::now() < deadline) {
+    refreshTwice(item);
+    waitUntil([&] { return server.callsReceived() >= 2; }, 1s);
+  }
+  ASSERT_EQ(server.callsReceived(), 2u);
+  ASSERT_EQ(server.notifications().size(), 1u);
+  EXPECT_EQ(server.notifications().front().summary, "Full Moon tomorrow");
+  ASSERT_TRUE(waitUntil([&] { return storedValue("lastNotifiedEvent").has_value(); }));
+  refreshTwice(item);
+  EXPECT_FALSE(waitUntil([&] { return server.callsReceived() > 2; }, 1s));
 }
 
 TEST_F(DesktopProgram, SendsNoNoticeUntilTheToggleIsOnThenOneAtOnce) {
@@ -131,11 +190,20 @@ TEST_F(DesktopProgram, SendsNoNoticeUntilTheToggleIsOnThenOneAtOnce) {
   EXPECT_EQ(stored.value("notifyEvents"), QVariant(true));
 }
 
-TEST_F(DesktopProgram, WithoutANotificationServiceKeepsRunning) {
+// No notification service at first: the program keeps running, and the event is told at the
+// first refresh after a service has come.
+TEST_F(DesktopProgram, WithoutANotificationServiceKeepsRunningAndTellsOnceOneComes) {
   store("notifyEvents", true);
   const auto item = launchWithTray(beforeFullMoon);
   ASSERT_TRUE(menuWhen(item, [](const MenuNode& m) { return !m.children.isEmpty() && m.children[0].isVisible(); }));
   EXPECT_TRUE(app->isRunning());
+  EXPECT_FALSE(storedValue("lastNotifiedEvent").has_value());
+
+  TestNotificationServer server(session);
+  refreshTwice(item);
+  ASSERT_TRUE(waitUntil([&] { return server.notifications().size() == 1; }));
+  refreshTwice(item);
+  EXPECT_FALSE(waitUntil([&] { return server.callsReceived() > 1; }, 1s));
 }
 
 TEST_F(DesktopProgram, NothingDueNothingNotified) {
@@ -167,6 +235,8 @@ TEST_P(InLanguage, MenuAndTooltipComeInIt) {
   const auto english = composeRefreshTexts(instantOf(beforeFullMoon), {}, locale, *utc);
   ASSERT_NE(expected.tooltip, english.tooltip);
 
+  TestNotificationServer server(session);
+  store("notifyEvents", true);
   QProcessEnvironment environment;
   environment.insert("LANG", language.posix);
   const auto item = launchWithTray(beforeFullMoon, environment);
@@ -195,6 +265,15 @@ TEST_P(InLanguage, MenuAndTooltipComeInIt) {
     return tip && !tip->title.isEmpty();
   }));
   EXPECT_EQ(tip->title, q(expected.tooltip));
+
+  const DateFormats formats(locale, *utc);
+  const auto notice = EventNotice::noticeText(*expected.highlighted, instantOf(beforeFullMoon), expected.percentage,
+                                              formats, translatedWording(locale));
+  ASSERT_NE(notice, EventNotice::noticeText(*expected.highlighted, instantOf(beforeFullMoon), expected.percentage,
+                                            formats));
+  ASSERT_TRUE(waitUntil([&] { return server.notifications().size() == 1; }));
+  EXPECT_EQ(server.notifications().front().summary, q(notice.summary));
+  EXPECT_EQ(server.notifications().front().body, q(notice.body));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, InLanguage,

@@ -48,7 +48,8 @@ TEST_F(LaunchAtLoginE2E, RegisterWritesAnEntryThatStartsExactlyThisBundleAndUnre
   EXPECT_EQ(group.at("Type"), "Application");
   const auto arguments = DesktopEntry::splitExecLine(group.at("Exec"));
   ASSERT_TRUE(arguments) << group.at("Exec");
-  EXPECT_EQ(*arguments, std::vector<std::string>{DesktopSession::executableOf(bundle).string()});
+  // The session's start is told apart from the user's.
+  EXPECT_EQ(*arguments, (std::vector<std::string>{DesktopSession::executableOf(bundle).string(), "--at-login"}));
 
   ASSERT_TRUE(item.click(launchAtLogin));
   ASSERT_TRUE(menuWithCheckMark(item, 0));
@@ -70,6 +71,21 @@ TEST_F(LaunchAtLoginE2E, AnEntryTheUserTurnedOffShowsUncheckedAndTheNextClickReg
   const auto group = DesktopEntry::readGroup(entry());
   EXPECT_EQ(group.count("Hidden"), 0u);
   EXPECT_EQ(DesktopEntry::booleanValue(group, "X-GNOME-Autostart-enabled"), true);
+}
+
+// An entry of an earlier version starts the bundle without the login option: it shows checked,
+// and the launch rewrites it with the option.
+TEST_F(LaunchAtLoginE2E, AnEntryOfAnEarlierVersionShowsCheckedAndIsBroughtUpToDate) {
+  const auto bundle = desktop.makeBundle();
+  fs::create_directories(desktop.autostartFolder());
+  const std::string executable = DesktopSession::executableOf(bundle).string();
+  std::ofstream(entry()) << "[Desktop Entry]\nType=Application\nName=Selenar\nExec=\"" << executable
+                         << "\"\nTerminal=false\nNoDisplay=true\nX-GNOME-Autostart-enabled=true\n";
+  auto [selenar, item] = desktop.startWithItem(bundle);
+  ASSERT_TRUE(menuWithCheckMark(item, 1));
+  const auto arguments = DesktopEntry::splitExecLine(DesktopEntry::readGroup(entry()).at("Exec"));
+  EXPECT_EQ(arguments, (std::vector<std::string>{executable, "--at-login"}));
+  EXPECT_TRUE(testing::readSyslogRecords(desktop.syslogFile()).empty());
 }
 
 TEST_F(LaunchAtLoginE2E, AFailedRegistrationLogsOneLineAndTheCheckMarkFollowsTheStatus) {

@@ -48,6 +48,13 @@ TEST(Package, LintianReportsNoErrorAndNoWarning) {
   }
 }
 
+// Stock GNOME Shell shows no status items; the extension that adds them is offered with the package.
+TEST(Package, SuggestsTheExtensionThatGivesGnomeShellAStatusArea) {
+  const auto suggests = runTool("dpkg-deb", {"--field", SELENAR_DEB, "Suggests"});
+  ASSERT_EQ(suggests.status, 0) << suggests.output.toStdString();
+  EXPECT_EQ(suggests.output.trimmed(), "gnome-shell-extension-appindicator");
+}
+
 class InstalledPackage : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QSignalSpy>
-
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,22 +20,26 @@ using e2e::waitUntil;
 const QString kDesktopEntry = QStringLiteral("org.example.Selenar");
 
 struct Client {
-  explicit Client(const e2e::TestSession& session)
+  explicit Client(const e2e::TestSession& session, std::chrono::milliseconds answerDeadline =
+                                                        DesktopNotifications::defaultAnswerDeadline)
       : notifications(session.connect(QStringLiteral("selenar")), QStringLiteral("Selenar"), kDesktopEntry,
-                      [this](std::string_view line) { reports.emplace_back(line); }),
-        finished(&notifications, &DesktopNotifications::finished) {}
+                      [this](std::string_view line) { reports.emplace_back(line); }, answerDeadline) {}
 
-  // Sends and waits for the service's answer (or the lack of one).
+  // Sends and waits for the service's answer (or the lack of one): the id it gave, 0 for none.
   uint sendAndWait(const DesktopNotification& notification) {
-    const int before = finished.count();
-    notifications.send(notification);
-    if (!waitUntil([&] { return finished.count() > before; })) return 0;
-    return finished.last().at(0).toUInt();
+    // Shared with the callback, which may come after a failed wait.
+    auto answer = std::make_shared<std::optional<uint>>();
+    notifications.send(notification, [answer, this](uint id) {
+      *answer = id;
+      answers.push_back(id);
+    });
+    if (!waitUntil([&] { return answer->has_value(); })) return 0;
+    return **answer;
   }
 
   std::vector<std::string> reports;
+  std::vector<uint> answers;  // every answer, in order
   DesktopNotifications notifications;
-  QSignalSpy finished;
 };
 
 TEST(DesktopNotifications, ReachTheServiceWithEveryField) {
@@ -43,8 +47,8 @@ TEST(DesktopNotifications, ReachTheServiceWithEveryField) {
   e2e::TestNotificationServer server(session);
   Client client(session);
 
-  const uint id = client.sendAndWait({QStringLiteral("Full Moon tomorrow at 09:10"),
-                                      QStringLiteral("Next Full Moon: 24 Dec 2026, 09:10"),
+  const uint id = client.sendAndWait({QStringLiteral("Full Moon tomorrow"),
+                                      QStringLiteral("at 09:10 \u00B7 99% illuminated"),
                                       QStringLiteral("org.example.Selenar")});
   EXPECT_NE(id, 0u);
   ASSERT_EQ(server.notifications().size(), 1u);
@@ -52,8 +56,8 @@ TEST(DesktopNotifications, ReachTheServiceWithEveryField) {
   EXPECT_EQ(received.applicationName, "Selenar");
   EXPECT_EQ(received.replacesId, 0u);
   EXPECT_EQ(received.icon, "org.example.Selenar");
-  EXPECT_EQ(received.summary, "Full Moon tomorrow at 09:10");
-  EXPECT_EQ(received.body, "Next Full Moon: 24 Dec 2026, 09:10");
+  EXPECT_EQ(received.summary, "Full Moon tomorrow");
+  EXPECT_EQ(received.body, QString::fromUtf8("at 09:10 \u00B7 99% illuminated"));
   EXPECT_TRUE(received.actions.isEmpty());
   EXPECT_EQ(received.hints.value(QStringLiteral("desktop-entry")).toString(), kDesktopEntry);
   EXPECT_EQ(received.expireTimeout, -1);
@@ -69,7 +73,7 @@ TEST(DesktopNotifications, WithoutAServiceSayOneLineWhateverIsSent) {
   Client client(session);
 
   for (int i = 0; i < 3; ++i) EXPECT_EQ(client.sendAndWait({QStringLiteral("Full Moon today at 21:15"), {}, {}}), 0u);
-  EXPECT_EQ(client.finished.count(), 3);
+  EXPECT_EQ(client.answers.size(), 3u) << "each send is answered once";
   ASSERT_EQ(client.reports.size(), 1u);
   EXPECT_EQ(client.reports.front(), "Selenar: no desktop notification service is running; no notices are shown.");
 }
@@ -91,6 +95,42 @@ TEST(DesktopNotifications, AServiceThatRefusesIsNamedOnceWithItsReason) {
   EXPECT_NE(client.sendAndWait({QStringLiteral("Full Moon today at 21:15"), {}, {}}), 0u);
   EXPECT_EQ(server.notifications().size(), 1u);
   EXPECT_EQ(client.reports.size(), 1u);
+}
+
+// A service that takes the call and never answers: the notice counts as not taken once the
+// deadline has passed, and the sender learns it then, once.
+TEST(DesktopNotifications, AServiceThatNeverAnswersCountsAsNotTakenAfterTheDeadline) {
+  using namespace std::chrono_literals;
+  e2e::TestSession session;
+  e2e::TestNotificationServer server(session);
+  server.staySilent(true);
+  Client client(session, 300ms);
+
+  EXPECT_EQ(client.sendAndWait({QStringLiteral("Full Moon today"), QStringLiteral("at 21:15"), {}}), 0u);
+  EXPECT_EQ(server.callsReceived(), 1u);
+  EXPECT_TRUE(server.notifications().empty());
+  ASSERT_EQ(client.reports.size(), 1u);
+  EXPECT_NE(client.reports.front().find("did not answer"), std::string::npos) << client.reports.front();
+
+  server.staySilent(false);
+  EXPECT_NE(client.sendAndWait({QStringLiteral("Full Moon today"), QStringLiteral("at 21:15"), {}}), 0u);
+  EXPECT_EQ(client.answers.size(), 2u);
+}
+
+// The answer of a notice still on its way goes nowhere once the sender is gone.
+TEST(DesktopNotifications, AnAnswerAfterTheSenderIsGoneIsDropped) {
+  using namespace std::chrono_literals;
+  e2e::TestSession session;
+  e2e::TestNotificationServer server(session);
+  server.staySilent(true);
+  bool called = false;
+  {
+    DesktopNotifications notifications(session.connect(QStringLiteral("selenar")), QStringLiteral("Selenar"),
+                                       kDesktopEntry, [](std::string_view) {}, 200ms);
+    notifications.send({QStringLiteral("Full Moon today"), {}, {}}, [&called](uint) { called = true; });
+    ASSERT_TRUE(waitUntil([&] { return server.callsReceived() == 1; }));
+  }
+  EXPECT_FALSE(waitUntil([&] { return called; }, 500ms));
 }
 
 }  // namespace

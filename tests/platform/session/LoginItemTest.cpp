@@ -3,6 +3,7 @@
 
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <fstream>
@@ -39,6 +40,10 @@ class LoginItemTest : public ::testing::Test {
   fs::path folder() const { return root() / "config" / "autostart"; }
   XdgAutostartLoginItem item(const std::optional<fs::path>& executable) const {
     return XdgAutostartLoginItem(folder(), "org.selenar.Selenar", executable);
+  }
+  // The item as the application makes it: its entry starts the program with the login option.
+  XdgAutostartLoginItem loginStarting(const fs::path& executable) const {
+    return XdgAutostartLoginItem(folder(), "org.selenar.Selenar", executable, {"--at-login"});
   }
   fs::path bundleExecutable(const std::string& bundleFolder = "Apps/Selenar.app") const {
     return makeExecutable(root() / bundleFolder / "Contents" / "Linux" / "Selenar");
@@ -134,6 +139,83 @@ TEST_F(LoginItemTest, AnEntryThatStartsAnotherCopyIsNotThisOnesRegistration) {
   EXPECT_EQ(moved.status(), LoginItemStatus::enabled);
   writeText(moved.entryPath(), "[Desktop Entry]\nType=Application\nExec=\"unterminated\n");
   EXPECT_EQ(moved.status(), LoginItemStatus::notRegistered);
+}
+
+std::optional<std::vector<std::string>> execArguments(const fs::path& entry) {
+  return DesktopEntry::splitExecLine(DesktopEntry::readGroup(entry).at("Exec"));
+}
+
+TEST_F(LoginItemTest, TheEntryStartsTheProgramWithItsArguments) {
+  const auto executable = bundleExecutable("My Apps/Selenar.app");
+  auto login = loginStarting(executable);
+  login.registerItem();
+  EXPECT_EQ(login.status(), LoginItemStatus::enabled);
+  EXPECT_EQ(execArguments(login.entryPath()), (std::vector<std::string>{executable.string(), "--at-login"}));
+}
+
+// An entry an earlier version wrote starts the program without the option: it still counts as
+// Launch at Login, and the launch's keepCurrent rewrites it with the option, nothing else.
+TEST_F(LoginItemTest, AnEntryOfAnEarlierVersionStaysEnabledAndIsBroughtUpToDate) {
+  const auto executable = bundleExecutable();
+  item(executable).registerItem();
+  auto login = loginStarting(executable);
+  const auto earlier = readText(login.entryPath());
+  EXPECT_EQ(login.status(), LoginItemStatus::enabled);
+
+  login.keepCurrent();
+  EXPECT_EQ(login.status(), LoginItemStatus::enabled);
+  EXPECT_EQ(execArguments(login.entryPath()), (std::vector<std::string>{executable.string(), "--at-login"}));
+  auto expected = earlier;
+  const auto exec = expected.find("Exec=");
+  expected.insert(expected.find('\n', exec), " \"--at-login\"");
+  EXPECT_EQ(readText(login.entryPath()), expected);
+
+  // A current entry is left as it is: not even written again.
+  struct stat before {};
+  ASSERT_EQ(::stat(login.entryPath().c_str(), &before), 0);
+  login.keepCurrent();
+  struct stat after {};
+  ASSERT_EQ(::stat(login.entryPath().c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "an atomic write would have made a new file";
+}
+
+// keepCurrent touches nothing that is not this copy's enabled entry.
+TEST_F(LoginItemTest, KeepCurrentLeavesEveryOtherEntryAsItIs) {
+  const auto executable = bundleExecutable();
+  auto login = loginStarting(executable);
+  login.keepCurrent();
+  EXPECT_FALSE(fs::exists(login.entryPath())) << "no entry: none is made";
+  fs::create_directories(folder());
+
+  const std::vector<std::pair<std::string, std::string>> others = {
+      {"TurnedOff", "[Desktop Entry]\nType=Application\nExec=\"" + executable.string() + "\"\nHidden=true\n"},
+      {"AnotherCopy", "[Desktop Entry]\nType=Application\nExec=\"/opt/Other.app/Contents/Linux/Selenar\"\n"},
+      {"Unreadable", "[Desktop Entry]\nType=Application\nExec=\"unterminated\n"},
+  };
+  for (const auto& [name, text] : others) {
+    SCOPED_TRACE(name);
+    writeText(login.entryPath(), text);
+    login.keepCurrent();
+    EXPECT_EQ(readText(login.entryPath()), text);
+  }
+}
+
+// The session's launcher passes the option on.
+TEST_F(LoginItemTest, TheSessionLauncherPassesTheArguments) {
+  ASSERT_TRUE(fs::exists("/usr/bin/gio")) << "gio (libglib2.0-bin) is needed";
+  const auto executable = root() / "Apps/Selenar.app/Contents/Linux/Selenar";
+  fs::create_directories(executable.parent_path());
+  writeText(executable, "#!/bin/sh\nprintf '%s|' \"$0\" \"$@\" > \"$MARKER\"\n");
+  fs::permissions(executable, fs::perms::owner_all);
+  auto login = loginStarting(executable);
+  login.registerItem();
+  const auto marker = root() / "started-as";
+  testing::ChildProcess gio({"/usr/bin/gio", "launch", login.entryPath().string()},
+                            {{"MARKER", marker.string()}, {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (root() / "no-bus").string()}});
+  const auto status = gio.wait();
+  ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << gio.readAll();
+  testing::waitUntil([&] { return !readText(marker).empty(); });
+  EXPECT_EQ(readText(marker), executable.string() + "|--at-login|");
 }
 
 TEST_F(LoginItemTest, FailuresThrowWithTheReasonAndThePath) {

@@ -18,6 +18,10 @@ class ScriptedLoginItem final : public LoginItem {
     if (failure) throw SystemError(*failure);
     current = afterRegister;
   }
+  void keepCurrent() override {
+    ++keepCurrentCalls;
+    if (keepCurrentFailure) throw SystemError(*keepCurrentFailure);
+  }
   void unregisterItem() override {
     requests.push_back("unregister");
     if (failure) throw SystemError(*failure);
@@ -27,7 +31,9 @@ class ScriptedLoginItem final : public LoginItem {
   LoginItemStatus current = LoginItemStatus::notRegistered;
   LoginItemStatus afterRegister = LoginItemStatus::enabled;
   std::optional<std::string> failure;
-  std::vector<std::string> requests;
+  std::vector<std::string> requests;  // register and unregister
+  int keepCurrentCalls = 0;
+  std::optional<std::string> keepCurrentFailure;
 };
 
 }  // namespace selenar::testing

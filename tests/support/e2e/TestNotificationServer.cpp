@@ -31,6 +31,12 @@ TestNotificationServer::~TestNotificationServer() {
 uint TestNotificationServer::Notify(const QString& app_name, uint replaces_id, const QString& app_icon,
                                     const QString& summary, const QString& body, const QStringList& actions,
                                     const QVariantMap& hints, int expire_timeout) {
+  ++callsReceived_;
+  if (silent_) {
+    // Qt sends no reply of its own for a delayed one; this one is never sent.
+    setDelayedReply(true);
+    return 0;
+  }
   if (refusal_) {
     sendErrorReply(*refusal_, QStringLiteral("The test server refuses notifications."));
     return 0;

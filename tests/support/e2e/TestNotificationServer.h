@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -27,8 +28,8 @@ struct RecordedNotification {
 };
 
 // org.freedesktop.Notifications on the session's private bus, as a notification daemon serves
-// it: every Notify call is recorded and answered with a fresh id, or refused with an error when
-// told to.
+// it: every Notify call is recorded and answered with a fresh id, or refused with an error or
+// left unanswered (as a hung daemon leaves it) when told to.
 class TestNotificationServer final : public QObject, protected QDBusContext {
   Q_OBJECT
   Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
@@ -37,9 +38,14 @@ class TestNotificationServer final : public QObject, protected QDBusContext {
   explicit TestNotificationServer(const TestSession& session);
   ~TestNotificationServer() override;
 
+  // The notifications taken, each answered with its id.
   const std::vector<RecordedNotification>& notifications() const { return notifications_; }
+  // Every Notify call received: taken, refused or left unanswered.
+  std::size_t callsReceived() const { return callsReceived_; }
   // From now on Notify answers with this D-Bus error (nullopt: it takes notifications again).
   void refuseWith(std::optional<QString> errorName) { refusal_ = std::move(errorName); }
+  // From now on Notify gets no answer at all (false: it is answered again).
+  void staySilent(bool silent) { silent_ = silent; }
 
  public slots:
   uint Notify(const QString& app_name, uint replaces_id, const QString& app_icon, const QString& summary,
@@ -53,6 +59,8 @@ class TestNotificationServer final : public QObject, protected QDBusContext {
   std::optional<QDBusConnection> connection_;
   std::vector<RecordedNotification> notifications_;
   std::optional<QString> refusal_;
+  bool silent_ = false;
+  std::size_t callsReceived_ = 0;
   uint lastId_ = 0;
 };
 
