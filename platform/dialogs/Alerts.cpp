@@ -1,4 +1,5 @@
 #include "platform/ports/Alerts.h"
+#include "platform/dialogs/AlertIcon.h"
 #include "platform/dialogs/DialogAlerts.h"
 #include "platform/dialogs/ScriptFileAlerts.h"
 
@@ -32,19 +33,41 @@ const char* styleName(AlertStyle style) {
   return "warning";
 }
 
-// Informational alerts carry the application's own icon, as the desktop's own dialogs do;
-// warnings and critical alerts keep the system's icons.
 void showStyleIcon(QMessageBox& box, AlertStyle style) {
   constexpr int iconSide = 64;
   const QIcon own = QApplication::windowIcon();
-  if (style == AlertStyle::informational && !own.isNull()) {
-    box.setIconPixmap(own.pixmap(iconSide, iconSide));
-  } else {
-    box.setIcon(style == AlertStyle::critical ? QMessageBox::Critical : QMessageBox::Warning);
+  switch (alertIconFor(style)) {
+    case AlertIcon::application:
+      if (!own.isNull()) {
+        box.setIconPixmap(own.pixmap(iconSide, iconSide));
+        return;
+      }
+      box.setIcon(QMessageBox::Information);
+      return;
+    case AlertIcon::warning: box.setIcon(QMessageBox::Warning); return;
+    case AlertIcon::error: box.setIcon(QMessageBox::Critical); return;
   }
 }
 
 }  // namespace
+
+AlertIcon alertIconFor(AlertStyle style) {
+  switch (style) {
+    case AlertStyle::informational: return AlertIcon::application;
+    case AlertStyle::warning: return AlertIcon::warning;
+    case AlertStyle::critical: return AlertIcon::error;
+  }
+  return AlertIcon::warning;
+}
+
+std::string_view alertIconName(AlertIcon icon) {
+  switch (icon) {
+    case AlertIcon::application: return "application";
+    case AlertIcon::warning: return "warning";
+    case AlertIcon::error: return "error";
+  }
+  return "warning";
+}
 
 int DialogAlerts::ask(const Alert& alert) {
   app_.activate();
@@ -82,7 +105,8 @@ int ScriptFileAlerts::ask(const Alert& alert) {
   const QJsonObject record{{"message", q(alert.message)},
                            {"informative", q(alert.informative)},
                            {"buttons", buttons},
-                           {"style", styleName(alert.style)}};
+                           {"style", styleName(alert.style)},
+                           {"icon", QString::fromLatin1(alertIconName(alertIconFor(alert.style)).data())}};
   {
     std::ofstream log(folder_ / "alerts.jsonl", std::ios::app);
     log << QJsonDocument(record).toJson(QJsonDocument::Compact).toStdString() << '\n';
