@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextStream>
 
 #include <fstream>
@@ -33,20 +34,18 @@ const char* styleName(AlertStyle style) {
   return "warning";
 }
 
+// Every kind at one size, so that news and failures look alike but for the picture (styles draw
+// their own message-box icons at their own, often smaller, size).
 void showStyleIcon(QMessageBox& box, AlertStyle style) {
   constexpr int iconSide = 64;
-  const QIcon own = QApplication::windowIcon();
+  QIcon icon;
   switch (alertIconFor(style)) {
-    case AlertIcon::application:
-      if (!own.isNull()) {
-        box.setIconPixmap(own.pixmap(iconSide, iconSide));
-        return;
-      }
-      box.setIcon(QMessageBox::Information);
-      return;
-    case AlertIcon::warning: box.setIcon(QMessageBox::Warning); return;
-    case AlertIcon::error: box.setIcon(QMessageBox::Critical); return;
+    case AlertIcon::application: icon = QApplication::windowIcon(); break;
+    case AlertIcon::warning: icon = box.style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &box); break;
+    case AlertIcon::error: icon = box.style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box); break;
   }
+  if (icon.isNull()) icon = box.style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, &box);
+  box.setIconPixmap(icon.pixmap(iconSide, iconSide));
 }
 
 }  // namespace

@@ -25,8 +25,7 @@ QStyle* matchingStyle(bool dark) {
 void applyDesktopLook(const DesktopFacts& facts) {
   if (!QCoreApplication::instance()) return;
   const bool dark = looksDark(facts);
-  if (auto* widgets = qobject_cast<QApplication*>(QCoreApplication::instance())) {
-    (void)widgets;
+  if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
     if (qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE")) {
       QApplication::setStyle(matchingStyle(dark));
     } else {
