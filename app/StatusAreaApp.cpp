@@ -18,6 +18,7 @@
 #include "platform/dialogs/DialogAlerts.h"
 #include "platform/dialogs/ScriptFileAlerts.h"
 #include "install/ApplicationMenu.h"
+#include "platform/look/DesktopLookWatch.h"
 #include "platform/tray/Appearance.h"
 #include "platform/session/ApplicationMenuEntry.h"
 #include "platform/session/DesktopNotifications.h"
@@ -60,6 +61,8 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
   // free pages of its own dirty, and this program's threads (X events, D-Bus) hardly allocate.
   mallopt(M_ARENA_MAX, 1);
   QApplication app(argc, argv);
+  // The desktop's colours, fonts and icons on every window and menu, followed as they change.
+  DesktopLookWatch look;
   // Before any text is made: the menu, alerts and dialogs are written in the user's language.
   loadUserTranslations();
   // No window keeps the application alive: it lives in the status area until it is told to quit.

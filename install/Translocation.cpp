@@ -114,7 +114,7 @@ bool offerToRelocate(const Environment& env) {
                                "automatic updates from working. Selenar will move itself to the Applications folder "
                                "and relaunch.").toStdString(),
       {QCoreApplication::translate("Install", "Move and Relaunch").toStdString(), QCoreApplication::translate("Install", "Quit").toStdString()},
-      AlertStyle::warning};
+      AlertStyle::informational};
   if (env.alerts.ask(offer) == firstButtonIndex) {
     try {
       relaunch(env, relocate(env));
@@ -144,7 +144,7 @@ bool offerUserInstall(const Environment& env) {
                         .arg(QString::fromStdString(displayLocation(env.bundle, env.home)))
                         .toStdString(),
                     {QCoreApplication::translate("Install", "Move and Reopen").toStdString(), QCoreApplication::translate("Install", "Not Now").toStdString()},
-                    AlertStyle::warning};
+                    AlertStyle::informational};
   if (env.alerts.ask(offer) != firstButtonIndex) {
     try {
       env.settings.setBool(skipUserApplicationsInstallKey, true);

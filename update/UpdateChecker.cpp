@@ -91,7 +91,8 @@ void UpdateChecker::check(bool interactive) {
     if (interactive) {
       showAlert(QCoreApplication::translate("Update", "Your package manager keeps Selenar up to date").toStdString(),
                 QCoreApplication::translate("Update", "This copy was installed from a package, so it does not update itself: new "
-                                        "versions come with your system's software updates.").toStdString());
+                                        "versions come with your system's software updates.").toStdString(),
+                AlertStyle::informational);
     }
     return;
   }
@@ -99,12 +100,13 @@ void UpdateChecker::check(bool interactive) {
   if (!url) {
     if (interactive) {
       showAlert(QCoreApplication::translate("Update", "This copy of Selenar was built without an update source.").toStdString(),
-                QCoreApplication::translate("Update", "It does not look for newer versions; get them where you got this copy.").toStdString());
+                QCoreApplication::translate("Update", "It does not look for newer versions; get them where you got this copy.").toStdString(),
+                AlertStyle::informational);
     }
     return;
   }
   if (!http_.mayRequest(*url)) {
-    if (interactive) showAlert(QCoreApplication::translate("Update", "Could not check for updates").toStdString(), QCoreApplication::translate("Update", "The update address is not a secure web address (https).").toStdString());
+    if (interactive) showAlert(QCoreApplication::translate("Update", "Could not check for updates").toStdString(), QCoreApplication::translate("Update", "The update address is not a secure web address (https).").toStdString(), AlertStyle::warning);
     return;
   }
   checking_ = true;
@@ -123,14 +125,16 @@ void UpdateChecker::manifestArrived(const HttpBody& response, bool interactive) 
         offer(*manifest);
       } else if (interactive) {
         showAlert(QCoreApplication::translate("Update", "Selenar is up to date").toStdString(),
-                  QCoreApplication::translate("Update", "Version %1 is the latest.").arg(QString::fromStdString(currentVersion())).toStdString());
+                  QCoreApplication::translate("Update", "Version %1 is the latest.").arg(QString::fromStdString(currentVersion())).toStdString(),
+                AlertStyle::informational);
       }
       return;
     }
   }
   if (!interactive) return;
   showAlert(QCoreApplication::translate("Update", "Could not check for updates").toStdString(),
-            response.error ? response.error->toStdString() : QCoreApplication::translate("Update", "The update information was unreadable.").toStdString());
+            response.error ? response.error->toStdString() : QCoreApplication::translate("Update", "The update information was unreadable.").toStdString(),
+            AlertStyle::warning);
 }
 
 void UpdateChecker::offer(const Manifest& manifest) {
@@ -139,12 +143,13 @@ void UpdateChecker::offer(const Manifest& manifest) {
   alert.informative = QCoreApplication::translate("Update", "You have %1.").arg(QString::fromStdString(currentVersion())).toStdString();
   if (manifest.notes && !manifest.notes->empty()) alert.informative += "\n\n" + *manifest.notes;
   alert.buttons = {QCoreApplication::translate("Update", "Install and Relaunch").toStdString(), QCoreApplication::translate("Update", "Later").toStdString()};
+  alert.style = AlertStyle::informational;  // news: Selenar's own icon
   if (alerts_.ask(alert) == firstButtonIndex) download(manifest);
 }
 
 void UpdateChecker::download(const Manifest& manifest) {
   if (!http_.mayRequest(manifest.url)) {
-    showAlert(QCoreApplication::translate("Update", "Update failed").toStdString(), QCoreApplication::translate("Update", "The update's download address is not a secure web address (https).").toStdString());
+    showAlert(QCoreApplication::translate("Update", "Update failed").toStdString(), QCoreApplication::translate("Update", "The update's download address is not a secure web address (https).").toStdString(), AlertStyle::warning);
     return;
   }
   const QPointer<UpdateChecker> self(this);
@@ -164,7 +169,7 @@ void UpdateChecker::download(const Manifest& manifest) {
 
 void UpdateChecker::downloadFinished(const HttpDownload& result) {
   if (!result.file) {
-    showAlert(QCoreApplication::translate("Update", "Update failed").toStdString(), result.error ? result.error->toStdString() : QCoreApplication::translate("Update", "Could not download the update.").toStdString());
+    showAlert(QCoreApplication::translate("Update", "Update failed").toStdString(), result.error ? result.error->toStdString() : QCoreApplication::translate("Update", "Could not download the update.").toStdString(), AlertStyle::warning);
     return;
   }
   try {
@@ -172,14 +177,15 @@ void UpdateChecker::downloadFinished(const HttpDownload& result) {
   } catch (const InstallInterrupted&) {
     // Quitting: the user asked for that, and no alert may hold it up.
   } catch (const std::exception& error) {
-    showAlert(QCoreApplication::translate("Update", "Update failed").toStdString(), error.what());
+    showAlert(QCoreApplication::translate("Update", "Update failed").toStdString(), error.what(), AlertStyle::warning);
   }
 }
 
-void UpdateChecker::showAlert(const std::string& message, const std::string& informative) {
+void UpdateChecker::showAlert(const std::string& message, const std::string& informative, AlertStyle style) {
   Alert alert;
   alert.message = message;
   alert.informative = informative;
+  alert.style = style;
   alerts_.ask(alert);
 }
 

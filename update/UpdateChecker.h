@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/ports/Alerts.h"
 #include "platform/ports/BundleInfo.h"
 #include "update/Manifest.h"
 #include "update/Updater.h"
@@ -94,7 +95,8 @@ class UpdateChecker final : public QObject, public Updater {
  private:
   void manifestArrived(const HttpBody& response, bool interactive);
   void downloadFinished(const HttpDownload& result);
-  void showAlert(const std::string& message, const std::string& informative);
+  // News (informational) shows Selenar's icon; a failure (warning) the theme's warning icon.
+  void showAlert(const std::string& message, const std::string& informative, AlertStyle style);
 
   Alerts& alerts_;
   const Settings& settings_;

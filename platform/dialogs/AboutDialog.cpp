@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
-#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -75,7 +75,8 @@ void AboutDialog::show(const QString& credits) {
 
     auto* name = new QLabel(displayName(bundle_));
     name->setObjectName(QStringLiteral("name"));
-    QFont nameFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    // The application's font is the desktop's, once its look is applied.
+    QFont nameFont = QGuiApplication::font();
     nameFont.setBold(true);
     nameFont.setPointSizeF(nameFont.pointSizeF() * 1.3);
     name->setFont(nameFont);
@@ -90,7 +91,7 @@ void AboutDialog::show(const QString& credits) {
     auto* creditsLabel = new QLabel;
     creditsLabel->setObjectName(QStringLiteral("credits"));
     creditsLabel->setTextFormat(Qt::PlainText);
-    QFont creditsFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QFont creditsFont = QGuiApplication::font();
     creditsFont.setPointSizeF(creditsPointSize);
     creditsLabel->setFont(creditsFont);
     creditsLabel->setAlignment(Qt::AlignCenter);

@@ -1,4 +1,5 @@
 #include "platform/ports/Alerts.h"
+#include "platform/dialogs/AlertIcon.h"
 #include "platform/dialogs/DialogAlerts.h"
 #include "platform/dialogs/ScriptFileAlerts.h"
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextStream>
 
 #include <fstream>
@@ -32,19 +34,39 @@ const char* styleName(AlertStyle style) {
   return "warning";
 }
 
-// Informational alerts carry the application's own icon, as the desktop's own dialogs do;
-// warnings and critical alerts keep the system's icons.
+// Every kind at one size, so that news and failures look alike but for the picture (styles draw
+// their own message-box icons at their own, often smaller, size).
 void showStyleIcon(QMessageBox& box, AlertStyle style) {
   constexpr int iconSide = 64;
-  const QIcon own = QApplication::windowIcon();
-  if (style == AlertStyle::informational && !own.isNull()) {
-    box.setIconPixmap(own.pixmap(iconSide, iconSide));
-  } else {
-    box.setIcon(style == AlertStyle::critical ? QMessageBox::Critical : QMessageBox::Warning);
+  QIcon icon;
+  switch (alertIconFor(style)) {
+    case AlertIcon::application: icon = QApplication::windowIcon(); break;
+    case AlertIcon::warning: icon = box.style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &box); break;
+    case AlertIcon::error: icon = box.style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box); break;
   }
+  if (icon.isNull()) icon = box.style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, &box);
+  box.setIconPixmap(icon.pixmap(iconSide, iconSide));
 }
 
 }  // namespace
+
+AlertIcon alertIconFor(AlertStyle style) {
+  switch (style) {
+    case AlertStyle::informational: return AlertIcon::application;
+    case AlertStyle::warning: return AlertIcon::warning;
+    case AlertStyle::critical: return AlertIcon::error;
+  }
+  return AlertIcon::warning;
+}
+
+std::string_view alertIconName(AlertIcon icon) {
+  switch (icon) {
+    case AlertIcon::application: return "application";
+    case AlertIcon::warning: return "warning";
+    case AlertIcon::error: return "error";
+  }
+  return "warning";
+}
 
 int DialogAlerts::ask(const Alert& alert) {
   app_.activate();
@@ -82,7 +104,8 @@ int ScriptFileAlerts::ask(const Alert& alert) {
   const QJsonObject record{{"message", q(alert.message)},
                            {"informative", q(alert.informative)},
                            {"buttons", buttons},
-                           {"style", styleName(alert.style)}};
+                           {"style", styleName(alert.style)},
+                           {"icon", QString::fromLatin1(alertIconName(alertIconFor(alert.style)).data())}};
   {
     std::ofstream log(folder_ / "alerts.jsonl", std::ios::app);
     log << QJsonDocument(record).toJson(QJsonDocument::Compact).toStdString() << '\n';

@@ -6,11 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTimer>
 #include <QTest>
 #include <QActionGroup>
@@ -21,6 +22,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "platform/ports/AboutPanel.h"
@@ -68,7 +70,11 @@ TEST(AboutDialogTest, ShowsNameVersionIconAndTheCreditInElevenPointSystemFont) {
   RecordingApplication application;
   AboutDialog about(application, bundle("1.4", "7"));
   EXPECT_EQ(about.dialog(), nullptr);
+  // The desktop's font as its look gives it to the application.
+  const QFont previousFont = QGuiApplication::font();
+  QGuiApplication::setFont(QFont("Cantarell", 10));
   about.show("The moon in your menu bar.");
+  QGuiApplication::setFont(previousFont);
   EXPECT_EQ(application.activations, 1) << "activated before it shows";
   QDialog* dialog = about.dialog();
   ASSERT_NE(dialog, nullptr);
@@ -79,7 +85,7 @@ TEST(AboutDialogTest, ShowsNameVersionIconAndTheCreditInElevenPointSystemFont) {
   const auto* credits = dialog->findChild<QLabel*>("credits");
   EXPECT_EQ(credits->text(), "The moon in your menu bar.");
   EXPECT_EQ(credits->font().pointSizeF(), 11.0);
-  EXPECT_EQ(credits->font().family(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+  EXPECT_EQ(credits->font().family(), "Cantarell");
 
   // Shown again: the same dialog comes to the front, not a second one.
   dialog->hide();
@@ -178,30 +184,28 @@ TEST(DialogAlertsTest, InformationalAlertsShowSelenarsIconOthersTheSystemsIcons)
   QApplication::setWindowIcon(QIcon(own));
   struct Case {
     AlertStyle style;
-    QMessageBox::Icon icon;  // NoIcon: a pixmap of its own
+    std::optional<QStyle::StandardPixmap> themeIcon;  // none: Selenar's own
   };
-  for (const Case c : {Case{AlertStyle::informational, QMessageBox::NoIcon}, Case{AlertStyle::warning, QMessageBox::Warning},
-                       Case{AlertStyle::critical, QMessageBox::Critical}}) {
+  for (const Case c : {Case{AlertStyle::informational, std::nullopt}, Case{AlertStyle::warning, QStyle::SP_MessageBoxWarning},
+                       Case{AlertStyle::critical, QStyle::SP_MessageBoxCritical}}) {
     RecordingApplication application;
     DialogAlerts alerts(application);
-    QMessageBox::Icon shownIcon = QMessageBox::Information;
-    QImage shownPixmap;
+    QImage shownPixmap, expected;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!box) return;
-      shownIcon = box->icon();
       shownPixmap = box->iconPixmap().toImage();
+      expected = c.themeIcon ? box->style()->standardIcon(*c.themeIcon, nullptr, box).pixmap(64, 64).toImage()
+                             : own.toImage();
       box->buttons().front()->click();
     });
     answer.start(10);
     EXPECT_EQ(alerts.ask(Alert{"Selenar is up to date", "Version 1.0 is the newest.", {}, c.style}),
               firstButtonIndex);
-    EXPECT_EQ(shownIcon, c.icon);
-    if (c.icon == QMessageBox::NoIcon) {
-      ASSERT_FALSE(shownPixmap.isNull());
-      EXPECT_EQ(shownPixmap.pixelColor(shownPixmap.width() / 2, shownPixmap.height() / 2), QColor(10, 200, 30));
-    }
+    ASSERT_FALSE(shownPixmap.isNull());
+    // Asked for at Selenar's icon's size, whatever size the style draws message boxes' icons at.
+    EXPECT_EQ(shownPixmap.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
   }
   QApplication::setWindowIcon(previous);
 }

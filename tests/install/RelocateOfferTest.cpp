@@ -31,7 +31,7 @@ const Alert relocateOffer{
     "Selenar is running from a temporary location, which stops Launch at Login and automatic updates from "
     "working. Selenar will move itself to the Applications folder and relaunch.",
     {"Move and Relaunch", "Quit"},
-    AlertStyle::warning};
+    AlertStyle::informational};
 
 class RelocateOfferTest : public TranslocationTest {
  protected:

@@ -26,7 +26,7 @@ Alert installOffer(const std::string& location) {
                    ". It will move itself to your Applications folder and reopen. That needs no administrator "
                    "password, and the copy you downloaded goes to the Trash.",
                {"Move and Reopen", "Not Now"},
-               AlertStyle::warning};
+               AlertStyle::informational};
 }
 
 constexpr const char* skipKey = "skipUserApplicationsInstall";

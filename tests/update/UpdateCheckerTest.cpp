@@ -30,11 +30,20 @@ using test::CannedResponse;
 using test::TestServer;
 using namespace std::chrono_literals;
 
+// A failure: the theme's warning icon.
 Alert plainAlert(std::string message, std::string informative, std::vector<std::string> buttons = {}) {
   Alert alert;
   alert.message = std::move(message);
   alert.informative = std::move(informative);
   alert.buttons = std::move(buttons);
+  alert.style = AlertStyle::warning;
+  return alert;
+}
+
+// News and offers: Selenar's own icon.
+Alert newsAlert(std::string message, std::string informative, std::vector<std::string> buttons = {}) {
+  Alert alert = plainAlert(std::move(message), std::move(informative), std::move(buttons));
+  alert.style = AlertStyle::informational;
   return alert;
 }
 
@@ -116,7 +125,7 @@ class UpdateCheckerTest : public ::testing::Test {
 };
 
 Alert offerAlert(const std::string& informative) {
-  return plainAlert("Selenar 1.3 is available", informative, {"Install and Relaunch", "Later"});
+  return newsAlert("Selenar 1.3 is available", informative, {"Install and Relaunch", "Later"});
 }
 
 // --- where the manifest is and which version runs
@@ -316,11 +325,11 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, InteractiveCheck,
     ::testing::Values(
         InteractiveCase{"same", CannedResponse{200, sameVersion}, "1.2",
-                        plainAlert("Selenar is up to date", "Version 1.2 is the latest.")},
+                        newsAlert("Selenar is up to date", "Version 1.2 is the latest.")},
         InteractiveCase{"older", CannedResponse{200, sameVersion}, "2.0.1",
-                        plainAlert("Selenar is up to date", "Version 2.0.1 is the latest.")},
+                        newsAlert("Selenar is up to date", "Version 2.0.1 is the latest.")},
         InteractiveCase{"noBundleVersion", CannedResponse{200, R"({"version":"0","url":"https://example.org/x.zip"})"},
-                        std::nullopt, plainAlert("Selenar is up to date", "Version 0 is the latest.")},
+                        std::nullopt, newsAlert("Selenar is up to date", "Version 0 is the latest.")},
         InteractiveCase{"notFoundHtml", CannedResponse{404, test::htmlPage(404), "text/html"}, "1.2",
                         plainAlert("Could not check for updates", "The update information was unreadable.")},
         InteractiveCase{"emptyBody", CannedResponse{200, ""}, "1.2",
@@ -364,7 +373,7 @@ TEST_F(SecureUpdateCheckerTest, ATrustedCertificateIsReadLikeAnyOther) {
   checker = makeChecker(trusting);
   runCheck(true);
   ASSERT_EQ(alerts.shown().size(), 1u);
-  EXPECT_EQ(alerts.shown()[0], plainAlert("Selenar is up to date", "Version 1.2 is the latest."));
+  EXPECT_EQ(alerts.shown()[0], newsAlert("Selenar is up to date", "Version 1.2 is the latest."));
 }
 
 // --- one request at a time
@@ -632,6 +641,7 @@ TEST_P(NoRequest, ScheduledChecksAreSilentAndTheMenuOneSaysWhyInOneAlert) {
   EXPECT_FALSE(checker->checking()) << "no request is started";
   ASSERT_EQ(alerts.shown().size(), 1u);
   EXPECT_EQ(alerts.shown()[0].message, GetParam().alertMessage);
+  EXPECT_EQ(alerts.shown()[0].style, AlertStyle::informational) << "news, with Selenar's own icon";
   EXPECT_EQ(http.gets, 0);
   EXPECT_EQ(http.downloads, 0);
 }

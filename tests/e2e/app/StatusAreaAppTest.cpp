@@ -23,6 +23,7 @@
 #include "tests/support/e2e/TestSession.h"
 #include "tests/support/e2e/TestTrayHost.h"
 #include "tests/support/e2e/TestXEmbedTray.h"
+#include "tests/support/e2e/TestXSettingsManager.h"
 #include "tests/support/e2e/Wait.h"
 
 namespace selenar::e2e {
@@ -369,6 +370,63 @@ INSTANTIATE_TEST_SUITE_P(Sessions, DesktopShell,
                                            ShellCase{"Xfce", "XFCE", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A desktop that states no light or dark preference (the portal answers 0), as dark Xfce themes
+// usually leave it: the GTK theme it names makes the palette, and the palette the ink.
+struct GtkThemeCase {
+  const char* name;
+  const char* xsettingsTheme;  // Net/ThemeName from the XSETTINGS manager; empty: none runs
+  const char* gtkThemeVariable;  // GTK_THEME for the program; empty: unset
+  bool whiteInk;
+};
+
+class GtkTheme : public StatusAreaApp, public ::testing::WithParamInterface<GtkThemeCase> {};
+
+TEST_P(GtkTheme, WithoutAPreferenceTheThemedPaletteDecides) {
+  const auto& param = GetParam();
+  TestPortal portal(session, 0);
+  std::optional<TestXSettingsManager> xsettings;
+  if (*param.xsettingsTheme) xsettings.emplace(session.display(), std::map<QString, QString>{{"Net/ThemeName", param.xsettingsTheme}});
+  host.start();
+  AppOptions options;
+  options.frozenTime = waxingGibbous;
+  options.extraEnvironment.insert("XDG_CURRENT_DESKTOP", "XFCE");
+  if (*param.gtkThemeVariable) options.extraEnvironment.insert("GTK_THEME", param.gtkThemeVariable);
+  app = std::make_unique<AppProcess>(session, SELENAR_EXECUTABLE, options);
+  const auto registered = host.waitForItem(10s);
+  ASSERT_TRUE(registered);
+  StatusItemReader item(bus, registered->service, registered->path);
+  ASSERT_TRUE(waitUntil([&] { return portal.reads() >= 1 && inkLightness(item).has_value(); }));
+  EXPECT_TRUE(waitUntil([&] { return param.whiteInk ? inkIsWhite(item) : inkIsBlack(item); }))
+      << "lightness " << inkLightness(item).value_or(-1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, GtkTheme,
+                         ::testing::Values(GtkThemeCase{"DarkXfceTheme", "Greybird-dark", "", true},
+                                           GtkThemeCase{"LightXfceTheme", "Greybird", "", false},
+                                           GtkThemeCase{"AdwaitaDarkVariable", "", "Adwaita:dark", true},
+                                           GtkThemeCase{"NoThemeNamed", "", "", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Picking another GTK theme while Selenar runs turns the ink with it, and the portal's word,
+// once it prefers light, beats a dark theme.
+TEST_F(StatusAreaApp, AnotherGtkThemeOrAPreferenceTurnsTheInkWhileRunning) {
+  TestPortal portal(session, 0);
+  TestXSettingsManager xsettings(session.display(), {{"Net/ThemeName", "Greybird"}});
+  host.start();
+  AppOptions options;
+  options.frozenTime = waxingGibbous;
+  options.extraEnvironment.insert("XDG_CURRENT_DESKTOP", "XFCE");
+  app = std::make_unique<AppProcess>(session, SELENAR_EXECUTABLE, options);
+  const auto registered = host.waitForItem(10s);
+  ASSERT_TRUE(registered);
+  StatusItemReader item(bus, registered->service, registered->path);
+  ASSERT_TRUE(waitUntil([&] { return portal.reads() >= 1 && inkIsBlack(item); }));
+  xsettings.publish({{"Net/ThemeName", "Adwaita-dark"}});
+  EXPECT_TRUE(waitUntil([&] { return inkIsWhite(item); }, 5s)) << "the dark theme draws white";
+  portal.setColorScheme(2);
+  EXPECT_TRUE(waitUntil([&] { return inkIsBlack(item); }, 5s)) << "a light preference comes before the palette";
+}
+
 // A portal still starting up answers late: the item does not wait for it, the palette (light)
 // decides the first icon, and the answer redraws it.
 TEST_F(StatusAreaApp, APortalThatAnswersLateHoldsUpNothingAndItsAnswerRedrawsTheIcon) {
@@ -377,7 +435,7 @@ TEST_F(StatusAreaApp, APortalThatAnswersLateHoldsUpNothingAndItsAnswerRedrawsThe
   const auto item = launchWithTray(waxingGibbous);
   ASSERT_TRUE(waitUntil([&] { return inkLightness(item).has_value(); }));
   EXPECT_TRUE(inkIsBlack(item)) << "drawn before the portal answered";
-  ASSERT_TRUE(waitUntil([&] { return portal.reads() == 1; }));
+  ASSERT_TRUE(waitUntil([&] { return portal.reads() >= 1; }));
   portal.releaseAnswers();
   EXPECT_TRUE(waitUntil([&] { return inkIsWhite(item); }, 3s)) << "the dark scheme's answer redraws in white";
 }

@@ -42,7 +42,7 @@ TEST_F(ScriptFileAlertsTest, RecordsEveryAlertAsOneJsonLine) {
   ScriptFileAlerts alerts(folder);
   alerts.ask(Alert{"Could not move Selenar", "Drag it.\n\n(\"reason\")", {}, AlertStyle::critical});
   EXPECT_EQ(log(),
-            "{\"buttons\":[],\"informative\":\"Drag it.\\n\\n(\\\"reason\\\")\",\"message\":\"Could not move "
+            "{\"buttons\":[],\"icon\":\"error\",\"informative\":\"Drag it.\\n\\n(\\\"reason\\\")\",\"message\":\"Could not move "
             "Selenar\",\"style\":\"critical\"}\n");
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/ports/Alerts.h"
+
+namespace selenar {
+
+// What an alert shows beside its text. News and offers carry Selenar's own icon, as the
+// original platform draws informational and warning alerts alike; a failure carries the
+// desktop theme's warning icon, and one that leaves something undone its error icon.
+enum class AlertIcon { application, warning, error };
+
+AlertIcon alertIconFor(AlertStyle style);
+// "application", "warning" or "error", as the alert script records it.
+std::string_view alertIconName(AlertIcon icon);
+
+}  // namespace selenar

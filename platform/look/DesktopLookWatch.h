@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+
+#include "platform/look/DesktopLook.h"
+
+class QDBusConnection;
+class QDBusVariant;
+
+namespace selenar {
+
+// Keeps the application in the desktop's look (applyDesktopLook) where Selenar gives it that
+// look itself (appliesOwnLook), without GTK in the process: the colour scheme, GTK theme, icon
+// theme and font come from the desktop portal (org.freedesktop.appearance and
+// org.gnome.desktop.interface) and, on X11, from the XSETTINGS manager, which wins over the
+// portal's GNOME keys, as it does for GTK. GTK_THEME, when set, names the theme. The look is set
+// at once from what is known (XSETTINGS) and again whenever an answer or a change turns it.
+// Elsewhere it only gives Fusion menus their indicators.
+class DesktopLookWatch final : public QObject, public QAbstractNativeEventFilter {
+  Q_OBJECT
+
+ public:
+  DesktopLookWatch();
+  ~DesktopLookWatch() override;
+
+  const DesktopFacts& facts() const { return facts_; }
+
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+ private slots:
+  void onSettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);
+
+ private:
+  void ask(const QDBusConnection& bus, const QString& nameSpace, const QString& key);
+  void portalSays(const QString& nameSpace, const QString& key, const QVariant& value);
+  void readXSettings();
+  void update();
+
+  bool active_ = false;
+  DesktopFacts facts_;
+  DesktopFacts portal_;      // what the portal said (GNOME's keys; the colour scheme)
+  DesktopFacts xsettings_;   // what the XSETTINGS manager publishes
+  unsigned owner_ = 0;
+  unsigned property_ = 0;
+  bool applied_ = false;
+};
+
+}  // namespace selenar
