@@ -566,5 +566,43 @@
             <source>The download ended before it was complete.</source>
             <translation>Der Download endete, bevor er vollständig war.</translation>
         </message>
+        <message>
+            <source>%1 bytes</source>
+            <translation>%1 Byte</translation>
+        </message>
+        <message>
+            <source>%1 KiB</source>
+            <translation>%1 KiB</translation>
+        </message>
+        <message>
+            <source>%1 MiB</source>
+            <translation>%1 MiB</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1: %2. Download the update again once that is solved.
+
+(%3)</source>
+            <extracomment>%1 is a folder, %2 the system's reason (no space left, read-only file system), %3 the detailed error.</extracomment>
+            <translation>Selenar konnte sich in %1 nicht aktualisieren: %2. Laden Sie das Update erneut herunter, sobald das behoben ist.
+
+(%3)</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1, which this account cannot write to. Move Selenar to the Applications folder in your home folder — that needs no administrator password — and check for updates again.
+
+(%2)</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>Selenar konnte sich in %1 nicht aktualisieren, weil dieses Konto dort nicht schreiben darf. Verschieben Sie Selenar in den Ordner „Applications“ in Ihrem persönlichen Ordner – dafür ist kein Administratorpasswort nötig – und suchen Sie erneut nach Updates.
+
+(%2)</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 It did not finish within %n seconds.</source>
+            <extracomment>%1 is the sentence that says what failed ("The update archive could not be unpacked."), %n the limit.</extracomment>
+            <translation>
+                <numerusform>%1 Der Vorgang wurde nicht innerhalb von %n Sekunde abgeschlossen.</numerusform>
+                <numerusform>%1 Der Vorgang wurde nicht innerhalb von %n Sekunden abgeschlossen.</numerusform>
+            </translation>
+        </message>
     </context>
 </TS>

@@ -142,25 +142,42 @@ void BundleInstaller::swap(const fs::path& update, const fs::path& installed, co
 }
 
 std::string BundleInstaller::cannotWriteMessage(const fs::path& folder, const std::exception& error) const {
-  const std::string reason = error.what();
+  const QString where = QString::fromStdString(folder.string());
+  const QString reason = QString::fromStdString(error.what());
+  const QString host = QString::fromStdString(setup_.downloadHost);
   // Only a refused permission means this account may not write there; any other cause (a full
   // disk, a read-only file system) is named as the system names it.
   const auto* system = dynamic_cast<const SystemError*>(&error);
   const std::error_code code = system ? system->code() : std::error_code();
   if (code && code != std::errc::permission_denied && code != std::errc::operation_not_permitted) {
+    const QString cause = QString::fromStdString(code.message());
+    if (host.isEmpty()) {
+      //: %1 is a folder, %2 the system's reason (no space left, read-only file system), %3 the detailed error.
+      return QCoreApplication::translate("Update", "Selenar could not update itself in %1: %2. Download the update again "
+                                                   "once that is solved.\n\n(%3)")
+          .arg(where, cause, reason)
+          .toStdString();
+    }
     //: %1 is a folder, %2 the system's reason (no space left, read-only file system), %3 a web host.
     return QCoreApplication::translate("Update", "Selenar could not update itself in %1: %2. Download the update from "
                                                  "%3/selenar once that is solved.\n\n(%4)")
-        .arg(QString::fromStdString(folder.string()), QString::fromStdString(code.message()),
-             QString::fromStdString(setup_.downloadHost), QString::fromStdString(reason))
+        .arg(where, cause, host, reason)
+        .toStdString();
+  }
+  if (host.isEmpty()) {
+    //: %1 is a folder, %2 the system's reason.
+    return QCoreApplication::translate("Update", "Selenar could not update itself in %1, which this account cannot write "
+                                                 "to. Move Selenar to the Applications folder in your home folder \u2014 "
+                                                 "that needs no administrator password \u2014 and check for updates "
+                                                 "again.\n\n(%2)")
+        .arg(where, reason)
         .toStdString();
   }
   return QCoreApplication::translate("Update", "Selenar could not update itself in %1, which this account cannot write to. "
                                                "Move Selenar to the Applications folder in your home folder \u2014 that "
                                                "needs no administrator password \u2014 or download the update from "
                                                "%2/selenar.\n\n(%3)")
-      .arg(QString::fromStdString(folder.string()), QString::fromStdString(setup_.downloadHost),
-           QString::fromStdString(reason))
+      .arg(where, host, reason)
       .toStdString();
 }
 

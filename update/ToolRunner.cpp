@@ -1,5 +1,7 @@
 #include "update/ToolRunner.h"
 
+#include <QCoreApplication>
+
 #include "update/UpdateError.h"
 
 namespace selenar {
@@ -11,9 +13,12 @@ ProcessResult runTool(Processes& processes, const std::filesystem::path& tool,
   switch (result.stoppedBy) {
     case ProcessStop::quitting:
       throw InstallInterrupted();
-    case ProcessStop::timeLimit:
-      throw UpdateError(failure + " It did not finish within " +
-                        std::to_string(std::chrono::duration_cast<std::chrono::seconds>(limit).count()) + " seconds.");
+    case ProcessStop::timeLimit: {
+      const auto seconds = static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(limit).count());
+      //: %1 is the sentence that says what failed ("The update archive could not be unpacked."), %n the limit.
+      const QString late = QCoreApplication::translate("Update", "%1 It did not finish within %n seconds.", nullptr, seconds);
+      throw UpdateError(late.arg(QString::fromStdString(failure)).toStdString());
+    }
     case ProcessStop::none:
       break;
   }

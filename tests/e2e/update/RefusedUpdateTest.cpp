@@ -98,9 +98,11 @@ TEST_P(RefusedUpdateTest, LeavesTheRunningCopyAndItsBundleAsTheyWere) {
   QString informative = refused.informative;
   if (refused.fault == Fault::readOnlyApplications) {
     // The system's own reason, not a folder this account may not write to.
+    const std::string host = SELENAR_DOWNLOAD_HOST;
     informative = QString::fromStdString("Selenar could not update itself in " + s.applications().string() +
-                                         ": Read-only file system. Download the update from " SELENAR_DOWNLOAD_HOST
-                                         "/selenar once that is solved.\n\n(");
+                                         ": Read-only file system. " +
+                                         (host.empty() ? "Download the update again" : "Download the update from " + host + "/selenar") +
+                                         " once that is solved.\n\n(");
   }
 
   UpdateSession::StartOptions options;

@@ -403,10 +403,12 @@ TEST_F(Installation, UnwritableFolderGivesTheMessageThatNamesIt) {
 
   const auto message = installMessage(zip);
 
+  const std::string host = SELENAR_DOWNLOAD_HOST;
   const std::string start = "Selenar could not update itself in " + applications.string() +
                             ", which this account cannot write to. Move Selenar to the Applications folder in your "
-                            "home folder \u2014 that needs no administrator password \u2014 or download the update "
-                            "from " SELENAR_DOWNLOAD_HOST "/selenar.\n\n(";
+                            "home folder \u2014 that needs no administrator password \u2014 " +
+                            (host.empty() ? "and check for updates again." : "or download the update from " + host + "/selenar.") +
+                            "\n\n(";
   EXPECT_TRUE(message.starts_with(start)) << message;
   EXPECT_TRUE(message.ends_with(")")) << message;
   EXPECT_GT(message.size(), start.size() + 1) << "the system's reason is missing";
@@ -425,7 +427,11 @@ TEST_F(Installation, AFullDiskOrReadOnlyFileSystemIsNamedAsTheSystemNamesIt) {
       return std::optional(SystemError(code.message() + ": " + to.string(), code));
     };
     const auto message = installMessage(update());
-    EXPECT_TRUE(message.starts_with("Selenar could not update itself in " + applications.string() + ": " + code.message() + "."))
+    const std::string host = SELENAR_DOWNLOAD_HOST;
+    const std::string next = host.empty() ? "Download the update again once that is solved."
+                                          : "Download the update from " + host + "/selenar once that is solved.";
+    EXPECT_TRUE(message.starts_with("Selenar could not update itself in " + applications.string() + ": " + code.message() +
+                                    ". " + next + "\n\n("))
         << message;
     EXPECT_EQ(message.find("cannot write to"), std::string::npos) << message;
     EXPECT_TRUE(installedUntouched());
