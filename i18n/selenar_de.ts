@@ -604,5 +604,13 @@
                 <numerusform>%1 Der Vorgang wurde nicht innerhalb von %n Sekunden abgeschlossen.</numerusform>
             </translation>
         </message>
+        <message>
+            <source>An update is already being installed</source>
+            <translation>Ein Update wird bereits installiert</translation>
+        </message>
+        <message>
+            <source>Selenar relaunches as the new version once it is done.</source>
+            <translation>Selenar startet als neue Version neu, sobald es fertig ist.</translation>
+        </message>
     </context>
 </TS>

@@ -604,5 +604,13 @@
                 <numerusform>%1 No terminó en %n segundos.</numerusform>
             </translation>
         </message>
+        <message>
+            <source>An update is already being installed</source>
+            <translation>Ya se está instalando una actualización</translation>
+        </message>
+        <message>
+            <source>Selenar relaunches as the new version once it is done.</source>
+            <translation>Selenar se reiniciará con la nueva versión cuando termine.</translation>
+        </message>
     </context>
 </TS>

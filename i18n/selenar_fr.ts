@@ -604,5 +604,13 @@
                 <numerusform>%1 L’opération ne s’est pas terminée en %n secondes.</numerusform>
             </translation>
         </message>
+        <message>
+            <source>An update is already being installed</source>
+            <translation>Une mise à jour est déjà en cours d’installation</translation>
+        </message>
+        <message>
+            <source>Selenar relaunches as the new version once it is done.</source>
+            <translation>Selenar redémarrera dans sa nouvelle version une fois l’opération terminée.</translation>
+        </message>
     </context>
 </TS>

@@ -604,5 +604,13 @@
                 <numerusform>%1 Non è terminato entro %n secondi.</numerusform>
             </translation>
         </message>
+        <message>
+            <source>An update is already being installed</source>
+            <translation>È già in corso l’installazione di un aggiornamento</translation>
+        </message>
+        <message>
+            <source>Selenar relaunches as the new version once it is done.</source>
+            <translation>Selenar si riavvierà con la nuova versione al termine.</translation>
+        </message>
     </context>
 </TS>

@@ -602,5 +602,13 @@
                 <numerusform>%1 %n秒以内に終了しませんでした。</numerusform>
             </translation>
         </message>
+        <message>
+            <source>An update is already being installed</source>
+            <translation>アップデートはすでにインストール中です</translation>
+        </message>
+        <message>
+            <source>Selenar relaunches as the new version once it is done.</source>
+            <translation>完了すると、Selenarは新しいバージョンとして再起動します。</translation>
+        </message>
     </context>
 </TS>

@@ -604,5 +604,13 @@
                 <numerusform>%1 Het was niet binnen %n seconden klaar.</numerusform>
             </translation>
         </message>
+        <message>
+            <source>An update is already being installed</source>
+            <translation>Er wordt al een update geïnstalleerd</translation>
+        </message>
+        <message>
+            <source>Selenar relaunches as the new version once it is done.</source>
+            <translation>Selenar start opnieuw als de nieuwe versie zodra dat klaar is.</translation>
+        </message>
     </context>
 </TS>

@@ -606,5 +606,13 @@
                 <numerusform>%1 Nie zakończyło się w ciągu %n sekund.</numerusform>
             </translation>
         </message>
+        <message>
+            <source>An update is already being installed</source>
+            <translation>Aktualizacja jest już instalowana</translation>
+        </message>
+        <message>
+            <source>Selenar relaunches as the new version once it is done.</source>
+            <translation>Selenar uruchomi się ponownie w nowej wersji, gdy to się zakończy.</translation>
+        </message>
     </context>
 </TS>

@@ -604,5 +604,13 @@
                 <numerusform>%1 Não terminou em %n segundos.</numerusform>
             </translation>
         </message>
+        <message>
+            <source>An update is already being installed</source>
+            <translation>Uma atualização já está sendo instalada</translation>
+        </message>
+        <message>
+            <source>Selenar relaunches as the new version once it is done.</source>
+            <translation>O Selenar será reiniciado na nova versão assim que terminar.</translation>
+        </message>
     </context>
 </TS>

@@ -90,11 +90,15 @@ class UpdateChecker final : public QObject, public Updater {
   std::string currentVersion() const;
   // True while a manifest request is in flight.
   bool checking() const { return checking_; }
+  // True from the acceptance of an offer until the update failed or the relaunch began; no
+  // other check offers anything meanwhile.
+  bool updating() const { return updating_; }
 
  private:
   void manifestArrived(const HttpBody& response, bool interactive);
   void downloadFinished(const HttpDownload& result);
   void showAlert(const std::string& message, const std::string& informative);
+  void showAlreadyUpdating();
 
   Alerts& alerts_;
   const Settings& settings_;
@@ -107,6 +111,7 @@ class UpdateChecker final : public QObject, public Updater {
   UpdateLimits limits_;
   std::unique_ptr<RepeatingTimer> timer_;
   bool checking_ = false;
+  bool updating_ = false;
 };
 
 }  // namespace selenar

@@ -2,7 +2,6 @@
 // bundle exactly as it was.
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 #include "tests/e2e/update/UpdateSession.h"
 
@@ -66,24 +65,6 @@ const RefusedUpdate refusedUpdates[] = {
 class RefusedUpdateTest : public ::testing::TestWithParam<RefusedUpdate> {};
 
 void PrintTo(const RefusedUpdate& refused, std::ostream* out) { *out << refused.name; }
-
-// How much of the download process `pid` has written so far: the size of the file it has open
-// in `folder`. The client streams into a file that has no name until it is complete, so this
-// looks at the open files of the process and of its children (the fetch helper downloads).
-qint64 bytesBeingWritten(qint64 pid, const fs::path& folder) {
-  qint64 largest = 0;
-  std::error_code error;
-  for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
-    std::error_code ignored;
-    if (fs::read_symlink(fd.path(), ignored).string().rfind(folder.string() + "/", 0) != 0) continue;
-    if (const auto size = fs::file_size(fd.path(), ignored); !ignored) largest = std::max(largest, static_cast<qint64>(size));
-  }
-  for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
-    std::ifstream children(task.path() / "children");
-    for (qint64 child = 0; children >> child;) largest = std::max(largest, bytesBeingWritten(child, folder));
-  }
-  return largest;
-}
 
 TEST_P(RefusedUpdateTest, LeavesTheRunningCopyAndItsBundleAsTheyWere) {
   SKIP_WITHOUT_PRIVATE_MOUNTS();

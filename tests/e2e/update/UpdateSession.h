@@ -28,6 +28,9 @@ namespace selenar::e2e {
 std::filesystem::path archivesFolder();
 // The names of the items in `folder`, sorted.
 std::vector<std::string> namesIn(const std::filesystem::path& folder);
+// How much of the download the process `pid` has written so far: the size of the file it (or
+// a child of it, such as the fetch helper) has open in `folder`.
+qint64 bytesBeingWritten(qint64 pid, const std::filesystem::path& folder);
 // The label of the menu command.
 inline const QString checkForUpdates = QString::fromUtf8("Check for Updates\u2026");
 
