@@ -27,6 +27,15 @@ void bestEffort(Step step) {
   }
 }
 
+// Removes the archive when the install is done with it, on every way out of install.
+struct ArchiveRemoval {
+  Files& files;
+  const fs::path& zip;
+  ~ArchiveRemoval() {
+    bestEffort([&] { files.removeAll(zip); });
+  }
+};
+
 }  // namespace
 
 BundleInstaller::BundleInstaller(InstallerSetup setup, ApplicationControl& application)
@@ -42,6 +51,9 @@ fs::path BundleInstaller::workingFolder() const {
 }
 
 void BundleInstaller::install(const fs::path& zip) {
+  // Done with the archive whatever the outcome: it is kept in the private temporary folder,
+  // which is often memory, and the next download fetches its own.
+  const ArchiveRemoval removal{setup_.files, zip};
   if (!setup_.running) throw UpdateError(QCoreApplication::translate("Update", "Selenar is not running from its application bundle, so it cannot update itself.").toStdString());
 
   const fs::path working = workingFolder();

@@ -1,7 +1,6 @@
 // The user's path: "Check for Updates…", "Install and Relaunch", and version 1.1 running from
 // where 1.0 ran.
 #include <QElapsedTimer>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -14,11 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string release = "Selenar-" SELENAR_UPDATE_VERSION ".zip";
-
-QByteArray bytesOf(const fs::path& file) {
-  QFile input(QString::fromStdString(file.string()));
-  return input.open(QIODevice::ReadOnly) ? input.readAll() : QByteArray();
-}
 
 TEST(UpdateEndToEnd, InstallAndRelaunchReplacesTheRunningCopy) {
   SKIP_WITHOUT_PRIVATE_MOUNTS();
@@ -49,7 +43,7 @@ TEST(UpdateEndToEnd, InstallAndRelaunchReplacesTheRunningCopy) {
   EXPECT_EQ(s.installedVersion(), SELENAR_UPDATE_VERSION);
   EXPECT_EQ(listTree(s.installedBundle()), listTree(archivesFolder() / ("Selenar-" SELENAR_UPDATE_VERSION) / "Selenar.app"))
       << "the installed bundle is not the release";
-  EXPECT_EQ(bytesOf(s.downloadedArchive()), bytesOf(archivesFolder() / release));
+  EXPECT_FALSE(fs::exists(s.downloadedArchive())) << "the archive stays in memory once installed";
   const fs::path old = s.workingFolderOf(a.pid()) / "Selenar-old.app";
   ASSERT_TRUE(fs::is_directory(old)) << "the private temporary folder holds: "
                                      << ::testing::PrintToString(namesIn(s.session.runtimeDir().toStdString()));

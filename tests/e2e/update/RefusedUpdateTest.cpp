@@ -127,6 +127,7 @@ TEST_P(RefusedUpdateTest, LeavesTheRunningCopyAndItsBundleAsTheyWere) {
   EXPECT_EQ(listTree(s.installedBundle()), s.installedListing) << "the installed bundle changed";
   EXPECT_EQ(namesIn(s.applications()), std::vector<std::string>{"Selenar.app"})
       << "something was left beside the installed bundle";
+  EXPECT_FALSE(fs::exists(s.downloadedArchive())) << "a refused archive does not stay in memory";
   EXPECT_EQ(s.alerts.alerts().size(), failureIndex + 1);
   line.outcome("\"" + failure->message.toStdString() + "\": \"" +
                QString(failure->informative).replace("\n\n", " ").toStdString() + "\"; A still running, bundle unchanged");

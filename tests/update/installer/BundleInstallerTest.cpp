@@ -152,8 +152,10 @@ TEST_F(InstallationInAnOddFolder, ReplacesTheBundleAcrossFileSystemsAndRelaunche
     ASSERT_NE(work.st_dev, apps.st_dev) << "the working folder should be on another file system";
   }
 
-  EXPECT_EQ(installMessage(update()), "");
+  const auto zip = update();
+  EXPECT_EQ(installMessage(zip), "");
 
+  EXPECT_FALSE(fs::exists(zip)) << "the archive is removed once installed";
   EXPECT_EQ(versionOf(installed), "2.0");
   EXPECT_TRUE(verifies(installed)) << "the copy across file systems must keep the sealed modes and links";
   EXPECT_THAT(namesIn(applications), ElementsAre("Selenar.app"));
@@ -183,8 +185,10 @@ void PrintTo(const Refusal& value, std::ostream* out) { *out << value.name; }
 class RefusedUpdate : public Installation, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(RefusedUpdate, LeavesTheInstalledBundleUntouched) {
-  EXPECT_EQ(installMessage(GetParam().archive(*this)), GetParam().message);
+  const auto zip = GetParam().archive(*this);
+  EXPECT_EQ(installMessage(zip), GetParam().message);
   EXPECT_FALSE(fs::exists(working())) << "a refused update leaves nothing behind";
+  EXPECT_FALSE(fs::exists(fs::symlink_status(zip))) << "nor the archive";
   EXPECT_TRUE(installedUntouched());
   EXPECT_THAT(namesIn(applications), ElementsAre("Selenar.app"));
   EXPECT_EQ(application.terminations, 0);
