@@ -612,5 +612,13 @@
             <source>Selenar relaunches as the new version once it is done.</source>
             <translation>Selenar startet als neue Version neu, sobald es fertig ist.</translation>
         </message>
+        <message>
+            <source>The folder %1 is not private to this account.</source>
+            <translation>Der Ordner %1 gehört nicht allein diesem Konto.</translation>
+        </message>
+        <message>
+            <source>There is no home folder for the temporary folder.</source>
+            <translation>Es gibt keinen persönlichen Ordner für den temporären Ordner.</translation>
+        </message>
     </context>
 </TS>

@@ -612,5 +612,13 @@
             <source>Selenar relaunches as the new version once it is done.</source>
             <translation>Selenar se reiniciará con la nueva versión cuando termine.</translation>
         </message>
+        <message>
+            <source>The folder %1 is not private to this account.</source>
+            <translation>La carpeta %1 no es privada de esta cuenta.</translation>
+        </message>
+        <message>
+            <source>There is no home folder for the temporary folder.</source>
+            <translation>No hay carpeta personal para la carpeta temporal.</translation>
+        </message>
     </context>
 </TS>

@@ -612,5 +612,13 @@
             <source>Selenar relaunches as the new version once it is done.</source>
             <translation>Selenar redémarrera dans sa nouvelle version une fois l’opération terminée.</translation>
         </message>
+        <message>
+            <source>The folder %1 is not private to this account.</source>
+            <translation>Le dossier %1 n’est pas privé pour ce compte.</translation>
+        </message>
+        <message>
+            <source>There is no home folder for the temporary folder.</source>
+            <translation>Il n’y a pas de dossier personnel pour le dossier temporaire.</translation>
+        </message>
     </context>
 </TS>

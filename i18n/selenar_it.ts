@@ -612,5 +612,13 @@
             <source>Selenar relaunches as the new version once it is done.</source>
             <translation>Selenar si riavvierà con la nuova versione al termine.</translation>
         </message>
+        <message>
+            <source>The folder %1 is not private to this account.</source>
+            <translation>La cartella %1 non è privata per questo account.</translation>
+        </message>
+        <message>
+            <source>There is no home folder for the temporary folder.</source>
+            <translation>Non c’è una cartella home per la cartella temporanea.</translation>
+        </message>
     </context>
 </TS>

@@ -610,5 +610,13 @@
             <source>Selenar relaunches as the new version once it is done.</source>
             <translation>完了すると、Selenarは新しいバージョンとして再起動します。</translation>
         </message>
+        <message>
+            <source>The folder %1 is not private to this account.</source>
+            <translation>フォルダ%1はこのアカウント専用ではありません。</translation>
+        </message>
+        <message>
+            <source>There is no home folder for the temporary folder.</source>
+            <translation>一時フォルダを置くホームフォルダがありません。</translation>
+        </message>
     </context>
 </TS>

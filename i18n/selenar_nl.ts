@@ -612,5 +612,13 @@
             <source>Selenar relaunches as the new version once it is done.</source>
             <translation>Selenar start opnieuw als de nieuwe versie zodra dat klaar is.</translation>
         </message>
+        <message>
+            <source>The folder %1 is not private to this account.</source>
+            <translation>De map %1 is niet privé voor dit account.</translation>
+        </message>
+        <message>
+            <source>There is no home folder for the temporary folder.</source>
+            <translation>Er is geen persoonlijke map voor de tijdelijke map.</translation>
+        </message>
     </context>
 </TS>

@@ -614,5 +614,13 @@
             <source>Selenar relaunches as the new version once it is done.</source>
             <translation>Selenar uruchomi się ponownie w nowej wersji, gdy to się zakończy.</translation>
         </message>
+        <message>
+            <source>The folder %1 is not private to this account.</source>
+            <translation>Folder %1 nie jest prywatny dla tego konta.</translation>
+        </message>
+        <message>
+            <source>There is no home folder for the temporary folder.</source>
+            <translation>Brak katalogu domowego dla folderu tymczasowego.</translation>
+        </message>
     </context>
 </TS>

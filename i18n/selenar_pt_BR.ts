@@ -612,5 +612,13 @@
             <source>Selenar relaunches as the new version once it is done.</source>
             <translation>O Selenar será reiniciado na nova versão assim que terminar.</translation>
         </message>
+        <message>
+            <source>The folder %1 is not private to this account.</source>
+            <translation>A pasta %1 não é privada desta conta.</translation>
+        </message>
+        <message>
+            <source>There is no home folder for the temporary folder.</source>
+            <translation>Não há pasta pessoal para a pasta temporária.</translation>
+        </message>
     </context>
 </TS>
