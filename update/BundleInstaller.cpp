@@ -78,8 +78,9 @@ void BundleInstaller::installFrom(const fs::path& zip, const fs::path& working) 
 
   // bsdtar's own refusals stay on: no absolute paths, no "..", no writes through links. -p keeps
   // the archived modes exactly, whatever the user's umask, since the seal covers them.
-  run(setup_.processes, setup_.archiveTool, {"-x", "-p", "-f", zip.string(), "-C", working.string()},
-      QCoreApplication::translate("Update", "The update archive could not be unpacked.").toStdString());
+  // Its complaint says why (a full or read-only temporary folder, say).
+  runSayingWhy(setup_.processes, setup_.archiveTool, {"-x", "-p", "-f", zip.string(), "-C", working.string()},
+               QCoreApplication::translate("Update", "The update archive could not be unpacked.").toStdString());
 
   const fs::path update = working / "Selenar.app";
   if (!setup_.files.isRealDirectory(update)) throw UpdateError(QCoreApplication::translate("Update", "The update archive did not contain Selenar.app.").toStdString());

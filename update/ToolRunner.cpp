@@ -32,4 +32,16 @@ void run(Processes& processes, const std::filesystem::path& tool, const std::vec
   if (!result.succeeded()) throw UpdateError(failure);
 }
 
+void runSayingWhy(Processes& processes, const std::filesystem::path& tool, const std::vector<std::string>& arguments,
+                  const std::string& failure, std::chrono::milliseconds limit) {
+  const auto result = runTool(processes, tool, arguments, ChildStream::discard, ChildStream::capture, failure, limit);
+  if (result.succeeded()) return;
+  // The first line names the first thing that failed; later ones only sum up.
+  constexpr std::size_t longestReason = 400;
+  std::string why = result.error.substr(0, result.error.find('\n'));
+  if (why.size() > longestReason) why = QString::fromStdString(why).left(longestReason).toStdString() + "\u2026";
+  if (why.empty()) throw UpdateError(failure);
+  throw UpdateError(failure + "\n\n(" + why + ")");
+}
+
 }  // namespace selenar

@@ -175,9 +175,11 @@ void UpdateChecker::download(const Manifest& manifest) {
   std::filesystem::path destination;
   try {
     destination = temporaryFolder_() / archiveName;
-  } catch (const SystemError&) {
-    // Nowhere private to put the archive: the same outcome as a move that failed.
-    QMetaObject::invokeMethod(this, [finished] { finished(HttpDownload{}); }, Qt::QueuedConnection);
+  } catch (const SystemError& error) {
+    // Nowhere private to put the archive: the download fails with the system's reason.
+    const HttpDownload failed{std::nullopt, QCoreApplication::translate("Update", "Could not download the update.") +
+                                                QStringLiteral("\n\n(") + QString::fromUtf8(error.what()) + QStringLiteral(")")};
+    QMetaObject::invokeMethod(this, [finished, failed] { finished(failed); }, Qt::QueuedConnection);
     return;
   }
   http_.download(manifest.url, destination, HttpLimits{limits_.maxArchiveBytes, limits_.archiveDeadline}, finished);

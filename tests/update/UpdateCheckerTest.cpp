@@ -543,7 +543,7 @@ TEST_F(UpdateCheckerTest, ADownloadWithoutNetworkShowsTheClientsDescription) {
   EXPECT_EQ(alerts.shown()[1], plainAlert("Update failed", "Connection refused"));
 }
 
-TEST_F(UpdateCheckerTest, NoPrivateFolderForTheArchiveIsCouldNotDownload) {
+TEST_F(UpdateCheckerTest, NoPrivateFolderForTheArchiveIsCouldNotDownloadWithTheReason) {
   serveNewer();
   const auto notAFolder = home.root() / "file";
   test::writeText(notAFolder, "");
@@ -553,7 +553,8 @@ TEST_F(UpdateCheckerTest, NoPrivateFolderForTheArchiveIsCouldNotDownload) {
   alerts.script.answers = {"Install and Relaunch"};
   runCheck(false);
   ASSERT_TRUE(testing::waitUntil([&] { return alerts.shown().size() == 2; }));
-  EXPECT_EQ(alerts.shown()[1], plainAlert("Update failed", "Could not download the update."));
+  EXPECT_EQ(alerts.shown()[1], plainAlert("Update failed", "Could not download the update.\n\n(Not a directory: " +
+                                                              notAFolder.string() + ")"));
   EXPECT_EQ(http.downloads, 0);
   EXPECT_TRUE(installer.calls.empty());
 }

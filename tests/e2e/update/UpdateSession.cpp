@@ -136,10 +136,12 @@ SelenarCopy UpdateSession::start(const StartOptions& options) const {
   process->setProgram(q(installedProgram()));
   QProcessEnvironment environment = session.environment();
   environment.insert("SELENAR_ALERT_SCRIPT", q(alerts.folder()));
+  if (options.runtimeDir) environment.insert("XDG_RUNTIME_DIR", q(*options.runtimeDir));
   process->setProcessEnvironment(environment);
   process->setProcessChannelMode(QProcess::ForwardedChannels);
   const fs::path trust = options.trustAuthority ? authority.trustFolder : fs::path(systemTrustFolder);
-  process->setChildProcessModifier(privateMountsSetup({trust, options.readOnlyFolder}));
+  process->setChildProcessModifier(
+      privateMountsSetup({trust, options.readOnlyFolder, options.smallDisk, options.smallOverlay}));
   process->start();
   if (!process->waitForStarted(scaledMilliseconds(std::chrono::seconds(10)))) throw std::runtime_error("cannot start " + installedProgram().string());
   return SelenarCopy(std::move(process));

@@ -80,6 +80,9 @@ class UpdateSession {
   struct StartOptions {
     bool trustAuthority = true;  // false: only the machine's own trusted certificates
     std::optional<std::filesystem::path> readOnlyFolder;
+    std::optional<SmallDisk> smallDisk;
+    std::optional<SmallOverlay> smallOverlay;
+    std::optional<std::filesystem::path> runtimeDir;  // XDG_RUNTIME_DIR, in place of the session's
   };
   // Starts the installed program, in its own view of the trusted certificates and folders.
   SelenarCopy start(const StartOptions& options) const;
@@ -105,7 +108,7 @@ class UpdateSession {
 // certificates; otherwise does nothing.
 #define SKIP_WITHOUT_PRIVATE_MOUNTS()                                                                  \
   do {                                                                                                 \
-    if (const auto why = ::selenar::e2e::privateMountsUnavailable({::selenar::e2e::systemTrustFolder, {}})) \
+    if (const auto why = ::selenar::e2e::privateMountsUnavailable({::selenar::e2e::systemTrustFolder, {}, {}, {}})) \
       GTEST_SKIP() << *why;                                                                            \
   } while (false)
 
