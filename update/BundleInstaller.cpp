@@ -107,8 +107,8 @@ void BundleInstaller::installFrom(const fs::path& zip, const fs::path& working) 
 // (repairInterruptedInstall).
 void BundleInstaller::swap(const fs::path& update, const fs::path& installed, const fs::path& old) {
   const fs::path folder = installed.parent_path();
-  const fs::path incoming = hiddenSibling(installed, "incoming-" + std::to_string(setup_.processId));
-  const fs::path outgoing = hiddenSibling(installed, "outgoing-" + std::to_string(setup_.processId));
+  const fs::path incoming = stagingSibling(installed, StagingPurpose::incoming, setup_.processId);
+  const fs::path outgoing = stagingSibling(installed, StagingPurpose::outgoing, setup_.processId);
 
   bestEffort([&] { setup_.files.removeAll(incoming); });
   reachedStep("copying");

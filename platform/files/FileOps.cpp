@@ -136,9 +136,7 @@ void removeQuietly(const fs::path& path) {
 }
 
 // A name in the same folder as `path` that no one else uses and that file managers hide.
-fs::path ownHiddenSibling(const fs::path& path, const char* purpose) {
-  return hiddenSibling(path, std::string(purpose) + '-' + std::to_string(::getpid()));
-}
+fs::path ownHiddenSibling(const fs::path& path, std::string_view purpose) { return stagingSibling(path, purpose, ::getpid()); }
 
 }  // namespace
 
@@ -167,8 +165,8 @@ void move(const fs::path& from, const fs::path& to) {
   // Across file systems. The copy is made under a hidden name so that `to` never holds a
   // partial tree; the source is renamed aside before the copy takes its place, so that a
   // source this account cannot remove fails the move while both sides are still whole.
-  const fs::path partial = ownHiddenSibling(to, "partial");
-  const fs::path leaving = ownHiddenSibling(from, "moving");
+  const fs::path partial = ownHiddenSibling(to, StagingPurpose::partial);
+  const fs::path leaving = ownHiddenSibling(from, StagingPurpose::moving);
   removeQuietly(partial);  // left over by an earlier process with our id
   copyTree(from, partial);
   try {
