@@ -229,6 +229,10 @@
             <source>The application's path cannot be written in an autostart entry: %1</source>
             <translation>Der Pfad des Programms lässt sich nicht in einen Autostart-Eintrag schreiben: %1</translation>
         </message>
+        <message>
+            <source>There is no home folder to keep the autostart entry in.</source>
+            <translation>Es gibt keinen persönlichen Ordner für den Autostart-Eintrag.</translation>
+        </message>
     </context>
     <context>
         <name>Menu</name>

@@ -229,6 +229,10 @@
             <source>The application's path cannot be written in an autostart entry: %1</source>
             <translation>La ruta de la aplicación no se puede escribir en una entrada de inicio automático: %1</translation>
         </message>
+        <message>
+            <source>There is no home folder to keep the autostart entry in.</source>
+            <translation>No hay carpeta personal donde guardar la entrada de inicio automático.</translation>
+        </message>
     </context>
     <context>
         <name>Menu</name>

@@ -229,6 +229,10 @@
             <source>The application's path cannot be written in an autostart entry: %1</source>
             <translation>Le chemin de l’application ne peut pas être écrit dans une entrée de démarrage automatique : %1</translation>
         </message>
+        <message>
+            <source>There is no home folder to keep the autostart entry in.</source>
+            <translation>Il n’y a pas de dossier personnel où garder l’entrée de démarrage automatique.</translation>
+        </message>
     </context>
     <context>
         <name>Menu</name>

@@ -229,6 +229,10 @@
             <source>The application's path cannot be written in an autostart entry: %1</source>
             <translation>Il percorso dell’applicazione non può essere scritto in una voce di avvio automatico: %1</translation>
         </message>
+        <message>
+            <source>There is no home folder to keep the autostart entry in.</source>
+            <translation>Non c’è una cartella home in cui tenere la voce di avvio automatico.</translation>
+        </message>
     </context>
     <context>
         <name>Menu</name>

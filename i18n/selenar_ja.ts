@@ -229,6 +229,10 @@
             <source>The application's path cannot be written in an autostart entry: %1</source>
             <translation>アプリケーションのパスを自動起動エントリに書き込めません：%1</translation>
         </message>
+        <message>
+            <source>There is no home folder to keep the autostart entry in.</source>
+            <translation>自動起動エントリを保存するホームフォルダがありません。</translation>
+        </message>
     </context>
     <context>
         <name>Menu</name>

@@ -229,6 +229,10 @@
             <source>The application's path cannot be written in an autostart entry: %1</source>
             <translation>Het pad van de app kan niet in een autostartitem worden geschreven: %1</translation>
         </message>
+        <message>
+            <source>There is no home folder to keep the autostart entry in.</source>
+            <translation>Er is geen persoonlijke map om het autostart-item in te bewaren.</translation>
+        </message>
     </context>
     <context>
         <name>Menu</name>

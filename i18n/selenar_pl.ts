@@ -229,6 +229,10 @@
             <source>The application's path cannot be written in an autostart entry: %1</source>
             <translation>Ścieżki aplikacji nie można zapisać we wpisie autostartu: %1</translation>
         </message>
+        <message>
+            <source>There is no home folder to keep the autostart entry in.</source>
+            <translation>Brak katalogu domowego, w którym można zapisać wpis autostartu.</translation>
+        </message>
     </context>
     <context>
         <name>Menu</name>

@@ -229,6 +229,10 @@
             <source>The application's path cannot be written in an autostart entry: %1</source>
             <translation>O caminho do aplicativo não pode ser escrito em uma entrada de inicialização automática: %1</translation>
         </message>
+        <message>
+            <source>There is no home folder to keep the autostart entry in.</source>
+            <translation>Não há pasta pessoal para guardar a entrada de início automático.</translation>
+        </message>
     </context>
     <context>
         <name>Menu</name>
