@@ -229,6 +229,10 @@
             <source>The application's path cannot be written in an autostart entry: %1</source>
             <translation>Der Pfad des Programms lässt sich nicht in einen Autostart-Eintrag schreiben: %1</translation>
         </message>
+        <message>
+            <source>There is no home folder to keep the autostart entry in.</source>
+            <translation>Es gibt keinen persönlichen Ordner für den Autostart-Eintrag.</translation>
+        </message>
     </context>
     <context>
         <name>Menu</name>
@@ -610,6 +614,60 @@
         <message>
             <source>The download ended before it was complete.</source>
             <translation>Der Download endete, bevor er vollständig war.</translation>
+        </message>
+        <message>
+            <source>%1 bytes</source>
+            <translation>%1 Byte</translation>
+        </message>
+        <message>
+            <source>%1 KiB</source>
+            <translation>%1 KiB</translation>
+        </message>
+        <message>
+            <source>%1 MiB</source>
+            <translation>%1 MiB</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1: %2. Download the update again once that is solved.
+
+(%3)</source>
+            <extracomment>%1 is a folder, %2 the system's reason (no space left, read-only file system), %3 the detailed error.</extracomment>
+            <translation>Selenar konnte sich in %1 nicht aktualisieren: %2. Laden Sie das Update erneut herunter, sobald das behoben ist.
+
+(%3)</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1, which this account cannot write to. Move Selenar to the Applications folder in your home folder — that needs no administrator password — and check for updates again.
+
+(%2)</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>Selenar konnte sich in %1 nicht aktualisieren, weil dieses Konto dort nicht schreiben darf. Verschieben Sie Selenar in den Ordner „Applications“ in Ihrem persönlichen Ordner – dafür ist kein Administratorpasswort nötig – und suchen Sie erneut nach Updates.
+
+(%2)</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 It did not finish within %n seconds.</source>
+            <extracomment>%1 is the sentence that says what failed ("The update archive could not be unpacked."), %n the limit.</extracomment>
+            <translation>
+                <numerusform>%1 Der Vorgang wurde nicht innerhalb von %n Sekunde abgeschlossen.</numerusform>
+                <numerusform>%1 Der Vorgang wurde nicht innerhalb von %n Sekunden abgeschlossen.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>An update is already being installed</source>
+            <translation>Ein Update wird bereits installiert</translation>
+        </message>
+        <message>
+            <source>Selenar relaunches as the new version once it is done.</source>
+            <translation>Selenar startet als neue Version neu, sobald es fertig ist.</translation>
+        </message>
+        <message>
+            <source>The folder %1 is not private to this account.</source>
+            <translation>Der Ordner %1 gehört nicht allein diesem Konto.</translation>
+        </message>
+        <message>
+            <source>There is no home folder for the temporary folder.</source>
+            <translation>Es gibt keinen persönlichen Ordner für den temporären Ordner.</translation>
         </message>
     </context>
 </TS>

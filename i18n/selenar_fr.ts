@@ -229,6 +229,10 @@
             <source>The application's path cannot be written in an autostart entry: %1</source>
             <translation>Le chemin de l’application ne peut pas être écrit dans une entrée de démarrage automatique : %1</translation>
         </message>
+        <message>
+            <source>There is no home folder to keep the autostart entry in.</source>
+            <translation>Il n’y a pas de dossier personnel où garder l’entrée de démarrage automatique.</translation>
+        </message>
     </context>
     <context>
         <name>Menu</name>
@@ -610,6 +614,60 @@
         <message>
             <source>The download ended before it was complete.</source>
             <translation>Le téléchargement s’est arrêté avant d’être terminé.</translation>
+        </message>
+        <message>
+            <source>%1 bytes</source>
+            <translation>%1 octets</translation>
+        </message>
+        <message>
+            <source>%1 KiB</source>
+            <translation>%1 Kio</translation>
+        </message>
+        <message>
+            <source>%1 MiB</source>
+            <translation>%1 Mio</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1: %2. Download the update again once that is solved.
+
+(%3)</source>
+            <extracomment>%1 is a folder, %2 the system's reason (no space left, read-only file system), %3 the detailed error.</extracomment>
+            <translation>Selenar n’a pas pu se mettre à jour dans %1 : %2. Téléchargez de nouveau la mise à jour une fois le problème résolu.
+
+(%3)</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1, which this account cannot write to. Move Selenar to the Applications folder in your home folder — that needs no administrator password — and check for updates again.
+
+(%2)</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>Selenar n’a pas pu se mettre à jour dans %1, où ce compte ne peut pas écrire. Déplacez Selenar dans le dossier « Applications » de votre dossier personnel — aucun mot de passe administrateur n’est nécessaire — puis recherchez de nouveau les mises à jour.
+
+(%2)</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 It did not finish within %n seconds.</source>
+            <extracomment>%1 is the sentence that says what failed ("The update archive could not be unpacked."), %n the limit.</extracomment>
+            <translation>
+                <numerusform>%1 L’opération ne s’est pas terminée en %n seconde.</numerusform>
+                <numerusform>%1 L’opération ne s’est pas terminée en %n secondes.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>An update is already being installed</source>
+            <translation>Une mise à jour est déjà en cours d’installation</translation>
+        </message>
+        <message>
+            <source>Selenar relaunches as the new version once it is done.</source>
+            <translation>Selenar redémarrera dans sa nouvelle version une fois l’opération terminée.</translation>
+        </message>
+        <message>
+            <source>The folder %1 is not private to this account.</source>
+            <translation>Le dossier %1 n’est pas privé pour ce compte.</translation>
+        </message>
+        <message>
+            <source>There is no home folder for the temporary folder.</source>
+            <translation>Il n’y a pas de dossier personnel pour le dossier temporaire.</translation>
         </message>
     </context>
 </TS>

@@ -229,6 +229,10 @@
             <source>The application's path cannot be written in an autostart entry: %1</source>
             <translation>Il percorso dell’applicazione non può essere scritto in una voce di avvio automatico: %1</translation>
         </message>
+        <message>
+            <source>There is no home folder to keep the autostart entry in.</source>
+            <translation>Non c’è una cartella home in cui tenere la voce di avvio automatico.</translation>
+        </message>
     </context>
     <context>
         <name>Menu</name>
@@ -610,6 +614,60 @@
         <message>
             <source>The download ended before it was complete.</source>
             <translation>Il download si è interrotto prima di essere completato.</translation>
+        </message>
+        <message>
+            <source>%1 bytes</source>
+            <translation>%1 byte</translation>
+        </message>
+        <message>
+            <source>%1 KiB</source>
+            <translation>%1 KiB</translation>
+        </message>
+        <message>
+            <source>%1 MiB</source>
+            <translation>%1 MiB</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1: %2. Download the update again once that is solved.
+
+(%3)</source>
+            <extracomment>%1 is a folder, %2 the system's reason (no space left, read-only file system), %3 the detailed error.</extracomment>
+            <translation>Selenar non è riuscito ad aggiornarsi in %1: %2. Scaricate di nuovo l’aggiornamento una volta risolto il problema.
+
+(%3)</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1, which this account cannot write to. Move Selenar to the Applications folder in your home folder — that needs no administrator password — and check for updates again.
+
+(%2)</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>Selenar non è riuscito ad aggiornarsi in %1, perché questo account non ha i permessi di scrittura. Sposta Selenar nella cartella «Applications» della tua cartella home (non serve la password di amministratore) e cerca di nuovo gli aggiornamenti.
+
+(%2)</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 It did not finish within %n seconds.</source>
+            <extracomment>%1 is the sentence that says what failed ("The update archive could not be unpacked."), %n the limit.</extracomment>
+            <translation>
+                <numerusform>%1 Non è terminato entro %n secondo.</numerusform>
+                <numerusform>%1 Non è terminato entro %n secondi.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>An update is already being installed</source>
+            <translation>È già in corso l’installazione di un aggiornamento</translation>
+        </message>
+        <message>
+            <source>Selenar relaunches as the new version once it is done.</source>
+            <translation>Selenar si riavvierà con la nuova versione al termine.</translation>
+        </message>
+        <message>
+            <source>The folder %1 is not private to this account.</source>
+            <translation>La cartella %1 non è privata per questo account.</translation>
+        </message>
+        <message>
+            <source>There is no home folder for the temporary folder.</source>
+            <translation>Non c’è una cartella home per la cartella temporanea.</translation>
         </message>
     </context>
 </TS>

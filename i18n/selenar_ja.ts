@@ -229,6 +229,10 @@
             <source>The application's path cannot be written in an autostart entry: %1</source>
             <translation>アプリケーションのパスを自動起動エントリに書き込めません：%1</translation>
         </message>
+        <message>
+            <source>There is no home folder to keep the autostart entry in.</source>
+            <translation>自動起動エントリを保存するホームフォルダがありません。</translation>
+        </message>
     </context>
     <context>
         <name>Menu</name>
@@ -609,6 +613,59 @@
         <message>
             <source>The download ended before it was complete.</source>
             <translation>ダウンロードが完了する前に終了しました。</translation>
+        </message>
+        <message>
+            <source>%1 bytes</source>
+            <translation>%1 バイト</translation>
+        </message>
+        <message>
+            <source>%1 KiB</source>
+            <translation>%1 KiB</translation>
+        </message>
+        <message>
+            <source>%1 MiB</source>
+            <translation>%1 MiB</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1: %2. Download the update again once that is solved.
+
+(%3)</source>
+            <extracomment>%1 is a folder, %2 the system's reason (no space left, read-only file system), %3 the detailed error.</extracomment>
+            <translation>Selenarは%1で自身を更新できませんでした：%2。問題が解決したら、アップデートをもう一度ダウンロードしてください。
+
+(%3)</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1, which this account cannot write to. Move Selenar to the Applications folder in your home folder — that needs no administrator password — and check for updates again.
+
+(%2)</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>このアカウントでは%1に書き込めないため、Selenarを更新できませんでした。Selenarをホームフォルダ内の「Applications」フォルダに移動してから（管理者パスワードは不要です）、もう一度アップデートを確認してください。
+
+(%2)</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 It did not finish within %n seconds.</source>
+            <extracomment>%1 is the sentence that says what failed ("The update archive could not be unpacked."), %n the limit.</extracomment>
+            <translation>
+                <numerusform>%1 %n秒以内に終了しませんでした。</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>An update is already being installed</source>
+            <translation>アップデートはすでにインストール中です</translation>
+        </message>
+        <message>
+            <source>Selenar relaunches as the new version once it is done.</source>
+            <translation>完了すると、Selenarは新しいバージョンとして再起動します。</translation>
+        </message>
+        <message>
+            <source>The folder %1 is not private to this account.</source>
+            <translation>フォルダ%1はこのアカウント専用ではありません。</translation>
+        </message>
+        <message>
+            <source>There is no home folder for the temporary folder.</source>
+            <translation>一時フォルダを置くホームフォルダがありません。</translation>
         </message>
     </context>
 </TS>

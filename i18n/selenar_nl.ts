@@ -229,6 +229,10 @@
             <source>The application's path cannot be written in an autostart entry: %1</source>
             <translation>Het pad van de app kan niet in een autostartitem worden geschreven: %1</translation>
         </message>
+        <message>
+            <source>There is no home folder to keep the autostart entry in.</source>
+            <translation>Er is geen persoonlijke map om het autostart-item in te bewaren.</translation>
+        </message>
     </context>
     <context>
         <name>Menu</name>
@@ -610,6 +614,60 @@
         <message>
             <source>The download ended before it was complete.</source>
             <translation>De download stopte voordat hij volledig was.</translation>
+        </message>
+        <message>
+            <source>%1 bytes</source>
+            <translation>%1 bytes</translation>
+        </message>
+        <message>
+            <source>%1 KiB</source>
+            <translation>%1 KiB</translation>
+        </message>
+        <message>
+            <source>%1 MiB</source>
+            <translation>%1 MiB</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1: %2. Download the update again once that is solved.
+
+(%3)</source>
+            <extracomment>%1 is a folder, %2 the system's reason (no space left, read-only file system), %3 the detailed error.</extracomment>
+            <translation>Selenar kon zichzelf niet bijwerken in %1: %2. Download de update opnieuw zodra dat is opgelost.
+
+(%3)</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1, which this account cannot write to. Move Selenar to the Applications folder in your home folder — that needs no administrator password — and check for updates again.
+
+(%2)</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>Selenar kon zichzelf niet bijwerken in %1, omdat dit account daar niet mag schrijven. Verplaats Selenar naar de map ‘Applications’ in je persoonlijke map – daarvoor is geen beheerderswachtwoord nodig – en zoek opnieuw naar updates.
+
+(%2)</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 It did not finish within %n seconds.</source>
+            <extracomment>%1 is the sentence that says what failed ("The update archive could not be unpacked."), %n the limit.</extracomment>
+            <translation>
+                <numerusform>%1 Het was niet binnen %n seconde klaar.</numerusform>
+                <numerusform>%1 Het was niet binnen %n seconden klaar.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>An update is already being installed</source>
+            <translation>Er wordt al een update geïnstalleerd</translation>
+        </message>
+        <message>
+            <source>Selenar relaunches as the new version once it is done.</source>
+            <translation>Selenar start opnieuw als de nieuwe versie zodra dat klaar is.</translation>
+        </message>
+        <message>
+            <source>The folder %1 is not private to this account.</source>
+            <translation>De map %1 is niet privé voor dit account.</translation>
+        </message>
+        <message>
+            <source>There is no home folder for the temporary folder.</source>
+            <translation>Er is geen persoonlijke map voor de tijdelijke map.</translation>
         </message>
     </context>
 </TS>

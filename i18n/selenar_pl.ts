@@ -229,6 +229,10 @@
             <source>The application's path cannot be written in an autostart entry: %1</source>
             <translation>Ścieżki aplikacji nie można zapisać we wpisie autostartu: %1</translation>
         </message>
+        <message>
+            <source>There is no home folder to keep the autostart entry in.</source>
+            <translation>Brak katalogu domowego, w którym można zapisać wpis autostartu.</translation>
+        </message>
     </context>
     <context>
         <name>Menu</name>
@@ -611,6 +615,61 @@
         <message>
             <source>The download ended before it was complete.</source>
             <translation>Pobieranie zakończyło się przed ukończeniem.</translation>
+        </message>
+        <message>
+            <source>%1 bytes</source>
+            <translation>%1 bajtów</translation>
+        </message>
+        <message>
+            <source>%1 KiB</source>
+            <translation>%1 KiB</translation>
+        </message>
+        <message>
+            <source>%1 MiB</source>
+            <translation>%1 MiB</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1: %2. Download the update again once that is solved.
+
+(%3)</source>
+            <extracomment>%1 is a folder, %2 the system's reason (no space left, read-only file system), %3 the detailed error.</extracomment>
+            <translation>Selenar nie mógł się zaktualizować w %1: %2. Pobierz aktualizację ponownie, gdy problem zostanie rozwiązany.
+
+(%3)</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1, which this account cannot write to. Move Selenar to the Applications folder in your home folder — that needs no administrator password — and check for updates again.
+
+(%2)</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>Selenar nie mógł się zaktualizować w %1, ponieważ to konto nie ma tam prawa zapisu. Przenieś Selenar do folderu „Applications” w katalogu domowym – nie wymaga to hasła administratora – i ponownie sprawdź dostępność aktualizacji.
+
+(%2)</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 It did not finish within %n seconds.</source>
+            <extracomment>%1 is the sentence that says what failed ("The update archive could not be unpacked."), %n the limit.</extracomment>
+            <translation>
+                <numerusform>%1 Nie zakończyło się w ciągu %n sekundy.</numerusform>
+                <numerusform>%1 Nie zakończyło się w ciągu %n sekund.</numerusform>
+                <numerusform>%1 Nie zakończyło się w ciągu %n sekund.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>An update is already being installed</source>
+            <translation>Aktualizacja jest już instalowana</translation>
+        </message>
+        <message>
+            <source>Selenar relaunches as the new version once it is done.</source>
+            <translation>Selenar uruchomi się ponownie w nowej wersji, gdy to się zakończy.</translation>
+        </message>
+        <message>
+            <source>The folder %1 is not private to this account.</source>
+            <translation>Folder %1 nie jest prywatny dla tego konta.</translation>
+        </message>
+        <message>
+            <source>There is no home folder for the temporary folder.</source>
+            <translation>Brak katalogu domowego dla folderu tymczasowego.</translation>
         </message>
     </context>
 </TS>

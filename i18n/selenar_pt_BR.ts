@@ -229,6 +229,10 @@
             <source>The application's path cannot be written in an autostart entry: %1</source>
             <translation>O caminho do aplicativo não pode ser escrito em uma entrada de inicialização automática: %1</translation>
         </message>
+        <message>
+            <source>There is no home folder to keep the autostart entry in.</source>
+            <translation>Não há pasta pessoal para guardar a entrada de início automático.</translation>
+        </message>
     </context>
     <context>
         <name>Menu</name>
@@ -610,6 +614,60 @@
         <message>
             <source>The download ended before it was complete.</source>
             <translation>O download terminou antes de ser concluído.</translation>
+        </message>
+        <message>
+            <source>%1 bytes</source>
+            <translation>%1 bytes</translation>
+        </message>
+        <message>
+            <source>%1 KiB</source>
+            <translation>%1 KiB</translation>
+        </message>
+        <message>
+            <source>%1 MiB</source>
+            <translation>%1 MiB</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1: %2. Download the update again once that is solved.
+
+(%3)</source>
+            <extracomment>%1 is a folder, %2 the system's reason (no space left, read-only file system), %3 the detailed error.</extracomment>
+            <translation>O Selenar não conseguiu se atualizar em %1: %2. Baixe a atualização novamente quando isso for resolvido.
+
+(%3)</translation>
+        </message>
+        <message>
+            <source>Selenar could not update itself in %1, which this account cannot write to. Move Selenar to the Applications folder in your home folder — that needs no administrator password — and check for updates again.
+
+(%2)</source>
+            <extracomment>%1 is a folder, %2 the system's reason.</extracomment>
+            <translation>O Selenar não conseguiu se atualizar em %1, pois esta conta não tem permissão de gravação nessa pasta. Mova o Selenar para a pasta “Applications” da sua pasta pessoal — isso não exige senha de administrador — e procure atualizações novamente.
+
+(%2)</translation>
+        </message>
+        <message numerus="yes">
+            <source>%1 It did not finish within %n seconds.</source>
+            <extracomment>%1 is the sentence that says what failed ("The update archive could not be unpacked."), %n the limit.</extracomment>
+            <translation>
+                <numerusform>%1 Não terminou em %n segundo.</numerusform>
+                <numerusform>%1 Não terminou em %n segundos.</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>An update is already being installed</source>
+            <translation>Uma atualização já está sendo instalada</translation>
+        </message>
+        <message>
+            <source>Selenar relaunches as the new version once it is done.</source>
+            <translation>O Selenar será reiniciado na nova versão assim que terminar.</translation>
+        </message>
+        <message>
+            <source>The folder %1 is not private to this account.</source>
+            <translation>A pasta %1 não é privada desta conta.</translation>
+        </message>
+        <message>
+            <source>There is no home folder for the temporary folder.</source>
+            <translation>Não há pasta pessoal para a pasta temporária.</translation>
         </message>
     </context>
 </TS>

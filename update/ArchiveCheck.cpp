@@ -31,10 +31,11 @@ bool insideBundle(std::string_view path) {
   return rest.empty() || rest.front() == '/';
 }
 
-std::string sizeText(std::uint64_t bytes) {
-  if (bytes < (1 << 10)) return std::to_string(bytes) + " bytes";
-  if (bytes < (1 << 20)) return std::to_string(bytes >> 10) + " KiB";
-  return std::to_string(bytes >> 20) + " MiB";
+QString sizeText(std::uint64_t bytes) {
+  const auto number = [](std::uint64_t value) { return QString::number(static_cast<qulonglong>(value)); };
+  if (bytes < (1 << 10)) return QCoreApplication::translate("Update", "%1 bytes").arg(number(bytes));
+  if (bytes < (1 << 20)) return QCoreApplication::translate("Update", "%1 KiB").arg(number(bytes >> 10));
+  return QCoreApplication::translate("Update", "%1 MiB").arg(number(bytes >> 20));
 }
 
 }  // namespace
@@ -57,7 +58,7 @@ void checkArchiveListing(const std::vector<ZipEntry>& entries, ArchiveLimits lim
     }
     total += entry.size;
     if (entry.size > limits.maxUnpackedBytes || total > limits.maxUnpackedBytes) {
-      throw UpdateError(QCoreApplication::translate("Update", "The update archive unpacks to more than %1.").arg(QString::fromStdString(sizeText(limits.maxUnpackedBytes))).toStdString());
+      throw UpdateError(QCoreApplication::translate("Update", "The update archive unpacks to more than %1.").arg(sizeText(limits.maxUnpackedBytes)).toStdString());
     }
   }
 }

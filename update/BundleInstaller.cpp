@@ -27,6 +27,15 @@ void bestEffort(Step step) {
   }
 }
 
+// Removes the archive when the install is done with it, on every way out of install.
+struct ArchiveRemoval {
+  Files& files;
+  const fs::path& zip;
+  ~ArchiveRemoval() {
+    bestEffort([&] { files.removeAll(zip); });
+  }
+};
+
 }  // namespace
 
 BundleInstaller::BundleInstaller(InstallerSetup setup, ApplicationControl& application)
@@ -42,6 +51,9 @@ fs::path BundleInstaller::workingFolder() const {
 }
 
 void BundleInstaller::install(const fs::path& zip) {
+  // Done with the archive whatever the outcome: it is kept in the private temporary folder,
+  // which is often memory, and the next download fetches its own.
+  const ArchiveRemoval removal{setup_.files, zip};
   if (!setup_.running) throw UpdateError(QCoreApplication::translate("Update", "Selenar is not running from its application bundle, so it cannot update itself.").toStdString());
 
   const fs::path working = workingFolder();
@@ -66,8 +78,9 @@ void BundleInstaller::installFrom(const fs::path& zip, const fs::path& working) 
 
   // bsdtar's own refusals stay on: no absolute paths, no "..", no writes through links. -p keeps
   // the archived modes exactly, whatever the user's umask, since the seal covers them.
-  run(setup_.processes, setup_.archiveTool, {"-x", "-p", "-f", zip.string(), "-C", working.string()},
-      QCoreApplication::translate("Update", "The update archive could not be unpacked.").toStdString());
+  // Its complaint says why (a full or read-only temporary folder, say).
+  runSayingWhy(setup_.processes, setup_.archiveTool, {"-x", "-p", "-f", zip.string(), "-C", working.string()},
+               QCoreApplication::translate("Update", "The update archive could not be unpacked.").toStdString());
 
   const fs::path update = working / "Selenar.app";
   if (!setup_.files.isRealDirectory(update)) throw UpdateError(QCoreApplication::translate("Update", "The update archive did not contain Selenar.app.").toStdString());
@@ -94,8 +107,8 @@ void BundleInstaller::installFrom(const fs::path& zip, const fs::path& working) 
 // (repairInterruptedInstall).
 void BundleInstaller::swap(const fs::path& update, const fs::path& installed, const fs::path& old) {
   const fs::path folder = installed.parent_path();
-  const fs::path incoming = hiddenSibling(installed, "incoming-" + std::to_string(setup_.processId));
-  const fs::path outgoing = hiddenSibling(installed, "outgoing-" + std::to_string(setup_.processId));
+  const fs::path incoming = stagingSibling(installed, StagingPurpose::incoming, setup_.processId);
+  const fs::path outgoing = stagingSibling(installed, StagingPurpose::outgoing, setup_.processId);
 
   bestEffort([&] { setup_.files.removeAll(incoming); });
   reachedStep("copying");
@@ -142,25 +155,42 @@ void BundleInstaller::swap(const fs::path& update, const fs::path& installed, co
 }
 
 std::string BundleInstaller::cannotWriteMessage(const fs::path& folder, const std::exception& error) const {
-  const std::string reason = error.what();
+  const QString where = QString::fromStdString(folder.string());
+  const QString reason = QString::fromStdString(error.what());
+  const QString host = QString::fromStdString(setup_.downloadHost);
   // Only a refused permission means this account may not write there; any other cause (a full
   // disk, a read-only file system) is named as the system names it.
   const auto* system = dynamic_cast<const SystemError*>(&error);
   const std::error_code code = system ? system->code() : std::error_code();
   if (code && code != std::errc::permission_denied && code != std::errc::operation_not_permitted) {
+    const QString cause = QString::fromStdString(code.message());
+    if (host.isEmpty()) {
+      //: %1 is a folder, %2 the system's reason (no space left, read-only file system), %3 the detailed error.
+      return QCoreApplication::translate("Update", "Selenar could not update itself in %1: %2. Download the update again "
+                                                   "once that is solved.\n\n(%3)")
+          .arg(where, cause, reason)
+          .toStdString();
+    }
     //: %1 is a folder, %2 the system's reason (no space left, read-only file system), %3 a web host.
     return QCoreApplication::translate("Update", "Selenar could not update itself in %1: %2. Download the update from "
                                                  "%3/selenar once that is solved.\n\n(%4)")
-        .arg(QString::fromStdString(folder.string()), QString::fromStdString(code.message()),
-             QString::fromStdString(setup_.downloadHost), QString::fromStdString(reason))
+        .arg(where, cause, host, reason)
+        .toStdString();
+  }
+  if (host.isEmpty()) {
+    //: %1 is a folder, %2 the system's reason.
+    return QCoreApplication::translate("Update", "Selenar could not update itself in %1, which this account cannot write "
+                                                 "to. Move Selenar to the Applications folder in your home folder \u2014 "
+                                                 "that needs no administrator password \u2014 and check for updates "
+                                                 "again.\n\n(%2)")
+        .arg(where, reason)
         .toStdString();
   }
   return QCoreApplication::translate("Update", "Selenar could not update itself in %1, which this account cannot write to. "
                                                "Move Selenar to the Applications folder in your home folder \u2014 that "
                                                "needs no administrator password \u2014 or download the update from "
                                                "%2/selenar.\n\n(%3)")
-      .arg(QString::fromStdString(folder.string()), QString::fromStdString(setup_.downloadHost),
-           QString::fromStdString(reason))
+      .arg(where, host, reason)
       .toStdString();
 }
 

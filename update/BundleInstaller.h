@@ -48,7 +48,7 @@ class BundleInstaller : public Installer {
 
   // The unpacking and checking tools run while the event loop goes on; should the application
   // quit meanwhile, they are killed, nothing is installed and InstallInterrupted is thrown. On
-  // every failure the working folder is removed.
+  // every failure the working folder is removed; on every outcome the archive `zip` is.
   void install(const std::filesystem::path& zip) override;
 
   // "Selenar-update-<pid>" in the temporary folder.

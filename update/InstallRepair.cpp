@@ -4,8 +4,11 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
+
+#include "platform/ports/HiddenSibling.h"
 
 namespace selenar {
 
@@ -13,30 +16,40 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The hidden names an install gives its copies, in the order they are preferred for putting
-// back: the bundle that was installed, then the update (already checked when it was copied).
-constexpr std::array<const char*, 4> leftoverPurposes{"outgoing", "moving", "incoming", "partial"};
-
 struct Leftover {
   fs::path path;
-  std::size_t preference;
-  qint64 processId;
+  std::size_t preference;  // of the outermost purpose, in stagingPurposes
+  std::vector<qint64> processIds;  // of every layer of the name
 };
+
+bool allDigits(std::string_view text) {
+  return !text.empty() && text.size() <= 10 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 // The process id that ends `name` after `prefix`, if that is all there is.
 std::optional<qint64> processIdAfter(const std::string& name, const std::string& prefix) {
-  if (!name.starts_with(prefix) || name.size() == prefix.size() || name.size() - prefix.size() > 10) return std::nullopt;
-  const std::string digits = name.substr(prefix.size());
-  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
-  return std::stoll(digits);
+  if (!name.starts_with(prefix) || !allDigits(std::string_view(name).substr(prefix.size()))) return std::nullopt;
+  return std::stoll(name.substr(prefix.size()));
 }
 
+// `name` as a hidden copy of `bundleName` (".<bundle>.<purpose>-<pid>"), or of such a copy,
+// however deep: every layer must be one of the purposes an install stages with.
 std::optional<Leftover> asLeftover(const fs::path& item, const std::string& bundleName) {
-  const std::string name = item.filename().string();
-  for (std::size_t i = 0; i < leftoverPurposes.size(); ++i) {
-    if (const auto processId = processIdAfter(name, "." + bundleName + "." + leftoverPurposes[i] + "-")) {
-      return Leftover{item, i, *processId};
-    }
+  std::string name = item.filename().string();
+  std::optional<Leftover> found;
+  while (name.starts_with('.')) {
+    const auto dash = name.rfind('-');
+    if (dash == std::string::npos || !allDigits(std::string_view(name).substr(dash + 1))) return std::nullopt;
+    const auto dot = name.rfind('.', dash);
+    if (dot == std::string::npos || dot == 0) return std::nullopt;
+    const std::string_view purpose = std::string_view(name).substr(dot + 1, dash - dot - 1);
+    const auto known = std::find(stagingPurposes.begin(), stagingPurposes.end(), purpose);
+    if (known == stagingPurposes.end()) return std::nullopt;
+    if (!found) found = Leftover{item, static_cast<std::size_t>(known - stagingPurposes.begin()), {}};
+    found->processIds.push_back(std::stoll(name.substr(dash + 1)));
+    name = name.substr(1, dot - 1);
+    if (name == bundleName) return found;
   }
   return std::nullopt;
 }
@@ -49,8 +62,10 @@ bool holdsOnlyThePreviousVersion(const fs::path& folder) {
   return entry.increment(error) == end && !error;
 }
 
-bool abandoned(Processes& processes, qint64 processId, qint64 ownProcessId) {
-  return processId == ownProcessId || !processes.exists(processId);
+// No process that made a layer of the name still runs, this one aside.
+bool abandoned(Processes& processes, const std::vector<qint64>& processIds, qint64 ownProcessId) {
+  return std::all_of(processIds.begin(), processIds.end(),
+                     [&](qint64 processId) { return processId == ownProcessId || !processes.exists(processId); });
 }
 
 }  // namespace
@@ -62,7 +77,7 @@ void repairInterruptedInstall(Files& files, Processes& processes, const fs::path
   for (fs::directory_iterator entry(installed.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
     if (auto leftover = asLeftover(entry->path(), installed.filename().string())) {
       // Another copy in the middle of its own install keeps its files.
-      if (!abandoned(processes, leftover->processId, ownProcessId)) continue;
+      if (!abandoned(processes, leftover->processIds, ownProcessId)) continue;
       leftovers.push_back(std::move(*leftover));
     }
   }

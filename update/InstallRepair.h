@@ -11,9 +11,10 @@
 namespace selenar {
 
 // Cleans up after an install that was interrupted (a crash, a power cut, SIGKILL) beside the
-// installed bundle at `installed`: the hidden copies an install makes there
-// (".<name>.incoming-<pid>", ".outgoing-", ".partial-", ".moving-") are removed, except those of
-// a process that is still running other than `ownProcessId`. If `installed` itself is missing,
+// installed bundle at `installed`: the hidden copies an install makes there (every purpose of
+// stagingPurposes, ".<name>.incoming-<pid>" and the like, also nested as a move across file
+// systems makes them: "..<name>.incoming-<pid>.moving-<pid>") are removed, except those of a
+// process that is still running other than `ownProcessId`. If `installed` itself is missing,
 // the first hidden copy that is a complete bundle `verifies` accepts is put back there first,
 // the one that was installed before it the update being preferred. Never throws: what cannot be
 // removed stays for the next launch.

@@ -26,4 +26,10 @@ ProcessResult runTool(Processes& processes, const std::filesystem::path& tool,
 void run(Processes& processes, const std::filesystem::path& tool, const std::vector<std::string>& arguments,
          const std::string& failure, std::chrono::milliseconds limit = defaultToolLimit);
 
+// run, but a tool that ended otherwise than with status 0 throws UpdateError(failure) followed
+// by the first line the tool wrote to its standard error, in parentheses after two line breaks:
+// its own words for what went wrong, with the system's reason ("No space left on device").
+void runSayingWhy(Processes& processes, const std::filesystem::path& tool, const std::vector<std::string>& arguments,
+                  const std::string& failure, std::chrono::milliseconds limit = defaultToolLimit);
+
 }  // namespace selenar

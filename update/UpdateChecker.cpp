@@ -87,6 +87,11 @@ void UpdateChecker::start() {
 
 void UpdateChecker::check(bool interactive) {
   if (checking_) return;  // one request at a time; this one is dropped
+  if (updating_) {
+    // One update at a time: nothing is offered until this one has relaunched or failed.
+    if (interactive) showAlreadyUpdating();
+    return;
+  }
   if (source_.packaged) {
     if (interactive) {
       showAlert(QCoreApplication::translate("Update", "Your package manager keeps Selenar up to date").toStdString(),
@@ -119,6 +124,11 @@ void UpdateChecker::check(bool interactive) {
 }
 
 void UpdateChecker::manifestArrived(const HttpBody& response, bool interactive) {
+  // Asked before the user accepted an offer of another check, answered after.
+  if (updating_) {
+    if (interactive) showAlreadyUpdating();
+    return;
+  }
   if (response.body) {
     if (const auto manifest = decodeManifest(*response.body)) {
       if (isNewer(manifest->version, currentVersion())) {
@@ -147,11 +157,23 @@ void UpdateChecker::offer(const Manifest& manifest) {
   if (alerts_.ask(alert) == firstButtonIndex) download(manifest);
 }
 
+void UpdateChecker::showAlreadyUpdating() {
+  showAlert(QCoreApplication::translate("Update", "An update is already being installed").toStdString(),
+            QCoreApplication::translate("Update", "Selenar relaunches as the new version once it is done.").toStdString(),
+            AlertStyle::informational);
+}
+
 void UpdateChecker::download(const Manifest& manifest) {
+  // Another offer, accepted while this one was on screen, may have started its update already.
+  if (updating_) {
+    showAlreadyUpdating();
+    return;
+  }
   if (!http_.mayRequest(manifest.url)) {
     showAlert(QCoreApplication::translate("Update", "Update failed").toStdString(), QCoreApplication::translate("Update", "The update's download address is not a secure web address (https).").toStdString(), AlertStyle::warning);
     return;
   }
+  updating_ = true;
   const QPointer<UpdateChecker> self(this);
   auto finished = [self](HttpDownload result) {
     if (self) self->downloadFinished(result);
@@ -159,9 +181,11 @@ void UpdateChecker::download(const Manifest& manifest) {
   std::filesystem::path destination;
   try {
     destination = temporaryFolder_() / archiveName;
-  } catch (const SystemError&) {
-    // Nowhere private to put the archive: the same outcome as a move that failed.
-    QMetaObject::invokeMethod(this, [finished] { finished(HttpDownload{}); }, Qt::QueuedConnection);
+  } catch (const SystemError& error) {
+    // Nowhere private to put the archive: the download fails with the system's reason.
+    const HttpDownload failed{std::nullopt, QCoreApplication::translate("Update", "Could not download the update.") +
+                                                QStringLiteral("\n\n(") + QString::fromUtf8(error.what()) + QStringLiteral(")")};
+    QMetaObject::invokeMethod(this, [finished, failed] { finished(failed); }, Qt::QueuedConnection);
     return;
   }
   http_.download(manifest.url, destination, HttpLimits{limits_.maxArchiveBytes, limits_.archiveDeadline}, finished);
@@ -169,14 +193,17 @@ void UpdateChecker::download(const Manifest& manifest) {
 
 void UpdateChecker::downloadFinished(const HttpDownload& result) {
   if (!result.file) {
+    updating_ = false;
     showAlert(QCoreApplication::translate("Update", "Update failed").toStdString(), result.error ? result.error->toStdString() : QCoreApplication::translate("Update", "Could not download the update.").toStdString(), AlertStyle::warning);
     return;
   }
   try {
     installer_.install(*result.file);
+    // Relaunching: this process is on its way out, and offers nothing more.
   } catch (const InstallInterrupted&) {
     // Quitting: the user asked for that, and no alert may hold it up.
   } catch (const std::exception& error) {
+    updating_ = false;
     showAlert(QCoreApplication::translate("Update", "Update failed").toStdString(), error.what(), AlertStyle::warning);
   }
 }

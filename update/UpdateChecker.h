@@ -91,12 +91,16 @@ class UpdateChecker final : public QObject, public Updater {
   std::string currentVersion() const;
   // True while a manifest request is in flight.
   bool checking() const { return checking_; }
+  // True from the acceptance of an offer until the update failed or the relaunch began; no
+  // other check offers anything meanwhile.
+  bool updating() const { return updating_; }
 
  private:
   void manifestArrived(const HttpBody& response, bool interactive);
   void downloadFinished(const HttpDownload& result);
   // News (informational) shows Selenar's icon; a failure (warning) the theme's warning icon.
   void showAlert(const std::string& message, const std::string& informative, AlertStyle style);
+  void showAlreadyUpdating();
 
   Alerts& alerts_;
   const Settings& settings_;
@@ -109,6 +113,7 @@ class UpdateChecker final : public QObject, public Updater {
   UpdateLimits limits_;
   std::unique_ptr<RepeatingTimer> timer_;
   bool checking_ = false;
+  bool updating_ = false;
 };
 
 }  // namespace selenar

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -44,6 +45,54 @@ void setMode(const fs::path& path, fs::perms mode) {
   if (error) throwSystemError(error, path);
 }
 
+// A descriptor closed when it goes.
+struct OpenFile {
+  int fd;
+  explicit OpenFile(int descriptor) : fd(descriptor) {}
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// Writes all of `size` bytes, or throws the system's reason for `to` (a full disk is "No space
+// left on device", where std::filesystem::copy_file reports a short copy as an I/O error).
+void writeAll(int fd, const char* data, std::size_t size, const fs::path& to) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      throwSystemError(lastSystemError(), to);
+    }
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+}
+
+// Copies a regular file's bytes into a new file `to`, keeping the system's reason for any
+// failure. Neither end is followed if it is a link.
+void copyFileContents(const fs::path& from, const fs::path& to) {
+  const OpenFile source(::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+  if (source.fd < 0) throwSystemError(lastSystemError(), from);
+  OpenFile target(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+  if (target.fd < 0) throwSystemError(lastSystemError(), to);
+  std::vector<char> buffer(128 * 1024);
+  for (;;) {
+    const ssize_t got = ::read(source.fd, buffer.data(), buffer.size());
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throwSystemError(lastSystemError(), from);
+    }
+    if (got == 0) break;
+    writeAll(target.fd, buffer.data(), static_cast<std::size_t>(got), to);
+  }
+  // A file system that writes back late reports its failure here.
+  const int closed = ::close(target.fd);
+  target.fd = -1;
+  if (closed != 0) throwSystemError(lastSystemError(), to);
+}
+
 // Copies one item; `to` does not exist. Modes are set explicitly afterwards because creating
 // a file or folder applies the umask, and a read-only folder must stay writable until full.
 void copyItem(const fs::path& from, const fs::path& to) {
@@ -60,8 +109,7 @@ void copyItem(const fs::path& from, const fs::path& to) {
       return;
     }
     case fs::file_type::regular:
-      fs::copy_file(from, to, fs::copy_options::none, error);
-      if (error) throwTransferError(error, from, to);
+      copyFileContents(from, to);
       setMode(to, status.permissions());
       return;
     case fs::file_type::directory: {
@@ -88,9 +136,7 @@ void removeQuietly(const fs::path& path) {
 }
 
 // A name in the same folder as `path` that no one else uses and that file managers hide.
-fs::path ownHiddenSibling(const fs::path& path, const char* purpose) {
-  return hiddenSibling(path, std::string(purpose) + '-' + std::to_string(::getpid()));
-}
+fs::path ownHiddenSibling(const fs::path& path, std::string_view purpose) { return stagingSibling(path, purpose, ::getpid()); }
 
 }  // namespace
 
@@ -119,8 +165,8 @@ void move(const fs::path& from, const fs::path& to) {
   // Across file systems. The copy is made under a hidden name so that `to` never holds a
   // partial tree; the source is renamed aside before the copy takes its place, so that a
   // source this account cannot remove fails the move while both sides are still whole.
-  const fs::path partial = ownHiddenSibling(to, "partial");
-  const fs::path leaving = ownHiddenSibling(from, "moving");
+  const fs::path partial = ownHiddenSibling(to, StagingPurpose::partial);
+  const fs::path leaving = ownHiddenSibling(from, StagingPurpose::moving);
   removeQuietly(partial);  // left over by an earlier process with our id
   copyTree(from, partial);
   try {

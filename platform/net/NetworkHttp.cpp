@@ -9,7 +9,10 @@
 #include <QTemporaryFile>
 #include <QTimer>
 
+#include <cerrno>
 #include <system_error>
+
+#include <unistd.h>
 
 #include "platform/web/WebAddress.h"
 
@@ -60,10 +63,34 @@ QString refusedAddressError() {
 
 QString mebibytes(std::uint64_t bytes) { return QString::number(static_cast<double>(bytes) / (1 << 20), 'g', 4); }
 
+// The download arrived but could not be stored, for the system's `reason` about `path`.
+QString couldNotStore(const QString& reason, const std::filesystem::path& path) {
+  return QCoreApplication::translate("Update", "Could not download the update.") + QStringLiteral("\n\n(") + reason +
+         QStringLiteral(": ") + QString::fromStdString(path.string()) + QStringLiteral(")");
+}
+
+// Writes `bytes` to the file `fd` past Qt's buffer, whose error text loses the system's reason
+// (a full disk reads "Unknown error"); returns that reason when the write failed.
+std::optional<QString> writeAll(int fd, const QByteArray& bytes) {
+  const char* data = bytes.constData();
+  auto left = static_cast<std::size_t>(bytes.size());
+  while (left > 0) {
+    const ssize_t written = ::write(fd, data, left);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return QString::fromStdString(std::error_code(errno, std::generic_category()).message());
+    }
+    data += written;
+    left -= static_cast<std::size_t>(written);
+  }
+  return std::nullopt;
+}
+
 // Renames the finished file over `destination`: rename(2) replaces a file or a planted link
-// there instead of writing through it. A folder it cannot replace is removed first.
-std::optional<std::filesystem::path> putInPlace(QTemporaryFile& file, const std::filesystem::path& destination) {
-  if (!file.flush()) return std::nullopt;
+// there instead of writing through it. A folder it cannot replace is removed first. Returns
+// why that failed, if it did.
+std::optional<QString> putInPlace(QTemporaryFile& file, const std::filesystem::path& destination) {
+  if (!file.flush()) return couldNotStore(file.errorString(), destination);
   file.close();
   std::error_code ignored;
   if (std::filesystem::is_directory(std::filesystem::symlink_status(destination, ignored))) {
@@ -71,9 +98,9 @@ std::optional<std::filesystem::path> putInPlace(QTemporaryFile& file, const std:
   }
   std::error_code error;
   std::filesystem::rename(file.fileName().toStdString(), destination, error);
-  if (error) return std::nullopt;
+  if (error) return couldNotStore(QString::fromStdString(error.message()), destination);
   file.setAutoRemove(false);
-  return destination;
+  return std::nullopt;
 }
 
 // Hands a result to its completion from the event loop, outside the reply's own signals.
@@ -92,21 +119,21 @@ struct NetworkHttp::Transfer {
   bool oversized = false;
   bool late = false;
   bool refusedRedirect = false;
-  bool writeFailed = false;
+  std::optional<QString> writeError;  // the download could not be written, and why
   bool encoded = false;
   // The length the server announced, if it did.
   std::optional<std::uint64_t> announced;
 
   // Qt 6.4 can end a reply whose connection closed early without an error.
   bool cutShort() const { return announced && received < *announced; }
-  bool endedHere() const { return oversized || late || refusedRedirect || writeFailed || encoded; }
+  bool endedHere() const { return oversized || late || refusedRedirect || writeError || encoded; }
   // The reason for an end this client chose, for those that are errors.
   std::optional<QString> ownError(HttpLimits limits) const {
     if (late) return QCoreApplication::translate("Update", "The server did not finish answering in time.");
     if (refusedRedirect) return QCoreApplication::translate("Update", "The server redirected to an address that is not a secure web address (https).");
     if (encoded) return QCoreApplication::translate("Update", "The server sent a compressed answer that was not asked for.");
     if (oversized) return QCoreApplication::translate("Update", "The download is larger than the %1 MiB allowed.").arg(mebibytes(limits.maxBytes));
-    return std::nullopt;
+    return writeError;
   }
   // Counts bytes handed over; false once they pass the limit.
   bool accept(qint64 bytes, HttpLimits limits) {
@@ -224,21 +251,21 @@ void NetworkHttp::download(const QUrl& url, const std::filesystem::path& destina
   const QString name = QString::fromStdString(destination.filename().string());
   auto file = std::make_shared<QTemporaryFile>(folder + "/." + name + ".XXXXXX");
   if (!file->open()) {
-    complete(manager_.get(), std::move(completion), HttpDownload{});
+    complete(manager_.get(), std::move(completion), HttpDownload{std::nullopt, couldNotStore(file->errorString(), destination)});
     return;
   }
   auto transfer = std::make_shared<Transfer>();
   QNetworkReply* reply = start(url, limits, transfer);
 
-  const auto drain = [reply, file, transfer, limits] {
+  const auto drain = [reply, file, transfer, limits, destination] {
     if (transfer->endedHere()) return;
     const QByteArray chunk = reply->readAll();
     if (!transfer->accept(chunk.size(), limits)) {
       reply->abort();
       return;
     }
-    if (file->write(chunk) != chunk.size()) {
-      transfer->writeFailed = true;
+    if (const auto failed = writeAll(file->handle(), chunk)) {
+      transfer->writeError = couldNotStore(*failed, destination);
       reply->abort();
     }
   };
@@ -255,7 +282,10 @@ void NetworkHttp::download(const QUrl& url, const std::filesystem::path& destina
                        if (!result.error && transfer->cutShort()) {
                          result.error = QCoreApplication::translate("Update", "The download ended before it was complete.");
                        }
-                       if (!result.error) result.file = putInPlace(*file, destination);
+                       if (!result.error) {
+                         result.error = putInPlace(*file, destination);
+                         if (!result.error) result.file = destination;
+                       }
                      }
                      if (!result.file) file->remove();  // now, not whenever the reply is deleted
                      complete(manager_.get(), std::move(completion), std::move(result));

@@ -89,7 +89,7 @@ void XdgAutostartLoginItem::registerItem() {
   if (!isDesktopFileId(identifier_)) throw SystemError(QCoreApplication::translate("LoginItem", "The bundle identifier cannot name an autostart entry: %1").arg(QString::fromStdString(identifier_)).toStdString());
   const auto exec = DesktopEntry::execLine(commandLine());
   if (!exec) throw SystemError(QCoreApplication::translate("LoginItem", "The application's path cannot be written in an autostart entry: %1").arg(QString::fromStdString(executable_->string())).toStdString());
-  if (!folder_.is_absolute()) throw SystemError("There is no home folder to keep the autostart entry in.");
+  if (!folder_.is_absolute()) throw SystemError(QCoreApplication::translate("LoginItem", "There is no home folder to keep the autostart entry in.").toStdString());
 
   // Whatever else sits there (a FIFO, a device, a folder) is the user's; it is not replaced.
   const auto entry = entryPath();

@@ -552,7 +552,7 @@ TEST_F(UpdateCheckerTest, ADownloadWithoutNetworkShowsTheClientsDescription) {
   EXPECT_EQ(alerts.shown()[1], plainAlert("Update failed", "Connection refused"));
 }
 
-TEST_F(UpdateCheckerTest, NoPrivateFolderForTheArchiveIsCouldNotDownload) {
+TEST_F(UpdateCheckerTest, NoPrivateFolderForTheArchiveIsCouldNotDownloadWithTheReason) {
   serveNewer();
   const auto notAFolder = home.root() / "file";
   test::writeText(notAFolder, "");
@@ -562,7 +562,8 @@ TEST_F(UpdateCheckerTest, NoPrivateFolderForTheArchiveIsCouldNotDownload) {
   alerts.script.answers = {"Install and Relaunch"};
   runCheck(false);
   ASSERT_TRUE(testing::waitUntil([&] { return alerts.shown().size() == 2; }));
-  EXPECT_EQ(alerts.shown()[1], plainAlert("Update failed", "Could not download the update."));
+  EXPECT_EQ(alerts.shown()[1], plainAlert("Update failed", "Could not download the update.\n\n(Not a directory: " +
+                                                              notAFolder.string() + ")"));
   EXPECT_EQ(http.downloads, 0);
   EXPECT_TRUE(installer.calls.empty());
 }
@@ -580,6 +581,89 @@ TEST_F(UpdateCheckerTest, ADownloadThatEndsAfterTheCheckerIsGoneInstallsNothing)
   EXPECT_TRUE(installer.calls.empty());
   EXPECT_EQ(alerts.shown().size(), 1u);
   EXPECT_EQ(test::readText(archivePath()), archive.toStdString()) << "the file is still put in place";
+}
+
+// --- one update at a time
+
+const Alert alreadyUpdating =
+    plainAlert("An update is already being installed", "Selenar relaunches as the new version once it is done.");
+
+// From the accepted offer until the install: a scheduled check does nothing at all, one from
+// the menu says so and asks nothing, and the download that runs is the only one.
+TEST_F(UpdateCheckerTest, ChecksDuringTheDownloadOfferNothingAndRequestNothing) {
+  serveNewer();
+  server.serve("/Selenar-1.3.zip", {200, archive, "application/zip", "", CannedResponse::Kind::held});
+  alerts.script.answers = {"Install and Relaunch"};
+  runCheck(false);
+  ASSERT_TRUE(testing::waitUntil([&] { return server.requestsFor("/Selenar-1.3.zip") == 1; }));
+  EXPECT_TRUE(checker->updating());
+
+  checker->check(false);
+  checker->check(true);
+  EXPECT_FALSE(checker->checking()) << "no manifest request while an update is under way";
+  ASSERT_EQ(alerts.shown().size(), 2u);
+  EXPECT_EQ(alerts.shown()[1], alreadyUpdating);
+
+  server.release();
+  ASSERT_TRUE(testing::waitUntil([&] { return http.completions == 2; }));
+  EXPECT_EQ(http.gets, 1);
+  EXPECT_EQ(http.downloads, 1);
+  EXPECT_EQ(server.requestsFor("/appcast.json"), 1);
+  ASSERT_EQ(installer.calls.size(), 1u);
+  EXPECT_EQ(alerts.shown().size(), 2u);
+}
+
+// While the installer runs (its tools keep the event loop going), the same holds; once the
+// install failed and said so, the next check offers the version again.
+TEST_F(UpdateCheckerTest, ChecksDuringTheInstallOfferNothingAndAFailureEndsTheUpdate) {
+  serveNewer();
+  bool updatingDuringInstall = false;
+  installer.thrower = [&] {
+    updatingDuringInstall = checker->updating();
+    checker->check(false);
+    checker->check(true);
+    throw UpdateError("The update's code signature is invalid.");
+  };
+  acceptAndWait();
+  EXPECT_TRUE(updatingDuringInstall);
+  ASSERT_EQ(alerts.shown().size(), 3u);
+  EXPECT_EQ(alerts.shown()[1], alreadyUpdating);
+  EXPECT_EQ(alerts.shown()[2], plainAlert("Update failed", "The update's code signature is invalid."));
+  EXPECT_EQ(http.gets, 1);
+  EXPECT_FALSE(checker->updating());
+
+  alerts.script.answers = {"Later"};
+  runCheck(true);
+  ASSERT_EQ(alerts.shown().size(), 4u);
+  EXPECT_EQ(alerts.shown()[3].message, "Selenar 1.3 is available");
+}
+
+// A second offer accepted while the first one's download runs (two offers answered one after
+// the other) starts no second download.
+TEST_F(UpdateCheckerTest, ASecondAcceptedOfferStartsNoSecondDownload) {
+  serveNewer();
+  server.serve("/Selenar-1.3.zip", {200, archive, "application/zip", "", CannedResponse::Kind::held});
+  const Manifest manifest{"1.3", server.url("/Selenar-1.3.zip"), std::nullopt};
+  checker->download(manifest);
+  checker->download(manifest);
+  ASSERT_EQ(alerts.shown().size(), 1u);
+  EXPECT_EQ(alerts.shown()[0], alreadyUpdating);
+  ASSERT_TRUE(testing::waitUntil([&] { return server.requestsFor("/Selenar-1.3.zip") == 1; }));
+  server.release();
+  ASSERT_TRUE(testing::waitUntil([&] { return http.completions == 1; }));
+  EXPECT_EQ(http.downloads, 1);
+  EXPECT_EQ(installer.calls.size(), 1u);
+}
+
+// A failed download ends the update too: the next check may offer it again.
+TEST_F(UpdateCheckerTest, AFailedDownloadEndsTheUpdate) {
+  serveManifest({200, manifestJSON("1.3", refusing.url("/Selenar-1.3.zip"))});
+  acceptAndWait();
+  EXPECT_FALSE(checker->updating());
+  alerts.script.answers = {"Later"};
+  runCheck(true);
+  ASSERT_EQ(alerts.shown().size(), 3u);
+  EXPECT_EQ(alerts.shown()[2].message, "Selenar 1.3 is available");
 }
 
 // --- the schedule

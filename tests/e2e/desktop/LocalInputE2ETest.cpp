@@ -14,6 +14,7 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
 
 #include "tests/e2e/desktop/DesktopSession.h"
 
@@ -217,6 +218,104 @@ TEST_F(LocalInputE2E, WithoutHomeTheAccountsHomeFolderIsUsed) {
   EXPECT_THAT(informative, HasSubstr(": " + accountHome.string())) << informative;
   expectQuitsCleanly(selenar);
 }
+
+// The private temporary folder as an unprivileged user (nobody) sees it, with XDG_RUNTIME_DIR
+// unset so that the cache candidate counts. At launch Selenar sweeps the working folders that
+// dead installs left there; it does so only in a folder no other account can change, reached
+// without following a link, and changes the mode of nothing it did not make.
+struct TemporaryLayout {
+  const char* name;
+  // Makes the folders below `cache` (nobody's XDG_CACHE_HOME) and `elsewhere`; returns the
+  // folder in which the dead install's working folder is planted.
+  std::function<fs::path(const fs::path& cache, const fs::path& elsewhere)> make;
+  bool swept;
+};
+
+void PrintTo(const TemporaryLayout& layout, std::ostream* out) { *out << layout.name; }
+
+class TemporaryFolderAsNobody : public LocalInputE2E, public ::testing::WithParamInterface<TemporaryLayout> {};
+
+constexpr uid_t nobody = 65534;
+constexpr uid_t anotherAccount = 65533;
+
+fs::path folderOf(const fs::path& folder, mode_t mode, uid_t owner = nobody) {
+  fs::create_directories(folder);
+  if (::chown(folder.c_str(), owner, owner) != 0 || ::chmod(folder.c_str(), mode) != 0) {
+    throw std::runtime_error("cannot set up " + folder.string());
+  }
+  return folder;
+}
+
+// Type, mode and owner of every item below `folder`, links not followed.
+std::map<std::string, std::string> statesBelow(const fs::path& folder) {
+  std::map<std::string, std::string> states;
+  std::error_code error;
+  for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    struct stat info {};
+    if (::lstat(entry->path().c_str(), &info) != 0) continue;
+    states[entry->path().string()] = std::to_string(info.st_mode) + " " + std::to_string(info.st_uid);
+  }
+  return states;
+}
+
+TEST_P(TemporaryFolderAsNobody, OnlyAFolderNoOneElseControlsIsSwept) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the program as another user";
+  runAsNobody();
+  const fs::path cache = folderOf(desktop.home() / "nobody-cache", 0700);
+  const fs::path elsewhere = folderOf(desktop.home() / "elsewhere", 0755);
+  const fs::path planted = folderOf(GetParam().make(cache, elsewhere) / "Selenar-update-999999999", 0700);
+  { std::ofstream(planted / "left-over") << "x"; }
+  auto before = statesBelow(cache);
+  before.merge(statesBelow(elsewhere));
+
+  QProcessEnvironment environment;
+  environment.insert("SELENAR_ALERT_SCRIPT", QString::fromStdString(alertFolder().string()));
+  environment.insert("XDG_RUNTIME_DIR", "-");
+  environment.insert("XDG_CACHE_HOME", QString::fromStdString(cache.string()));
+  auto [selenar, item] = desktop.startWithItem(desktop.makeBundle(), environment);  // the sweep comes first
+
+  auto after = statesBelow(cache);
+  after.merge(statesBelow(elsewhere));
+  if (GetParam().swept) {
+    EXPECT_FALSE(fs::exists(planted));
+    std::erase_if(before, [&](const auto& item) { return item.first.starts_with(planted.string()); });
+  }
+  // fontconfig and the like keep their own caches beside Selenar's folder.
+  std::erase_if(after, [&](const auto& item) { return !before.contains(item.first); });
+  EXPECT_EQ(after, before) << "something outside was swept, moved or re-moded";
+  expectQuitsCleanly(selenar);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, TemporaryFolderAsNobody,
+    ::testing::Values(
+        TemporaryLayout{"OwnPrivateFolder", [](const fs::path& cache, const fs::path&) {
+                          folderOf(cache / "Selenar", 0700);
+                          return folderOf(cache / "Selenar" / "tmp", 0700);
+                        },
+                        true},
+        TemporaryLayout{"ParentOfAnotherAccount", [](const fs::path& cache, const fs::path&) {
+                          folderOf(cache / "Selenar", 0755, anotherAccount);
+                          return folderOf(cache / "Selenar" / "tmp", 0700);
+                        },
+                        false},
+        TemporaryLayout{"ParentWritableByAll", [](const fs::path& cache, const fs::path&) {
+                          folderOf(cache / "Selenar", 0777, 0);
+                          return folderOf(cache / "Selenar" / "tmp", 0700);
+                        },
+                        false},
+        TemporaryLayout{"LinkedFolder", [](const fs::path& cache, const fs::path& elsewhere) {
+                          folderOf(cache / "Selenar", 0700);
+                          fs::create_directory_symlink(elsewhere, cache / "Selenar" / "tmp");
+                          return elsewhere;
+                        },
+                        false},
+        TemporaryLayout{"LinkedParent", [](const fs::path& cache, const fs::path& elsewhere) {
+                          fs::create_directory_symlink(elsewhere, cache / "Selenar");
+                          return folderOf(elsewhere / "tmp", 0700);
+                        },
+                        false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class UnreadableAutostartEntry : public LocalInputE2E, public ::testing::WithParamInterface<Obstacle> {};
 

@@ -68,6 +68,10 @@ std::string configuration(const fs::path& folder, const TestAuthority& tls, quin
          "      limit_rate_after " + std::to_string(throttledAfterBytes) + ";\n"
          "      limit_rate 1k;\n"
          "    }\n"
+         "    location /trickle/ {\n"
+         "      alias " + www + "/;\n"
+         "      limit_rate " + std::to_string(NginxServer::trickleBytesPerSecond) + ";\n"
+         "    }\n"
          "  }\n"
          "}\n";
 }

@@ -18,9 +18,12 @@ namespace selenar::e2e {
 //
 // Files below webRoot() are served at the same path. Below /throttled/ the same files are
 // served at full speed for the first `throttledAfterBytes` bytes and then at 1 KiB/s, so a
-// test can cut a transfer off in the middle by stopping the server.
+// test can cut a transfer off in the middle by stopping the server. Below /trickle/ they are
+// served at trickleBytesPerSecond from the first byte, for a download that takes its time.
 class NginxServer {
  public:
+  static constexpr qint64 trickleBytesPerSecond = 20 * 1024;
+
   NginxServer(const std::filesystem::path& folder, const TestAuthority& tls, qint64 throttledAfterBytes = 64 * 1024);
   NginxServer(const NginxServer&) = delete;
   NginxServer& operator=(const NginxServer&) = delete;

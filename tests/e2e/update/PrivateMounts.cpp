@@ -3,11 +3,13 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QProcess>
 
 #include <csignal>
+#include <string>
 
 #include "tests/support/e2e/Wait.h"
 
@@ -21,8 +23,18 @@ constexpr int setupFailed = 125;
 
 std::function<void()> privateMountsSetup(const PrivateMounts& mounts) {
   // Everything the child needs is made here, before the fork: after it, only system calls.
+  const std::string disk = mounts.smallDisk ? mounts.smallDisk->folder.string() : std::string();
+  const std::string diskOptions =
+      mounts.smallDisk ? "size=" + std::to_string(mounts.smallDisk->bytes) + ",mode=0700" : std::string();
+  const bool diskReadOnly = mounts.smallDisk && mounts.smallDisk->readOnly;
+  const std::string overlay = mounts.smallOverlay ? mounts.smallOverlay->folder.string() : std::string();
+  const std::string overlayScratch = mounts.smallOverlay ? mounts.smallOverlay->scratch.string() : std::string();
+  const std::string overlaySize = mounts.smallOverlay ? "size=" + std::to_string(mounts.smallOverlay->bytes) : std::string();
+  const std::string upper = overlayScratch + "/upper", work = overlayScratch + "/work";
+  const std::string overlayOptions = "lowerdir=" + overlay + ",upperdir=" + upper + ",workdir=" + work;
   return [trust = mounts.trustFolder.string(),
-          readOnly = mounts.readOnlyFolder ? mounts.readOnlyFolder->string() : std::string()] {
+          readOnly = mounts.readOnlyFolder ? mounts.readOnlyFolder->string() : std::string(), disk, diskOptions,
+          diskReadOnly, overlay, overlayScratch, overlaySize, upper, work, overlayOptions] {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::unshare(CLONE_NEWNS) != 0) ::_exit(setupFailed);
     // Private first, so that none of the mounts below reaches the machine's namespace.
@@ -33,6 +45,15 @@ std::function<void()> privateMountsSetup(const PrivateMounts& mounts) {
       if (::mount(nullptr, readOnly.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
         ::_exit(setupFailed);
       }
+    }
+    if (!disk.empty() &&
+        ::mount("tmpfs", disk.c_str(), "tmpfs", diskReadOnly ? MS_RDONLY : 0, diskOptions.c_str()) != 0) {
+      ::_exit(setupFailed);
+    }
+    if (!overlay.empty()) {
+      if (::mount("tmpfs", overlayScratch.c_str(), "tmpfs", 0, overlaySize.c_str()) != 0) ::_exit(setupFailed);
+      if (::mkdir(upper.c_str(), 0755) != 0 || ::mkdir(work.c_str(), 0755) != 0) ::_exit(setupFailed);
+      if (::mount("overlay", overlay.c_str(), "overlay", 0, overlayOptions.c_str()) != 0) ::_exit(setupFailed);
     }
   };
 }

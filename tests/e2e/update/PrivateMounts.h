@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -11,11 +12,26 @@ namespace selenar::e2e {
 // own that its children inherit (so the copy an update relaunches sees the same):
 // - the system's trusted-certificate folder is `trustFolder` (Qt's OpenSSL backend reads only
 //   the system folders and ignores SSL_CERT_FILE and SSL_CERT_DIR);
-// - `readOnlyFolder`, when given, is read-only for everyone, root included.
+// - `readOnlyFolder`, when given, is read-only for everyone, root included;
+// - `smallDisk`, when given, is a fresh empty tmpfs of that size (mode 0700), read-only if asked;
+// - `smallOverlay`, when given: what its folder holds stays visible, but everything written
+//   there goes to a tmpfs of that size, mounted at `scratch` (an empty folder outside it).
 // Nothing changes for the test itself or for any other process on the machine.
+struct SmallDisk {
+  std::filesystem::path folder;
+  std::uint64_t bytes = 0;
+  bool readOnly = false;
+};
+struct SmallOverlay {
+  std::filesystem::path folder;
+  std::filesystem::path scratch;
+  std::uint64_t bytes = 0;
+};
 struct PrivateMounts {
   std::filesystem::path trustFolder;
   std::optional<std::filesystem::path> readOnlyFolder;
+  std::optional<SmallDisk> smallDisk;
+  std::optional<SmallOverlay> smallOverlay;
 };
 
 inline constexpr const char* systemTrustFolder = "/etc/ssl/certs";

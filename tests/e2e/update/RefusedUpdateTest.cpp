@@ -2,7 +2,6 @@
 // bundle exactly as it was.
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 #include "tests/e2e/update/UpdateSession.h"
 
@@ -21,7 +20,18 @@ enum class Fault {
   manifestMissing,       // the server answers the manifest request with its 404 page
   untrustedServer,       // the server's certificate is not from an authority Selenar trusts
   archiveMissing,        // the server answers the download with its 404 page
+  // The private temporary folder (XDG_RUNTIME_DIR) is a small tmpfs of its own:
+  fullTemporaryDownload,  // too small for the download
+  fullTemporaryUnpack,    // the download fits, the unpacked bundle does not
+  readOnlyTemporary,      // read-only
+  fullApplications,       // ~/Applications has room for less than a second bundle
 };
+
+// Faults whose alert names the system's reason after a sentence of Selenar's own.
+bool namesTheSystemsReason(Fault fault) {
+  return fault == Fault::readOnlyApplications || fault == Fault::fullTemporaryDownload ||
+         fault == Fault::fullTemporaryUnpack || fault == Fault::readOnlyTemporary || fault == Fault::fullApplications;
+}
 
 // Faults that end the check itself, before anything is offered.
 bool endsTheCheck(Fault fault) {
@@ -34,7 +44,8 @@ struct RefusedUpdate {
   std::string archive;  // served as the update the manifest names
   Fault fault;
   QString message;
-  QString informative;  // for readOnlyApplications: filled in from the session's paths
+  QString informative;  // for faults that name the system's reason: how it starts, from the session's paths
+  QString reason{};     // the system's reason, which those must name
 };
 
 const RefusedUpdate refusedUpdates[] = {
@@ -51,7 +62,7 @@ const RefusedUpdate refusedUpdates[] = {
     {"DownloadCutOff", "server stopped halfway through the download", "Selenar-" SELENAR_UPDATE_VERSION ".zip",
      Fault::downloadCutOff, updateFailed, "Connection closed"},
     {"ReadOnlyApplications", "~/Applications is read-only", "Selenar-" SELENAR_UPDATE_VERSION ".zip",
-     Fault::readOnlyApplications, updateFailed, {}},
+     Fault::readOnlyApplications, updateFailed, {}, "Read-only file system"},
     {"ServerStopped", "the server is down when the user checks", "Selenar-" SELENAR_UPDATE_VERSION ".zip",
      Fault::serverStopped, "Could not check for updates", "Connection refused"},
     {"ManifestMissing", "the server has no manifest (its 404 page)", "Selenar-" SELENAR_UPDATE_VERSION ".zip",
@@ -61,29 +72,19 @@ const RefusedUpdate refusedUpdates[] = {
      "SSL handshake failed: The issuer certificate of a locally looked up certificate could not be found"},
     {"ArchiveMissing", "the server has no archive (its 404 page)", "Selenar-" SELENAR_UPDATE_VERSION ".zip",
      Fault::archiveMissing, updateFailed, "The update archive is not a readable zip archive."},
+    {"FullTemporaryFolderDuringDownload", "the private temporary folder fills up during the download",
+     "Selenar-" SELENAR_UPDATE_VERSION ".zip", Fault::fullTemporaryDownload, updateFailed, {}, "No space left on device"},
+    {"FullTemporaryFolderDuringUnpack", "the private temporary folder fills up while the archive is unpacked",
+     "Selenar-" SELENAR_UPDATE_VERSION ".zip", Fault::fullTemporaryUnpack, updateFailed, {}, "No space left on device"},
+    {"ReadOnlyTemporaryFolder", "the private temporary folder is read-only", "Selenar-" SELENAR_UPDATE_VERSION ".zip",
+     Fault::readOnlyTemporary, updateFailed, {}, "Read-only file system"},
+    {"FullApplications", "~/Applications fills up while the new bundle is copied there",
+     "Selenar-" SELENAR_UPDATE_VERSION ".zip", Fault::fullApplications, updateFailed, {}, "No space left on device"},
 };
 
 class RefusedUpdateTest : public ::testing::TestWithParam<RefusedUpdate> {};
 
 void PrintTo(const RefusedUpdate& refused, std::ostream* out) { *out << refused.name; }
-
-// How much of the download process `pid` has written so far: the size of the file it has open
-// in `folder`. The client streams into a file that has no name until it is complete, so this
-// looks at the open files of the process and of its children (the fetch helper downloads).
-qint64 bytesBeingWritten(qint64 pid, const fs::path& folder) {
-  qint64 largest = 0;
-  std::error_code error;
-  for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
-    std::error_code ignored;
-    if (fs::read_symlink(fd.path(), ignored).string().rfind(folder.string() + "/", 0) != 0) continue;
-    if (const auto size = fs::file_size(fd.path(), ignored); !ignored) largest = std::max(largest, static_cast<qint64>(size));
-  }
-  for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
-    std::ifstream children(task.path() / "children");
-    for (qint64 child = 0; children >> child;) largest = std::max(largest, bytesBeingWritten(child, folder));
-  }
-  return largest;
-}
 
 TEST_P(RefusedUpdateTest, LeavesTheRunningCopyAndItsBundleAsTheyWere) {
   SKIP_WITHOUT_PRIVATE_MOUNTS();
@@ -96,14 +97,40 @@ TEST_P(RefusedUpdateTest, LeavesTheRunningCopyAndItsBundleAsTheyWere) {
   if (refused.fault == Fault::manifestMissing) fs::remove(s.server->webRoot() / "selenar" / "appcast.json");
   if (refused.fault == Fault::archiveMissing) fs::remove(s.server->webRoot() / "selenar" / refused.archive);
   QString informative = refused.informative;
+  const std::string host = SELENAR_DOWNLOAD_HOST;
+  const std::string downloadAgain =
+      host.empty() ? "Download the update again once that is solved." : "Download the update from " + host + "/selenar once that is solved.";
+  const fs::path smallTemporary = fs::path(s.session.runtimeDir().toStdString()) / "small";
+  UpdateSession::StartOptions options;
+  switch (refused.fault) {
+    case Fault::fullTemporaryDownload:
+    case Fault::fullTemporaryUnpack:
+    case Fault::readOnlyTemporary: {
+      fs::create_directories(smallTemporary);
+      const bool unpack = refused.fault == Fault::fullTemporaryUnpack;
+      options.smallDisk = SmallDisk{smallTemporary, unpack ? static_cast<std::uint64_t>(archiveSize) + 256 * 1024 : 64 * 1024,
+                                    refused.fault == Fault::readOnlyTemporary};
+      options.runtimeDir = smallTemporary;
+      informative = unpack ? "The update archive could not be unpacked.\n\n("
+                           : QString::fromStdString("Could not download the update.\n\n(" + refused.reason.toStdString() + ": " +
+                                                    (smallTemporary / "Selenar-update.zip").string() + ")");
+      break;
+    }
+    case Fault::fullApplications:
+      fs::create_directories(s.scratch.filePath("applications-disk").toStdString());
+      options.smallOverlay = SmallOverlay{s.applications(), s.scratch.filePath("applications-disk").toStdString(), 256 * 1024};
+      informative = QString::fromStdString("Selenar could not update itself in " + s.applications().string() +
+                                           ": No space left on device. " + downloadAgain + "\n\n(");
+      break;
+    default:
+      break;
+  }
   if (refused.fault == Fault::readOnlyApplications) {
     // The system's own reason, not a folder this account may not write to.
     informative = QString::fromStdString("Selenar could not update itself in " + s.applications().string() +
-                                         ": Read-only file system. Download the update from " SELENAR_DOWNLOAD_HOST
-                                         "/selenar once that is solved.\n\n(");
+                                         ": Read-only file system. " + downloadAgain + "\n\n(");
   }
 
-  UpdateSession::StartOptions options;
   options.trustAuthority = refused.fault != Fault::untrustedServer;
   if (refused.fault == Fault::readOnlyApplications) options.readOnlyFolder = s.applications();
   auto a = s.start(options);
@@ -129,10 +156,10 @@ TEST_P(RefusedUpdateTest, LeavesTheRunningCopyAndItsBundleAsTheyWere) {
   const auto failure = s.alerts.waitForAlert(failureIndex, 60s);
   ASSERT_TRUE(failure) << "no failure alert; alerts: " << ::testing::PrintToString(s.alerts.alerts());
   EXPECT_EQ(failure->message, refused.message);
-  if (refused.fault == Fault::readOnlyApplications) {
+  if (namesTheSystemsReason(refused.fault)) {
     EXPECT_TRUE(failure->informative.startsWith(informative)) << failure->informative.toStdString();
     EXPECT_TRUE(failure->informative.endsWith(")")) << failure->informative.toStdString();
-    EXPECT_TRUE(failure->informative.contains("Read-only file system")) << failure->informative.toStdString();
+    EXPECT_TRUE(failure->informative.contains(refused.reason)) << failure->informative.toStdString();
   } else {
     EXPECT_EQ(failure->informative, informative);
   }
@@ -144,6 +171,7 @@ TEST_P(RefusedUpdateTest, LeavesTheRunningCopyAndItsBundleAsTheyWere) {
   EXPECT_EQ(listTree(s.installedBundle()), s.installedListing) << "the installed bundle changed";
   EXPECT_EQ(namesIn(s.applications()), std::vector<std::string>{"Selenar.app"})
       << "something was left beside the installed bundle";
+  EXPECT_FALSE(fs::exists(s.downloadedArchive())) << "a refused archive does not stay in memory";
   EXPECT_EQ(s.alerts.alerts().size(), failureIndex + 1);
   line.outcome("\"" + failure->message.toStdString() + "\": \"" +
                QString(failure->informative).replace("\n\n", " ").toStdString() + "\"; A still running, bundle unchanged");

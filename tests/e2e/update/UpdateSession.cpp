@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <iostream>
 #include <stdexcept>
 
@@ -60,6 +61,24 @@ std::vector<std::string> namesIn(const fs::path& folder) {
   for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// How much of the download process `pid` has written so far: the size of the file it has open
+// in `folder`. The client streams into a file that has no name until it is complete, so this
+// looks at the open files of the process and of its children (the fetch helper downloads).
+qint64 bytesBeingWritten(qint64 pid, const fs::path& folder) {
+  qint64 largest = 0;
+  std::error_code error;
+  for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+    std::error_code ignored;
+    if (fs::read_symlink(fd.path(), ignored).string().rfind(folder.string() + "/", 0) != 0) continue;
+    if (const auto size = fs::file_size(fd.path(), ignored); !ignored) largest = std::max(largest, static_cast<qint64>(size));
+  }
+  for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+    std::ifstream children(task.path() / "children");
+    for (qint64 child = 0; children >> child;) largest = std::max(largest, bytesBeingWritten(child, folder));
+  }
+  return largest;
 }
 
 SelenarCopy::~SelenarCopy() {
@@ -117,10 +136,12 @@ SelenarCopy UpdateSession::start(const StartOptions& options) const {
   process->setProgram(q(installedProgram()));
   QProcessEnvironment environment = session.environment();
   environment.insert("SELENAR_ALERT_SCRIPT", q(alerts.folder()));
+  if (options.runtimeDir) environment.insert("XDG_RUNTIME_DIR", q(*options.runtimeDir));
   process->setProcessEnvironment(environment);
   process->setProcessChannelMode(QProcess::ForwardedChannels);
   const fs::path trust = options.trustAuthority ? authority.trustFolder : fs::path(systemTrustFolder);
-  process->setChildProcessModifier(privateMountsSetup({trust, options.readOnlyFolder}));
+  process->setChildProcessModifier(
+      privateMountsSetup({trust, options.readOnlyFolder, options.smallDisk, options.smallOverlay}));
   process->start();
   if (!process->waitForStarted(scaledMilliseconds(std::chrono::seconds(10)))) throw std::runtime_error("cannot start " + installedProgram().string());
   return SelenarCopy(std::move(process));

@@ -28,6 +28,9 @@ namespace selenar::e2e {
 std::filesystem::path archivesFolder();
 // The names of the items in `folder`, sorted.
 std::vector<std::string> namesIn(const std::filesystem::path& folder);
+// How much of the download the process `pid` has written so far: the size of the file it (or
+// a child of it, such as the fetch helper) has open in `folder`.
+qint64 bytesBeingWritten(qint64 pid, const std::filesystem::path& folder);
 // The label of the menu command.
 inline const QString checkForUpdates = QString::fromUtf8("Check for Updates\u2026");
 
@@ -77,6 +80,9 @@ class UpdateSession {
   struct StartOptions {
     bool trustAuthority = true;  // false: only the machine's own trusted certificates
     std::optional<std::filesystem::path> readOnlyFolder;
+    std::optional<SmallDisk> smallDisk;
+    std::optional<SmallOverlay> smallOverlay;
+    std::optional<std::filesystem::path> runtimeDir;  // XDG_RUNTIME_DIR, in place of the session's
   };
   // Starts the installed program, in its own view of the trusted certificates and folders.
   SelenarCopy start(const StartOptions& options) const;
@@ -102,7 +108,7 @@ class UpdateSession {
 // certificates; otherwise does nothing.
 #define SKIP_WITHOUT_PRIVATE_MOUNTS()                                                                  \
   do {                                                                                                 \
-    if (const auto why = ::selenar::e2e::privateMountsUnavailable({::selenar::e2e::systemTrustFolder, {}})) \
+    if (const auto why = ::selenar::e2e::privateMountsUnavailable({::selenar::e2e::systemTrustFolder, {}, {}, {}})) \
       GTEST_SKIP() << *why;                                                                            \
   } while (false)
 

@@ -2,10 +2,16 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <ostream>
 
 #include "tests/support/Sandbox.h"
 #include "platform/ports/SystemError.h"
@@ -161,6 +167,76 @@ TEST_F(FileOpsTest, MoveOfAMissingSourceNamesIt) {
 }
 
 // /dev/shm is a tmpfs; the build folder is on a disk.
+// A disk that is full or read-only under the copy: a small tmpfs in a private mount namespace
+// of a child process, so that nothing changes for anyone else.
+struct Disk {
+  const char* name;
+  const char* options;  // the tmpfs mount's
+  unsigned long flags;
+  std::errc reason;
+};
+
+void PrintTo(const Disk& disk, std::ostream* out) { *out << disk.name; }
+
+class CopyOntoABadDisk : public FileOpsTest, public ::testing::WithParamInterface<Disk> {};
+
+// What copyTree threw in the child ("" when nothing), or why the child could not try.
+struct ChildOutcome {
+  bool ran = false;
+  int code = 0;
+  std::string what;
+};
+
+ChildOutcome copyInPrivateMount(const fs::path& from, const fs::path& mountPoint, const Disk& disk) {
+  int report[2];
+  if (::pipe(report) != 0) return {};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(report[0]);
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", mountPoint.c_str(), "tmpfs", disk.flags, disk.options) != 0) {
+      ::_exit(125);
+    }
+    std::string text = "0\n";
+    try {
+      FileOps::copyTree(from, mountPoint / "Selenar.app");
+    } catch (const SystemError& error) {
+      text = std::to_string(error.code().value()) + "\n" + error.what();
+    }
+    const bool written = ::write(report[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ::_exit(written ? 0 : 1);
+  }
+  ::close(report[1]);
+  std::string text;
+  char buffer[512];
+  for (ssize_t got; (got = ::read(report[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
+  ::close(report[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+  const auto newline = text.find('\n');
+  return {true, std::stoi(text.substr(0, newline)), text.substr(newline + 1)};
+}
+
+TEST_P(CopyOntoABadDisk, FailsWithTheSystemsReasonAndTheFileItNames) {
+  const fs::path bundle = scratch / "source" / "Selenar.app";
+  makeSampleBundle(bundle);
+  writeFile(bundle / "Contents" / "Linux" / "large", std::string(1 << 20, 'x'));
+  const fs::path mountPoint = scratch / "disk";
+  fs::create_directories(mountPoint);
+
+  const auto outcome = copyInPrivateMount(bundle, mountPoint, GetParam());
+  if (!outcome.ran) GTEST_SKIP() << "no private mount namespace here (needs CAP_SYS_ADMIN)";
+  const auto reason = std::make_error_code(GetParam().reason);
+  EXPECT_EQ(outcome.code, reason.value()) << outcome.what;
+  EXPECT_TRUE(outcome.what.starts_with(reason.message() + ": " + (mountPoint / "Selenar.app").string())) << outcome.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, CopyOntoABadDisk,
+                         ::testing::Values(Disk{"Full", "size=256k,mode=0755", 0, std::errc::no_space_on_device},
+                                           Disk{"ReadOnly", "mode=0755", MS_RDONLY, std::errc::read_only_file_system}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class CrossFileSystemMoveTest : public FileOpsTest {
  protected:
   void SetUp() override {

@@ -242,11 +242,14 @@ TEST_F(HttpDownloadTest, ACutOffTransferLeavesNothingBehind) {
   EXPECT_EQ(folderEntries(folder), std::vector<std::string>{"Selenar-update.zip"}) << "no temporary file left";
 }
 
-TEST_F(HttpDownloadTest, AFolderThatIsNotThereGivesNeitherFileNorError) {
+// The download cannot be stored: Selenar's sentence, with the system's reason and the file.
+TEST_F(HttpDownloadTest, AFolderThatIsNotThereIsCouldNotDownloadWithTheReason) {
   server.serve("/a.zip", {200, "new"});
-  const auto result = fetchTo(http, server.url("/a.zip"), folder / "gone" / "Selenar-update.zip");
+  const auto target = folder / "gone" / "Selenar-update.zip";
+  const auto result = fetchTo(http, server.url("/a.zip"), target);
   EXPECT_FALSE(result.file.has_value());
-  EXPECT_FALSE(result.error.has_value());
+  EXPECT_EQ(result.error, QString::fromStdString("Could not download the update.\n\n(No such file or directory: " +
+                                                 target.string() + ")"));
 }
 
 TEST_F(HttpDownloadTest, RefusedConnectionIsTheClientsError) {

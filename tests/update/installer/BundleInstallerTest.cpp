@@ -118,6 +118,15 @@ class Installation : public ::testing::Test {
   }
 
   fs::path working() const { return temporary_ / ("Selenar-update-" + std::to_string(kProcessId)); }
+
+  // env's arguments for one install of `zip` in the step probe, with `environment` set.
+  std::vector<std::string> probeCommand(const fs::path& zip, std::vector<std::string> environment, bool exchange) const {
+    for (const auto& argument : {fs::path(SELENAR_INSTALL_STEP_PROBE), installed, zip, testCodesignTool(), temporary_}) {
+      environment.push_back(argument.string());
+    }
+    if (!exchange) environment.push_back("--no-exchange");
+    return environment;
+  }
   bool installedUntouched() const { return codesign::readBundleTree(installed).entries == before_.entries; }
 
  protected:
@@ -152,8 +161,10 @@ TEST_F(InstallationInAnOddFolder, ReplacesTheBundleAcrossFileSystemsAndRelaunche
     ASSERT_NE(work.st_dev, apps.st_dev) << "the working folder should be on another file system";
   }
 
-  EXPECT_EQ(installMessage(update()), "");
+  const auto zip = update();
+  EXPECT_EQ(installMessage(zip), "");
 
+  EXPECT_FALSE(fs::exists(zip)) << "the archive is removed once installed";
   EXPECT_EQ(versionOf(installed), "2.0");
   EXPECT_TRUE(verifies(installed)) << "the copy across file systems must keep the sealed modes and links";
   EXPECT_THAT(namesIn(applications), ElementsAre("Selenar.app"));
@@ -183,8 +194,10 @@ void PrintTo(const Refusal& value, std::ostream* out) { *out << value.name; }
 class RefusedUpdate : public Installation, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(RefusedUpdate, LeavesTheInstalledBundleUntouched) {
-  EXPECT_EQ(installMessage(GetParam().archive(*this)), GetParam().message);
+  const auto zip = GetParam().archive(*this);
+  EXPECT_EQ(installMessage(zip), GetParam().message);
   EXPECT_FALSE(fs::exists(working())) << "a refused update leaves nothing behind";
+  EXPECT_FALSE(fs::exists(fs::symlink_status(zip))) << "nor the archive";
   EXPECT_TRUE(installedUntouched());
   EXPECT_THAT(namesIn(applications), ElementsAre("Selenar.app"));
   EXPECT_EQ(application.terminations, 0);
@@ -403,10 +416,12 @@ TEST_F(Installation, UnwritableFolderGivesTheMessageThatNamesIt) {
 
   const auto message = installMessage(zip);
 
+  const std::string host = SELENAR_DOWNLOAD_HOST;
   const std::string start = "Selenar could not update itself in " + applications.string() +
                             ", which this account cannot write to. Move Selenar to the Applications folder in your "
-                            "home folder \u2014 that needs no administrator password \u2014 or download the update "
-                            "from " SELENAR_DOWNLOAD_HOST "/selenar.\n\n(";
+                            "home folder \u2014 that needs no administrator password \u2014 " +
+                            (host.empty() ? "and check for updates again." : "or download the update from " + host + "/selenar.") +
+                            "\n\n(";
   EXPECT_TRUE(message.starts_with(start)) << message;
   EXPECT_TRUE(message.ends_with(")")) << message;
   EXPECT_GT(message.size(), start.size() + 1) << "the system's reason is missing";
@@ -425,7 +440,11 @@ TEST_F(Installation, AFullDiskOrReadOnlyFileSystemIsNamedAsTheSystemNamesIt) {
       return std::optional(SystemError(code.message() + ": " + to.string(), code));
     };
     const auto message = installMessage(update());
-    EXPECT_TRUE(message.starts_with("Selenar could not update itself in " + applications.string() + ": " + code.message() + "."))
+    const std::string host = SELENAR_DOWNLOAD_HOST;
+    const std::string next = host.empty() ? "Download the update again once that is solved."
+                                          : "Download the update from " + host + "/selenar once that is solved.";
+    EXPECT_TRUE(message.starts_with("Selenar could not update itself in " + applications.string() + ": " + code.message() +
+                                    ". " + next + "\n\n("))
         << message;
     EXPECT_EQ(message.find("cannot write to"), std::string::npos) << message;
     EXPECT_TRUE(installedUntouched());
@@ -532,14 +551,9 @@ class InterruptedInstall : public Installation, public ::testing::WithParamInter
 TEST_P(InterruptedInstall, LeavesACompleteBundleThatTheNextLaunchTidies) {
   sign(installed, testKey(expectedTeam()), expectedTeam());
   const auto zip = update();
-  std::vector<std::string> arguments{std::string("SELENAR_INSTALL_STOP_AT=") + GetParam().step,
-                                     SELENAR_INSTALL_STEP_PROBE,
-                                     installed.string(),
-                                     zip.string(),
-                                     testCodesignTool().string(),
-                                     temporary_.string()};
-  if (!GetParam().exchange) arguments.push_back("--no-exchange");
-  const auto result = runProcess("/usr/bin/env", arguments, ChildStream::discard, ChildStream::capture);
+  const auto result = runProcess("/usr/bin/env",
+                                 probeCommand(zip, {std::string("SELENAR_INSTALL_STOP_AT=") + GetParam().step}, GetParam().exchange),
+                                 ChildStream::discard, ChildStream::capture);
   ASSERT_FALSE(result.exited) << "the install did not reach its step: " << result.error;
   ASSERT_EQ(result.status, SIGKILL);
 
@@ -568,6 +582,98 @@ INSTANTIATE_TEST_SUITE_P(Installation, InterruptedInstall,
                            return name + (info.param.exchange ? "" : "WithRenames");
                          });
 
+// Every rename, removal and creation an install makes, one at a time, in a probe process that
+// is killed just before that call or has that one call fail (EIO): the installed path holds a
+// complete bundle that verifies and starts; a reported success is the new version and a
+// reported failure the old one; and after the next launch's repair nothing is left beside it
+// and only a finished install's working folder stays.
+struct Sweep {
+  const char* name;
+  bool exchange;  // false: the file system cannot exchange, and two renames are used
+  bool kill;      // false: the call fails instead
+};
+void PrintTo(const Sweep& value, std::ostream* out) { *out << value.name; }
+
+class FileCallSweep : public Installation, public ::testing::WithParamInterface<Sweep> {
+ protected:
+  ProcessResult runProbe(const fs::path& zip, long long stopAt, const fs::path& countFile) {
+    const auto arguments = probeCommand(zip,
+                                        {"LD_PRELOAD=" SELENAR_FILE_CALL_SHIM, "ASAN_OPTIONS=verify_asan_link_order=0",
+                                         "SELENAR_SWEEP_AT=" + std::to_string(stopAt),
+                                         std::string("SELENAR_SWEEP_ACTION=") + (GetParam().kill ? "kill" : "fail"),
+                                         "SELENAR_SWEEP_COUNT_FILE=" + countFile.string()},
+                                        GetParam().exchange);
+    // Not captured: the relaunch shell of a finished install would hold the pipe for its half second.
+    return runProcess("/usr/bin/env", arguments, ChildStream::discard, ChildStream::discard);
+  }
+
+  // The folders as they were before the install: the old bundle installed, the archive there.
+  void restore(const fs::path& pristine, const fs::path& zip, const fs::path& keptZip) {
+    for (const auto& entry : fs::directory_iterator(applications)) fs::remove_all(entry.path());
+    for (const auto& entry : fs::directory_iterator(temporary_)) fs::remove_all(entry.path());
+    ASSERT_TRUE(runProcess("/bin/cp", {"-a", pristine.string(), installed.string()}, ChildStream::discard,
+                           ChildStream::discard)
+                    .succeeded());
+    fs::copy_file(keptZip, zip, fs::copy_options::overwrite_existing);
+  }
+};
+
+TEST_P(FileCallSweep, EveryCallLeavesAnInstalledBundleAndTheNextLaunchTidies) {
+  sign(installed, testKey(expectedTeam()), expectedTeam());
+  const fs::path pristine = scratch_ / "pristine" / "Selenar.app";
+  fs::create_directories(pristine.parent_path());
+  ASSERT_TRUE(runProcess("/bin/cp", {"-a", installed.string(), pristine.string()}, ChildStream::discard, ChildStream::discard)
+                  .succeeded());
+  const fs::path zip = update();
+  const fs::path keptZip = scratch_ / "kept.zip";
+  fs::copy_file(zip, keptZip);
+  const fs::path countFile = scratch_ / "calls";
+
+  const auto whole = runProbe(zip, 0, countFile);
+  ASSERT_TRUE(whole.succeeded()) << "status " << whole.status;
+  const long long calls = std::stoll(readFile(countFile));
+  ASSERT_GT(calls, 10) << "the probe did not count the install's calls";
+  ASSERT_EQ(versionOf(installed), "2.0");
+
+  for (long long call = 1; call <= calls; ++call) {
+    SCOPED_TRACE("call " + std::to_string(call) + " of " + std::to_string(calls));
+    restore(pristine, zip, keptZip);
+    const auto result = runProbe(zip, call, countFile);
+    std::optional<std::string> reported;  // the version the probe's outcome promises
+    if (GetParam().kill) {
+      ASSERT_FALSE(result.exited) << "not killed at that call: status " << result.status;
+      ASSERT_EQ(result.status, SIGKILL);
+    } else {
+      ASSERT_TRUE(result.exited) << "the probe died";
+      reported = result.status == 0 ? "2.0" : "1.0";
+    }
+
+    repairInterruptedInstall(files, processes, installed, [](const fs::path& bundle) { return verifies(bundle); },
+                             ::getpid());
+    removeStaleWorkingFolders(files, processes, temporary_, ::getpid());
+
+    ASSERT_TRUE(codesign::isRealDirectory(installed)) << "nothing installed";
+    EXPECT_TRUE(verifies(installed));
+    EXPECT_EQ(::access((installed / "Contents" / "Linux" / "Selenar").c_str(), X_OK), 0) << "the installed copy cannot start";
+    if (reported) {
+      EXPECT_EQ(versionOf(installed), *reported) << "the probe's status: " << result.status;
+    } else {
+      EXPECT_THAT(versionOf(installed), ::testing::AnyOf(std::optional<std::string>("1.0"), std::optional<std::string>("2.0")));
+    }
+    EXPECT_THAT(namesIn(applications), ElementsAre("Selenar.app"));
+    for (const auto& entry : fs::directory_iterator(temporary_)) {
+      EXPECT_THAT(namesIn(entry.path()), ElementsAre("Selenar-old.app")) << entry.path();
+    }
+    if (::testing::Test::HasFailure()) break;  // one call's story is enough
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Installation, FileCallSweep,
+                         ::testing::Values(Sweep{"KilledAtEachCall", true, true}, Sweep{"EachCallFailing", true, false},
+                                           Sweep{"KilledAtEachCallWithRenames", false, true},
+                                           Sweep{"EachCallFailingWithRenames", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The hidden copies of a crashed install, with the installed path itself missing.
 TEST_F(Installation, LaunchPutsBackAVerifiedHiddenCopyAndRemovesTheRest) {
   const auto hidden = [&](const char* purpose, const char* processId) {
@@ -578,12 +684,22 @@ TEST_F(Installation, LaunchPutsBackAVerifiedHiddenCopyAndRemovesTheRest) {
   fs::rename(installed, hidden("outgoing", "999999999"));
   fs::create_directories(hidden("incoming", "999999999") / "Contents");  // a half-made copy
   writeFile(hidden("partial", "999999998"), "x");
-  fs::create_directories(applications / ".Selenar.app.incoming-notanumber");  // not one of ours
+  // Hidden names of hidden names, as a move across file systems makes them.
+  fs::create_directories(applications / "..Selenar.app.incoming-999999999.moving-999999999" / "Contents");
+  fs::create_directories(applications / "..Selenar.app.outgoing-999999999.partial-999999999");
+  fs::create_directories(applications / "...Selenar.app.incoming-999999999.moving-999999999.partial-999999999");
+  // Not ours: another purpose, another bundle, no process id.
+  const std::vector<std::string> foreign{".Selenar.app.incoming-notanumber", "..Selenar.app.incoming-999999999.backup-1",
+                                         ".Other.app.incoming-999999999", "..Other.app.incoming-1.moving-1",
+                                         ".Selenar.app.incoming-", "Selenar.app.incoming-999999999"};
+  for (const auto& name : foreign) fs::create_directories(applications / name);
 
   repairInterruptedInstall(files, processes, installed, [](const fs::path& bundle) { return verifies(bundle); }, ::getpid());
 
   EXPECT_TRUE(installedUntouched());
-  EXPECT_THAT(namesIn(applications), ElementsAre(".Selenar.app.incoming-notanumber", "Selenar.app"));
+  std::set<std::string> expected(foreign.begin(), foreign.end());
+  expected.insert("Selenar.app");
+  EXPECT_EQ(namesIn(applications), expected);
 }
 
 TEST_F(Installation, LaunchLeavesTheCopiesOfAnInstallStillRunning) {

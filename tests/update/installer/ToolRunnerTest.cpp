@@ -87,6 +87,43 @@ INSTANTIATE_TEST_SUITE_P(ToolRunner, UnsuccessfulTool,
                                            Unsuccessful{"KilledBySigterm", "kill -TERM $$"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The unpacking tool's own first line of complaint follows the sentence: it carries the
+// system's reason for a full or read-only folder.
+struct Complaint {
+  const char* name;
+  std::string script;
+  std::string message;
+};
+
+void PrintTo(const Complaint& value, std::ostream* out) { *out << value.name; }
+
+class ComplainingTool : public ::testing::TestWithParam<Complaint> {};
+
+TEST_P(ComplainingTool, GivesTheSentenceAndTheFirstLineOfWhy) {
+  try {
+    runSayingWhy(processes, kShell, {"-c", GetParam().script}, kFailure);
+    FAIL() << "the tool's failure was not reported";
+  } catch (const UpdateError& error) {
+    EXPECT_EQ(error.message, GetParam().message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ToolRunner, ComplainingTool,
+    ::testing::Values(
+        Complaint{"FirstLineOnly",
+                  "echo 'Selenar.app/Contents/big: Write failed: No space left on device' >&2;"
+                  "echo 'bsdtar: Error exit delayed from previous errors.' >&2; exit 1",
+                  kFailure + "\n\n(Selenar.app/Contents/big: Write failed: No space left on device)"},
+        Complaint{"Silent", "exit 1", kFailure},
+        Complaint{"LongLineIsCut", "printf '%0500d\\n' 0 >&2; exit 1", kFailure + "\n\n(" + std::string(400, '0') + "\u2026)"},
+        Complaint{"KilledAfterComplaining", "echo 'stopped' >&2; kill -KILL $$", kFailure + "\n\n(stopped)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ToolRunner, ComplaintWithStatusZeroIsSuccess) {
+  runSayingWhy(processes, kShell, {"-c", "echo 'warning: something' >&2; exit 0"}, kFailure);
+}
+
 TEST(ToolRunner, OutputWithStatusZeroIsSuccessAndReachesNowhere) {
   ScratchFolder scratch;
   OwnStreamsToFile streams(scratch / "own-streams.txt");
