@@ -152,8 +152,8 @@ int printOrJson(const CommandLineOptions& options, const Clock& clock, const Boo
   return exitOk;
 }
 
-// "Selenar <version> (<build>)": the bundle's own when the program runs from one, else the
-// version this program was built as.
+// "Selenar <version> (<build>)" and the licence: the bundle's own version when the program runs
+// from one, else the version this program was built as.
 int printVersion(const std::optional<BundleInfo>& bundle) {
   std::string version = SELENAR_VERSION;
   std::string build = SELENAR_VERSION;
@@ -161,7 +161,7 @@ int printVersion(const std::optional<BundleInfo>& bundle) {
     if (bundle->shortVersion) version = *bundle->shortVersion;
     build = bundle->version.value_or(version);
   }
-  return writeOut("Selenar " + version + " (" + build + ")\n") ? exitOk : exitFailure;
+  return writeOut("Selenar " + version + " (" + build + ")\nMIT License\n") ? exitOk : exitFailure;
 }
 
 }  // namespace

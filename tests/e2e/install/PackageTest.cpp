@@ -48,6 +48,29 @@ TEST(Package, LintianReportsNoErrorAndNoWarning) {
   }
 }
 
+// The package grants what LICENSE grants: its copyright file holds the licence's whole text and
+// the AppStream metainfo names it.
+TEST(Package, CopyrightAndMetainfoSayMit) {
+  QTemporaryDir unpacked;
+  const auto extract = runTool("dpkg-deb", {"-x", SELENAR_DEB, unpacked.path()});
+  ASSERT_EQ(extract.status, 0) << extract.output.toStdString();
+  const auto read = [](const QString& file) {
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? QString::fromUtf8(in.readAll()) : QString();
+  };
+  const QString copyright = read(unpacked.path() + "/usr/share/doc/selenar/copyright");
+  EXPECT_TRUE(copyright.contains("\nLicense: MIT\n")) << copyright.toStdString();
+  QString licence = read(SELENAR_SOURCE_DIR "/LICENSE");
+  licence = licence.mid(licence.indexOf("Permission is hereby granted"));
+  ASSERT_FALSE(licence.isEmpty());
+  // The copyright format's paragraph: each line indented by a space, an empty one written " .".
+  QString paragraph;
+  for (const auto& line : licence.trimmed().split('\n')) paragraph += line.isEmpty() ? " .\n" : " " + line + "\n";
+  EXPECT_TRUE(copyright.endsWith(paragraph)) << copyright.toStdString();
+  const QString metainfo = read(unpacked.path() + "/usr/share/metainfo/org.selenar.Selenar.metainfo.xml");
+  EXPECT_TRUE(metainfo.contains("<project_license>MIT</project_license>")) << metainfo.toStdString();
+}
+
 class InstalledPackage : public ::testing::Test {
  protected:
   void SetUp() override {
