@@ -71,6 +71,42 @@ TEST(Package, CopyrightAndMetainfoSayMit) {
   EXPECT_TRUE(metainfo.contains("<project_license>MIT</project_license>")) << metainfo.toStdString();
 }
 
+// scripts/make-deb as a new contributor runs it: a HOME without a git identity. The maintainer is
+// the project's setting unless --maintainer names another; a malformed one is refused.
+TEST(Package, MakeDebNeedsNoGitIdentity) {
+  QTemporaryDir home;
+  const auto makeDeb = [&](const QStringList& extra) {
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    environment.insert("GIT_CONFIG_NOSYSTEM", "1");
+    environment.insert("GIT_CONFIG_GLOBAL", "/dev/null");
+    for (const char* name : {"GIT_AUTHOR_NAME", "GIT_AUTHOR_EMAIL", "GIT_COMMITTER_NAME", "GIT_COMMITTER_EMAIL", "EMAIL"}) {
+      environment.remove(name);
+    }
+    tool.setProcessEnvironment(environment);
+    tool.start(SELENAR_SOURCE_DIR "/scripts/make-deb",
+               QStringList{"--no-build", "--build-dir", SELENAR_BUILD_DIR, "--out", home.path() + "/out"} + extra);
+    const bool finished = tool.waitForFinished(scaledMilliseconds(std::chrono::seconds(100)));
+    return Result{finished && tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
+                  QString::fromUtf8(tool.readAll())};
+  };
+
+  const auto made = makeDeb({});
+  ASSERT_EQ(made.status, 0) << made.output.toStdString();
+  const auto field = runTool("dpkg-deb", {"--field", made.output.trimmed().split('\n').last(), "Maintainer"});
+  EXPECT_EQ(field.output.trimmed(), "The Selenar developers <developers@selenar.org>");
+  const auto overridden = runTool("dpkg-deb", {"--field", SELENAR_DEB, "Maintainer"});
+  EXPECT_EQ(overridden.output.trimmed(), "Selenar Test Builds <builds@selenar.test>") << "as the build passed it";
+
+  for (const char* malformed : {"Nobody", "Name <a@b>\nDepends: x", "<a@b>"}) {
+    const auto refused = makeDeb({"--maintainer", malformed});
+    EXPECT_EQ(refused.status, 2) << malformed;
+    EXPECT_TRUE(refused.output.contains("is not \"Name <address>\"")) << refused.output.toStdString();
+  }
+}
+
 class InstalledPackage : public ::testing::Test {
  protected:
   void SetUp() override {
