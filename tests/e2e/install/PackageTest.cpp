@@ -48,6 +48,14 @@ TEST(Package, LintianReportsNoErrorAndNoWarning) {
   }
 }
 
+// The programs carry the distribution's hardening (checked string functions, read-only relocations
+// bound at start), which lintian reports only with --pedantic.
+TEST(Package, LintianFindsEveryProgramHardened) {
+  const auto lintian = runTool("lintian", {"--pedantic", "--display-info", SELENAR_DEB});
+  ASSERT_NE(lintian.status, -1) << lintian.output.toStdString();
+  EXPECT_FALSE(lintian.output.contains("hardening-")) << lintian.output.toStdString();
+}
+
 // The package grants what LICENSE grants: its copyright file holds the licence's whole text and
 // the AppStream metainfo names it.
 TEST(Package, CopyrightAndMetainfoSayMit) {
