@@ -60,8 +60,8 @@ struct AppServices {
   // Ends every other running copy of this bundle, before the relocation offers, so that one copy
   // is left to move or to run; nothing to do when absent.
   std::function<void()> endOtherCopies;
-  // Brings the application menu's entry up to date once the launch has stayed in this copy;
-  // nothing to do when absent.
+  // Brings the application menu's entry and the commands on PATH up to date once the launch has
+  // stayed in this copy; nothing to do when absent.
   std::function<void()> keepApplicationMenuEntry = nullptr;
   // Waking from sleep, sets of the system clock and changes of the time zone, watched from the
   // end of the launch on, each of which refreshes; none when absent.

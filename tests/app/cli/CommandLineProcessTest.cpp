@@ -103,7 +103,7 @@ TEST_F(SelenarProcess, WithoutADisplayTheStatusItemExitsOneWithOneLine) {
     const Finished r = run({}, environment);
     EXPECT_EQ(r.exitCode, 1) << "exit status -1 means a signal ended it";
     EXPECT_THAT(r.err, StartsWith("Selenar: "));
-    EXPECT_THAT(r.err, HasSubstr("Selenar --print"));
+    EXPECT_THAT(r.err, HasSubstr(std::string("; ") + SELENAR_EXECUTABLE + " --print shows")) << "the program as started";
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "exactly one line: " << r.err;
     EXPECT_EQ(r.out, "");
   }

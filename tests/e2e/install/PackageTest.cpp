@@ -179,9 +179,16 @@ TEST_F(InstalledPackage, InstallsRunsFromUsrAndPurgesWithoutATrace) {
     AppOptions options;
     options.arguments = inPackageView("/usr/bin/selenar");
     options.extraEnvironment.insert("SELENAR_ALERT_SCRIPT", answers);
+    // Links of a copy in ~/Applications that was deleted would come before /usr/bin on PATH.
+    const QString bin = session.home() + "/.local/bin";
+    ASSERT_TRUE(QDir().mkpath(bin));
+    const QString gone = session.home() + "/Applications/Selenar.app/Contents/Linux/";
+    ASSERT_TRUE(QFile::link(gone + "Selenar", bin + "/selenar") && QFile::link(gone + "selenar-cli", bin + "/selenar-cli"));
     AppProcess app(session, "/usr/bin/unshare", options);
     const auto registered = host.waitForItem(20s);
     ASSERT_TRUE(registered) << "the packaged copy registers its item";
+    EXPECT_TRUE(waitUntil([&] { return QDir(bin).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot); }))
+        << "the stale links are gone, /usr/bin serves";
     EXPECT_EQ(QFileInfo(QStringLiteral("/proc/%1/exe").arg(app.pid())).symLinkTarget(),
               "/usr/lib/selenar/Selenar.app/Contents/Linux/Selenar");
 
