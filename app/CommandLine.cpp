@@ -175,9 +175,9 @@ std::string commandLineUsage() {
     line.resize(17, ' ');
     return line + translateUtf8("CommandLine", description) + "\n";
   };
-  return usage + " Selenar [--print | --json] [--at TIME]\n" + indent +
-         "Selenar --icon FILE.png [--size PX] [--dark | --light] [--halo] [--south] [--at TIME]\n" + indent +
-         "Selenar --help | --version\n"
+  return usage + " selenar [--print | --json] [--at TIME]\n" + indent +
+         "selenar --icon FILE.png [--size PX] [--dark | --light] [--halo] [--south] [--at TIME]\n" + indent +
+         "selenar --help | --version\n"
          "\n" +
          translateUtf8("CommandLine", "Without arguments Selenar shows the Moon in the status area.") + "\n\n" +
          option("--print", QT_TRANSLATE_NOOP("CommandLine", "write the menu's information lines, one per line")) +

@@ -197,14 +197,14 @@ TEST_F(SelenarProcess, BadArgumentsExit2WithTheMessageThenTheUsage) {
     EXPECT_EQ(r.exitCode, 2) << c.message;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.firstErrLine(), c.message);
-    EXPECT_THAT(r.err.substr(r.err.find('\n') + 1), StartsWith("Usage: Selenar"));
+    EXPECT_THAT(r.err.substr(r.err.find('\n') + 1), StartsWith("Usage: selenar"));
   }
 }
 
 TEST_F(SelenarProcess, HelpPrintsTheUsageAndExits0) {
   const Finished r = run({"--help"});
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_THAT(r.out, StartsWith("Usage: Selenar"));
+  EXPECT_THAT(r.out, StartsWith("Usage: selenar"));
   EXPECT_THAT(r.out, HasSubstr("--icon FILE.png [--size PX] [--dark | --light] [--halo] [--south] [--at TIME]"));
   EXPECT_EQ(r.err, "");
 }
