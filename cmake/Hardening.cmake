@@ -5,7 +5,7 @@
 option(SELENAR_HARDENING "Build Release programs with the distribution's hardening" ON)
 if(SELENAR_HARDENING AND CMAKE_BUILD_TYPE STREQUAL "Release")
   add_compile_definitions(_FORTIFY_SOURCE=2)
-  add_compile_options(-fstack-protector-strong -fstack-clash-protection -Wformat -Werror=format-security)
+  add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
   set(CMAKE_POSITION_INDEPENDENT_CODE ON)
   include(CheckPIESupported)
   check_pie_supported()
