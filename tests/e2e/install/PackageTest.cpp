@@ -51,6 +51,9 @@ TEST(Package, LintianReportsNoErrorAndNoWarning) {
 // The programs carry the distribution's hardening (checked string functions, read-only relocations
 // bound at start), which lintian reports only with --pedantic.
 TEST(Package, LintianFindsEveryProgramHardened) {
+#ifndef SELENAR_HARDENED
+  GTEST_SKIP() << "only Release builds are hardened; _FORTIFY_SOURCE would hide faults from the sanitizers";
+#endif
   const auto lintian = runTool("lintian", {"--pedantic", "--display-info", SELENAR_DEB});
   ASSERT_NE(lintian.status, -1) << lintian.output.toStdString();
   EXPECT_FALSE(lintian.output.contains("hardening-")) << lintian.output.toStdString();
