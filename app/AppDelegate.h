@@ -59,13 +59,14 @@ struct AppServices {
   std::function<std::unique_ptr<StatusItem>()> makeStatusItem;
   // Records that Launch at Login could not be changed, with the failure's description.
   std::function<void(std::string_view reason)> logLaunchAtLoginFailure;
-  // Ends every other running copy of this bundle (launch step 2); nothing to do when absent.
+  // Ends every other running copy of this bundle, before the relocation offers, so that one copy
+  // is left to move or to run; nothing to do when absent.
   std::function<void()> endOtherCopies;
-  // Brings the application menu's entry up to date once the launch has stayed in this copy;
-  // nothing to do when absent.
+  // Brings the application menu's entry and the commands on PATH up to date once the launch has
+  // stayed in this copy; nothing to do when absent.
   std::function<void()> keepApplicationMenuEntry = nullptr;
-  // Waking from sleep, sets of the system clock and changes of the time zone, each of which
-  // refreshes (steps 10 and 11); none when absent.
+  // Waking from sleep, sets of the system clock and changes of the time zone, watched from the
+  // end of the launch on, each of which refreshes; none when absent.
   SystemEvents* systemEvents = nullptr;
   // The periodic refresh.
   Timers& timers;

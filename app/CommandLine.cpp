@@ -152,8 +152,8 @@ int printOrJson(const CommandLineOptions& options, const Clock& clock, const Boo
   return exitOk;
 }
 
-// "Selenar <version> (<build>)": the bundle's own when the program runs from one, else the
-// version this program was built as.
+// "Selenar <version> (<build>)" and the licence: the bundle's own version when the program runs
+// from one, else the version this program was built as.
 int printVersion(const std::optional<BundleInfo>& bundle) {
   std::string version = SELENAR_VERSION;
   std::string build = SELENAR_VERSION;
@@ -161,7 +161,7 @@ int printVersion(const std::optional<BundleInfo>& bundle) {
     if (bundle->shortVersion) version = *bundle->shortVersion;
     build = bundle->version.value_or(version);
   }
-  return writeOut("Selenar " + version + " (" + build + ")\n") ? exitOk : exitFailure;
+  return writeOut("Selenar " + version + " (" + build + ")\nMIT License\n") ? exitOk : exitFailure;
 }
 
 }  // namespace
@@ -175,9 +175,9 @@ std::string commandLineUsage() {
     line.resize(17, ' ');
     return line + translateUtf8("CommandLine", description) + "\n";
   };
-  return usage + " Selenar [--print | --json] [--at TIME]\n" + indent +
-         "Selenar --icon FILE.png [--size PX] [--dark | --light] [--halo] [--south] [--at TIME]\n" + indent +
-         "Selenar --help | --version\n"
+  return usage + " selenar [--print | --json] [--at TIME]\n" + indent +
+         "selenar --icon FILE.png [--size PX] [--dark | --light] [--halo] [--south] [--at TIME]\n" + indent +
+         "selenar --help | --version\n"
          "\n" +
          translateUtf8("CommandLine", "Without arguments Selenar shows the Moon in the status area.") + "\n\n" +
          option("--print", QT_TRANSLATE_NOOP("CommandLine", "write the menu's information lines, one per line")) +

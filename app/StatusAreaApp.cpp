@@ -18,9 +18,11 @@
 #include "platform/dialogs/DialogAlerts.h"
 #include "platform/dialogs/ScriptFileAlerts.h"
 #include "install/ApplicationMenu.h"
+#include "install/CommandsOnPath.h"
 #include "platform/look/DesktopLookWatch.h"
 #include "platform/tray/Appearance.h"
 #include "platform/session/ApplicationMenuEntry.h"
+#include "platform/files/UserCommandLinks.h"
 #include "platform/session/DesktopNotifications.h"
 #include "platform/files/Bundle.h"
 #include "platform/files/HomeFolder.h"
@@ -191,6 +193,11 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
                                              std::fprintf(stderr, "Selenar: could not update the application menu entry: %.*s\n",
                                                           static_cast<int>(reason.size()), reason.data());
                                            });
+                CommandsOnPath::keepLinks(environment, packaged, UserCommandLinks(UserCommandLinks::defaultFolder(home)),
+                                          [](std::string_view reason) {
+                                            std::fprintf(stderr, "Selenar: could not update the commands in ~/.local/bin: %.*s\n",
+                                                         static_cast<int>(reason.size()), reason.data());
+                                          });
               },
           .systemEvents = &systemEvents,
           .timers = timers,

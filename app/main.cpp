@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     return *status;
   }
 
-  const selenar::DisplayChoice display = selenar::chooseDisplay(selenar::probeGraphicalSession());
+  const selenar::DisplayChoice display = selenar::chooseDisplay(selenar::probeGraphicalSession(), argc > 0 ? argv[0] : "selenar");
   if (display.failure) {
     std::fprintf(stderr, "%s\n", display.failure->c_str());
     return 1;

@@ -13,7 +13,17 @@ namespace selenar {
 
 namespace {
 
-const std::string suggestion = "; Selenar --print shows the Moon's phase without one.";
+// The command as a shell reads it back: as it is when made only of characters that the shell
+// takes literally, else in single quotes.
+std::string shellWord(std::string_view command) {
+  if (!command.empty() && command.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_./+:@,%-") ==
+                              std::string_view::npos) {
+    return std::string(command);
+  }
+  std::string word = "'";
+  for (const char c : command) word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return word + "'";
+}
 
 std::string variable(const char* name) {
   const char* value = std::getenv(name);
@@ -56,7 +66,9 @@ std::string named(const std::string& value, const char* variableName) {
 
 }  // namespace
 
-DisplayChoice chooseDisplay(const GraphicalSession& session) {
+DisplayChoice chooseDisplay(const GraphicalSession& session, std::string_view command) {
+  // The program as it was started exists in this install, whichever it is.
+  const std::string suggestion = "; " + shellWord(command) + " --print shows the Moon's phase without one.";
   const bool wantsX11 = session.qpaPlatform.rfind("xcb", 0) == 0;
   const bool wantsWayland = session.qpaPlatform.rfind("wayland", 0) == 0;
   // Offscreen, VNC and the like need no display.

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace selenar {
 
@@ -23,7 +24,8 @@ struct DisplayChoice {
   std::optional<std::string> failure;
 };
 
-DisplayChoice chooseDisplay(const GraphicalSession& session);
+// `command` is the program as it was started (argv[0]), which the failure suggests with --print.
+DisplayChoice chooseDisplay(const GraphicalSession& session, std::string_view command = "selenar");
 
 // This process's session: the variables, and whether each named display accepts a connection.
 GraphicalSession probeGraphicalSession();

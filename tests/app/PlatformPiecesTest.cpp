@@ -170,9 +170,29 @@ TEST(GraphicalSessionTest, ChoosesAWorkingDisplayOrNamesWhatIsMissing) {
     ASSERT_EQ(choice.failure.has_value(), c.failureMentions.has_value());
     if (choice.failure) {
       EXPECT_NE(choice.failure->find(*c.failureMentions), std::string::npos) << *choice.failure;
-      EXPECT_NE(choice.failure->find("Selenar --print"), std::string::npos) << "suggests the command-line view";
+      EXPECT_NE(choice.failure->find("; selenar --print shows"), std::string::npos) << "suggests the command-line view";
       EXPECT_EQ(choice.failure->find('\n'), std::string::npos) << "one line";
     }
+  }
+}
+
+// The suggestion names the program as it was started, as a shell would take it back.
+TEST(GraphicalSessionTest, TheSuggestionNamesTheProgramAsStarted) {
+  const GraphicalSession none{"", "", "", false, false};
+  struct Case {
+    const char* command;
+    const char* suggested;
+  };
+  for (const auto& c : {Case{"selenar", "; selenar --print shows"},
+                        Case{"/usr/bin/selenar", "; /usr/bin/selenar --print shows"},
+                        Case{"./Selenar.app/Contents/Linux/Selenar", "; ./Selenar.app/Contents/Linux/Selenar --print"},
+                        Case{"/home/u/My Apps/Selenar.app/Contents/Linux/Selenar",
+                             "; '/home/u/My Apps/Selenar.app/Contents/Linux/Selenar' --print"},
+                        Case{"/tmp/it's/Selenar", "; '/tmp/it'\\''s/Selenar' --print"},
+                        Case{"/tmp/$(x)/Selenar", "; '/tmp/$(x)/Selenar' --print"}}) {
+    const auto failure = chooseDisplay(none, c.command).failure;
+    ASSERT_TRUE(failure);
+    EXPECT_NE(failure->find(c.suggested), std::string::npos) << *failure;
   }
 }
 

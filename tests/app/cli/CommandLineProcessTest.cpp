@@ -103,7 +103,7 @@ TEST_F(SelenarProcess, WithoutADisplayTheStatusItemExitsOneWithOneLine) {
     const Finished r = run({}, environment);
     EXPECT_EQ(r.exitCode, 1) << "exit status -1 means a signal ended it";
     EXPECT_THAT(r.err, StartsWith("Selenar: "));
-    EXPECT_THAT(r.err, HasSubstr("Selenar --print"));
+    EXPECT_THAT(r.err, HasSubstr(std::string("; ") + SELENAR_EXECUTABLE + " --print shows")) << "the program as started";
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "exactly one line: " << r.err;
     EXPECT_EQ(r.out, "");
   }
@@ -197,14 +197,14 @@ TEST_F(SelenarProcess, BadArgumentsExit2WithTheMessageThenTheUsage) {
     EXPECT_EQ(r.exitCode, 2) << c.message;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.firstErrLine(), c.message);
-    EXPECT_THAT(r.err.substr(r.err.find('\n') + 1), StartsWith("Usage: Selenar"));
+    EXPECT_THAT(r.err.substr(r.err.find('\n') + 1), StartsWith("Usage: selenar"));
   }
 }
 
 TEST_F(SelenarProcess, HelpPrintsTheUsageAndExits0) {
   const Finished r = run({"--help"});
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_THAT(r.out, StartsWith("Usage: Selenar"));
+  EXPECT_THAT(r.out, StartsWith("Usage: selenar"));
   EXPECT_THAT(r.out, HasSubstr("--icon FILE.png [--size PX] [--dark | --light] [--halo] [--south] [--at TIME]"));
   EXPECT_EQ(r.err, "");
 }

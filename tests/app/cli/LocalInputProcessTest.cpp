@@ -299,10 +299,10 @@ TEST_F(LocalInput, IconTargetsOfEveryKind) {
   EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 
-TEST_F(LocalInput, VersionNamesTheVersionAndTheBuild) {
+TEST_F(LocalInput, VersionNamesTheVersionTheBuildAndTheLicence) {
   const Finished r = run({"--version"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(r.out.toStdString(), std::string("Selenar ") + SELENAR_VERSION + " (" + SELENAR_VERSION + ")\n");
+  EXPECT_EQ(r.out.toStdString(), std::string("Selenar ") + SELENAR_VERSION + " (" + SELENAR_VERSION + ")\nMIT License\n");
 }
 
 TEST_F(LocalInput, ADateThatDoesNotExistIsNamedAsSuch) {

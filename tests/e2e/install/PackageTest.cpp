@@ -55,6 +55,76 @@ TEST(Package, SuggestsTheExtensionThatGivesGnomeShellAStatusArea) {
   EXPECT_EQ(suggests.output.trimmed(), "gnome-shell-extension-appindicator");
 }
 
+// The programs carry the distribution's hardening (checked string functions, read-only relocations
+// bound at start), which lintian reports only with --pedantic.
+TEST(Package, LintianFindsEveryProgramHardened) {
+#ifndef SELENAR_HARDENED
+  GTEST_SKIP() << "only Release builds are hardened; _FORTIFY_SOURCE would hide faults from the sanitizers";
+#endif
+  const auto lintian = runTool("lintian", {"--pedantic", "--display-info", SELENAR_DEB});
+  ASSERT_NE(lintian.status, -1) << lintian.output.toStdString();
+  EXPECT_FALSE(lintian.output.contains("hardening-")) << lintian.output.toStdString();
+}
+
+// The package grants what LICENSE grants: its copyright file holds the licence's whole text and
+// the AppStream metainfo names it.
+TEST(Package, CopyrightAndMetainfoSayMit) {
+  QTemporaryDir unpacked;
+  const auto extract = runTool("dpkg-deb", {"-x", SELENAR_DEB, unpacked.path()});
+  ASSERT_EQ(extract.status, 0) << extract.output.toStdString();
+  const auto read = [](const QString& file) {
+    QFile in(file);
+    return in.open(QIODevice::ReadOnly) ? QString::fromUtf8(in.readAll()) : QString();
+  };
+  const QString copyright = read(unpacked.path() + "/usr/share/doc/selenar/copyright");
+  EXPECT_TRUE(copyright.contains("\nLicense: MIT\n")) << copyright.toStdString();
+  QString licence = read(SELENAR_SOURCE_DIR "/LICENSE");
+  licence = licence.mid(licence.indexOf("Permission is hereby granted"));
+  ASSERT_FALSE(licence.isEmpty());
+  // The copyright format's paragraph: each line indented by a space, an empty one written " .".
+  QString paragraph;
+  for (const auto& line : licence.trimmed().split('\n')) paragraph += line.isEmpty() ? " .\n" : " " + line + "\n";
+  EXPECT_TRUE(copyright.endsWith(paragraph)) << copyright.toStdString();
+  const QString metainfo = read(unpacked.path() + "/usr/share/metainfo/org.selenar.Selenar.metainfo.xml");
+  EXPECT_TRUE(metainfo.contains("<project_license>MIT</project_license>")) << metainfo.toStdString();
+}
+
+// scripts/make-deb as a new contributor runs it: a HOME without a git identity. The maintainer is
+// the project's setting unless --maintainer names another; a malformed one is refused.
+TEST(Package, MakeDebNeedsNoGitIdentity) {
+  QTemporaryDir home;
+  const auto makeDeb = [&](const QStringList& extra) {
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    environment.insert("GIT_CONFIG_NOSYSTEM", "1");
+    environment.insert("GIT_CONFIG_GLOBAL", "/dev/null");
+    for (const char* name : {"GIT_AUTHOR_NAME", "GIT_AUTHOR_EMAIL", "GIT_COMMITTER_NAME", "GIT_COMMITTER_EMAIL", "EMAIL"}) {
+      environment.remove(name);
+    }
+    tool.setProcessEnvironment(environment);
+    tool.start(SELENAR_SOURCE_DIR "/scripts/make-deb",
+               QStringList{"--no-build", "--build-dir", SELENAR_BUILD_DIR, "--out", home.path() + "/out"} + extra);
+    const bool finished = tool.waitForFinished(scaledMilliseconds(std::chrono::seconds(100)));
+    return Result{finished && tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
+                  QString::fromUtf8(tool.readAll())};
+  };
+
+  const auto made = makeDeb({});
+  ASSERT_EQ(made.status, 0) << made.output.toStdString();
+  const auto field = runTool("dpkg-deb", {"--field", made.output.trimmed().split('\n').last(), "Maintainer"});
+  EXPECT_EQ(field.output.trimmed(), "The Selenar developers <developers@selenar.invalid>");
+  const auto overridden = runTool("dpkg-deb", {"--field", SELENAR_DEB, "Maintainer"});
+  EXPECT_EQ(overridden.output.trimmed(), "Selenar Test Builds <builds@selenar.test>") << "as the build passed it";
+
+  for (const char* malformed : {"Nobody", "Name <a@b>\nDepends: x", "<a@b>"}) {
+    const auto refused = makeDeb({"--maintainer", malformed});
+    EXPECT_EQ(refused.status, 2) << malformed;
+    EXPECT_TRUE(refused.output.contains("is not \"Name <address>\"")) << refused.output.toStdString();
+  }
+}
+
 class InstalledPackage : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -119,9 +189,16 @@ TEST_F(InstalledPackage, InstallsRunsFromUsrAndPurgesWithoutATrace) {
     AppOptions options;
     options.arguments = inPackageView("/usr/bin/selenar");
     options.extraEnvironment.insert("SELENAR_ALERT_SCRIPT", answers);
+    // Links of a copy in ~/Applications that was deleted would come before /usr/bin on PATH.
+    const QString bin = session.home() + "/.local/bin";
+    ASSERT_TRUE(QDir().mkpath(bin));
+    const QString gone = session.home() + "/Applications/Selenar.app/Contents/Linux/";
+    ASSERT_TRUE(QFile::link(gone + "Selenar", bin + "/selenar") && QFile::link(gone + "selenar-cli", bin + "/selenar-cli"));
     AppProcess app(session, "/usr/bin/unshare", options);
     const auto registered = host.waitForItem(20s);
     ASSERT_TRUE(registered) << "the packaged copy registers its item";
+    EXPECT_TRUE(waitUntil([&] { return QDir(bin).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot); }))
+        << "the stale links are gone, /usr/bin serves";
     EXPECT_EQ(QFileInfo(QStringLiteral("/proc/%1/exe").arg(app.pid())).symLinkTarget(),
               "/usr/lib/selenar/Selenar.app/Contents/Linux/Selenar");
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,22 @@ TEST_F(ScriptsRun, StartsTheInstalledCopyAndASecondRunReplacesIt) {
   ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
   EXPECT_TRUE(entry.readAll().contains("Exec=\"" + installed.toUtf8() + "\"\n"));
   EXPECT_TRUE(QFile::exists(session.home() + "/.local/share/icons/hicolor/scalable/apps/org.selenar.Selenar.svg"));
+
+  // A new login shell, with PATH as Debian's ~/.profile sets it, has both commands.
+  const QString bin = session.home() + "/.local/bin";
+  ASSERT_TRUE(waitUntil([&] { return QFileInfo(bin + "/selenar").isSymLink() && QFileInfo(bin + "/selenar-cli").isSymLink(); }));
+  EXPECT_EQ(QFileInfo(bin + "/selenar").symLinkTarget(), installed);
+  ASSERT_TRUE(QFile::copy("/etc/skel/.profile", session.home() + "/.profile"));
+  QProcess shell;
+  auto environment = session.environment();
+  environment.insert("PATH", "/usr/bin:/bin");
+  shell.setProcessEnvironment(environment);
+  shell.start("/bin/bash", {"--login", "-c", "selenar --print && selenar-cli --json"});
+  ASSERT_TRUE(shell.waitForFinished(scaledMilliseconds(30s)));
+  const QString answered = QString::fromUtf8(shell.readAllStandardOutput());
+  EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+  EXPECT_TRUE(answered.contains("Illumination: ")) << answered.toStdString();
+  EXPECT_TRUE(answered.contains("\"percentage\":")) << answered.toStdString();
 
   auto second = run();
   ASSERT_TRUE(registered(*second));

@@ -1,4 +1,4 @@
-"""The .ts files hold every text of the code: lupdate, run as i18n-update runs it, finds nothing new.
+"""The .ts files hold every text of the code: the update step, run on a copy, finds nothing new.
 
 A text added to the code without `--target i18n-update` would ship untranslated in every language
 without any other test noticing, since the shipped-language tests read the texts from the .ts files.
@@ -34,10 +34,8 @@ class TsFiles(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             fresh = Path(folder) / shipped[0].name
             shutil.copyfile(shipped[0], fresh)
-            subprocess.run([LUPDATE, "-silent", "-locations", "none", "-no-obsolete",
-                            "-tr-function-alias", "translate+=translateUtf8",
-                            "app", "platform", "update", "install", "-ts", str(fresh)],
-                           cwd=SOURCE, check=True, capture_output=True)
+            subprocess.run([str(SOURCE / "scripts" / "i18n-update"), str(fresh)], check=True, capture_output=True,
+                           env=dict(os.environ, SELENAR_LUPDATE=LUPDATE))
             missing = messages(fresh) - messages(shipped[0])
         self.assertFalse(missing, "texts of the code missing from the .ts files "
                          "(run the i18n-update target):\n" + "\n".join(map(str, sorted(missing))))

@@ -217,6 +217,7 @@ fs::path archiveOf(Installation& test, const std::string& folderName,
 
 const std::string kOutside = "The update archive contains items outside Selenar.app.";
 const std::string kNotZip = "The update archive is not a readable zip archive.";
+const std::string kNoBundle = "The update archive did not contain Selenar.app.";
 
 INSTANTIATE_TEST_SUITE_P(
     Installation, RefusedUpdate,
@@ -247,6 +248,32 @@ INSTANTIATE_TEST_SUITE_P(
                   });
                 },
                 kOutside},
+        // Listings that hold nothing outside Selenar.app, and still no bundle folder once unpacked.
+        Refusal{"EmptyZip",
+                [](Installation& t) {
+                  const auto zip = t.applications.parent_path() / "empty.zip";
+                  writeFile(zip, std::string("PK\x05\x06", 4) + std::string(18, '\0'));  // only the end record
+                  return zip;
+                },
+                kNoBundle},
+        Refusal{"BundleIsAFile",
+                [](Installation& t) {
+                  return archiveOf(t, "file", [](const fs::path& bundle, const fs::path& folder) {
+                    fs::remove_all(bundle);
+                    writeFile(folder / "Selenar.app", "#!/bin/sh\n");
+                    return std::vector<std::string>{"Selenar.app"};
+                  });
+                },
+                kNoBundle},
+        Refusal{"BundleIsALinkOutOfTheArchive",
+                [](Installation& t) {
+                  return archiveOf(t, "dangling", [](const fs::path& bundle, const fs::path& folder) {
+                    fs::remove_all(bundle);
+                    fs::create_directory_symlink("/usr", folder / "Selenar.app");
+                    return std::vector<std::string>{"Selenar.app"};
+                  });
+                },
+                kNoBundle},
         Refusal{"NotAZip",
                 [](Installation& t) {
                   writeFile(t.applications.parent_path() / "page.zip", "<html>502 Bad Gateway</html>\n");
