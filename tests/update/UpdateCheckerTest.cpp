@@ -586,7 +586,7 @@ TEST_F(UpdateCheckerTest, ADownloadThatEndsAfterTheCheckerIsGoneInstallsNothing)
 // --- one update at a time
 
 const Alert alreadyUpdating =
-    plainAlert("An update is already being installed", "Selenar relaunches as the new version once it is done.");
+    newsAlert("An update is already being installed", "Selenar relaunches as the new version once it is done.");
 
 // From the accepted offer until the install: a scheduled check does nothing at all, one from
 // the menu says so and asks nothing, and the download that runs is the only one.
