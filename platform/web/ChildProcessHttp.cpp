@@ -17,7 +17,9 @@ QString refusedAddressError() {
 }
 
 // What the caller is told when the helper gave no report: it could not start, it ran past its
-// limit, or it ended abnormally.
+// limit, or it ended abnormally. A report written whole is the answer whatever the helper's end
+// says: in a sanitizer build, for one, a leak found at its exit turns a good answer into an exit
+// status of 1.
 QString failureOf(const ProcessResult& result) {
   if (result.stoppedBy == ProcessStop::timeLimit) {
     return QCoreApplication::translate("Update", "The server did not finish answering in time.");
@@ -64,7 +66,7 @@ void ChildProcessHttp::get(const QUrl& url, HttpLimits limits, std::function<voi
   }
   later(fetchArguments(FetchCommand{url, std::nullopt, limits}), limits.deadline,
         [completion = std::move(completion)](const ProcessResult& result) {
-          std::optional<HttpBody> body = result.succeeded() ? decodeBodyReport(result.output) : std::nullopt;
+          std::optional<HttpBody> body = decodeBodyReport(result.output);
           completion(body ? std::move(*body) : HttpBody{std::nullopt, failureOf(result)});
         });
 }
@@ -80,8 +82,7 @@ void ChildProcessHttp::download(const QUrl& url, const std::filesystem::path& de
   }
   later(fetchArguments(FetchCommand{url, destination, limits}), limits.deadline,
         [completion = std::move(completion), destination](const ProcessResult& result) {
-          std::optional<HttpDownload> download =
-              result.succeeded() ? decodeDownloadReport(result.output, destination) : std::nullopt;
+          std::optional<HttpDownload> download = decodeDownloadReport(result.output, destination);
           completion(download ? std::move(*download) : HttpDownload{std::nullopt, failureOf(result)});
         });
 }

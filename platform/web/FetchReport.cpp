@@ -1,19 +1,30 @@
 #include "platform/web/FetchReport.h"
 
+#include <charconv>
 #include <string_view>
 
 namespace selenar {
 
 namespace {
 
-QByteArray report(const char* word, const QByteArray& payload = {}) { return QByteArray(word) + '\n' + payload; }
+QByteArray report(const char* word, const QByteArray& payload = {}) {
+  return QByteArray(word) + ' ' + QByteArray::number(payload.size()) + '\n' + payload;
+}
 
-// The first line and the rest; none without a line break.
+// The word of the first line and what follows it; none without a line break, or when the count
+// of the first line is not exactly the length of the rest.
 std::optional<std::pair<std::string_view, std::string_view>> split(const std::string& text) {
   const auto end = text.find('\n');
-  if (end == std::string::npos) return std::nullopt;
+  const auto space = text.find(' ');
+  if (end == std::string::npos || space == std::string::npos || space > end) return std::nullopt;
   const std::string_view all(text);
-  return std::pair{all.substr(0, end), all.substr(end + 1)};
+  const std::string_view count = all.substr(space + 1, end - space - 1);
+  std::size_t size = 0;
+  const auto [stop, error] = std::from_chars(count.data(), count.data() + count.size(), size);
+  if (count.empty() || error != std::errc() || stop != count.data() + count.size()) return std::nullopt;
+  const std::string_view rest = all.substr(end + 1);
+  if (rest.size() != size) return std::nullopt;
+  return std::pair{all.substr(0, space), rest};
 }
 
 QString utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }

@@ -9,12 +9,13 @@
 
 namespace selenar {
 
-// What the fetch helper prints on standard output: one word on the first line, then what it
-// carries, byte for byte —
-//   "body\n<the body>"     a GET that completed
-//   "file\n"               a download put in place at its destination
-//   "error\n<UTF-8 text>"  a transport failure, in the client's own words
-//   "nothing\n"            neither (an oversized document; a body that could not be put in place)
+// What the fetch helper prints on standard output: one word and the byte count of what follows
+// on the first line, then what it carries, byte for byte —
+//   "body N\n<the body>"     a GET that completed
+//   "file 0\n"               a download put in place at its destination
+//   "error N\n<UTF-8 text>"  a transport failure, in the client's own words
+//   "nothing 0\n"            neither (an oversized document; a body that could not be put in place)
+// The count makes a report that was cut short (a helper that died while writing) no report.
 QByteArray encodeFetchReport(const HttpBody& result);
 QByteArray encodeFetchReport(const HttpDownload& result);
 

@@ -142,6 +142,45 @@ TEST_F(ChildProcessHttpTest, AMissingHelperIsAnErrorNotAnEmptyAnswer) {
   EXPECT_EQ(server.requestsFor("/doc"), 0);
 }
 
+// A stand-in for the fetch helper: a shell script, run through the real child-process code.
+std::filesystem::path writeHelper(const std::filesystem::path& folder, const std::string& script) {
+  const auto program = folder / "selenar-fetch";
+  test::writeText(program, "#!/bin/sh\n" + script + "\n");
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  return program;
+}
+
+const QString noAnswer = QStringLiteral("The download helper ended without an answer.");
+
+struct HelperEnd {
+  const char* name;
+  const char* script;
+  HttpBody expected;
+};
+void PrintTo(const HelperEnd& c, std::ostream* out) { *out << c.name; }
+
+const HelperEnd kHelperEnds[] = {
+    // A sanitizer build ends a helper that answered with a status of its own (a leak found at exit).
+    {"wholeReportThenAFailedExit", R"(printf 'body 2\nok'; exit 1)", {QByteArray("ok"), std::nullopt}},
+    {"wholeReportThenASignal", R"(printf 'error 4\nboom'; kill -TERM $$)", {std::nullopt, QString("boom")}},
+    {"wholeReportThenAHangPastTheDeadline", R"(printf 'body 2\nok'; exec sleep 60)", {QByteArray("ok"), std::nullopt}},
+    {"reportCutShort", R"(printf 'body 9\nok')", {std::nullopt, noAnswer}},
+    {"reportCutShortThenASignal", R"(printf 'body 9\nok'; kill -KILL $$)", {std::nullopt, noAnswer}},
+    {"noReport", "exit 0", {std::nullopt, noAnswer}},
+};
+
+class HelperEnds : public ChildProcessHttpTest, public ::testing::WithParamInterface<HelperEnd> {};
+
+TEST_P(HelperEnds, AReportWrittenWholeIsTheAnswerWhateverTheExit) {
+  ChildProcessHttp replaced{processes, writeHelper(home.root(), GetParam().script)};
+  const HttpBody result = fetch(replaced, QUrl("https://127.0.0.1:1/doc"), HttpLimits{1000, 1s});
+  EXPECT_EQ(result.body, GetParam().expected.body);
+  EXPECT_EQ(result.error, GetParam().expected.error) << describe(result.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Helper, HelperEnds, ::testing::ValuesIn(kHelperEnds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The fetch helpers this process has started and not yet reaped.
 int runningHelpers() {
   int count = 0;

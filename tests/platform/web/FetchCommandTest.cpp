@@ -62,7 +62,25 @@ TEST(FetchReport, EveryOutcomeReadsBack) {
 }
 
 TEST(FetchReport, ATruncatedOrForeignReportIsNotAnAnswer) {
-  for (const std::string report : {"", "body", "nothing\nextra", "file\nextra", "bodies\nx", "Error\nx"}) {
+  // A helper that dies while writing leaves a report shorter than its count says.
+  const std::string whole = encodeFetchReport(HttpBody{QByteArray(R"({"version":"1.3"})"), std::nullopt}).toStdString();
+  const std::string reports[] = {"",
+                                 "body",
+                                 "body\nx",
+                                 whole.substr(0, whole.size() - 1),
+                                 whole + "x",
+                                 "body -1\n",
+                                 "body +1\nx",
+                                 "body 1 \nx",
+                                 "body 99999999999999999999\nx",
+                                 "error 1\n",
+                                 "nothing 0\nextra",
+                                 "nothing 1\nx",
+                                 "file 0\nextra",
+                                 "file\n",
+                                 "bodies 1\nx",
+                                 "Error 1\nx"};
+  for (const std::string& report : reports) {
     EXPECT_FALSE(decodeBodyReport(report).has_value()) << report;
     EXPECT_FALSE(decodeDownloadReport(report, "/run/x.zip").has_value()) << report;
   }
