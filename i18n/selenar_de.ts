@@ -566,5 +566,9 @@
             <source>The download ended before it was complete.</source>
             <translation>Der Download endete, bevor er vollständig war.</translation>
         </message>
+        <message>
+            <source>The download helper's answer was too long.</source>
+            <translation>Die Antwort des Hilfsprogramms für den Download war zu lang.</translation>
+        </message>
     </context>
 </TS>

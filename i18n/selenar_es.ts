@@ -566,5 +566,9 @@
             <source>The download ended before it was complete.</source>
             <translation>La descarga terminó antes de completarse.</translation>
         </message>
+        <message>
+            <source>The download helper's answer was too long.</source>
+            <translation>La respuesta del programa auxiliar de descarga era demasiado larga.</translation>
+        </message>
     </context>
 </TS>

@@ -566,5 +566,9 @@
             <source>The download ended before it was complete.</source>
             <translation>Le téléchargement s’est arrêté avant d’être terminé.</translation>
         </message>
+        <message>
+            <source>The download helper's answer was too long.</source>
+            <translation>La réponse du programme d’aide au téléchargement était trop longue.</translation>
+        </message>
     </context>
 </TS>

@@ -566,5 +566,9 @@
             <source>The download ended before it was complete.</source>
             <translation>Il download si è interrotto prima di essere completato.</translation>
         </message>
+        <message>
+            <source>The download helper's answer was too long.</source>
+            <translation>La risposta del programma ausiliario di download era troppo lunga.</translation>
+        </message>
     </context>
 </TS>

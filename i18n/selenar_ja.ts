@@ -565,5 +565,9 @@
             <source>The download ended before it was complete.</source>
             <translation>ダウンロードが完了する前に終了しました。</translation>
         </message>
+        <message>
+            <source>The download helper's answer was too long.</source>
+            <translation>ダウンロード用の補助プログラムの応答が長すぎました。</translation>
+        </message>
     </context>
 </TS>

@@ -566,5 +566,9 @@
             <source>The download ended before it was complete.</source>
             <translation>De download stopte voordat hij volledig was.</translation>
         </message>
+        <message>
+            <source>The download helper's answer was too long.</source>
+            <translation>Het antwoord van het hulpprogramma voor het downloaden was te lang.</translation>
+        </message>
     </context>
 </TS>

@@ -567,5 +567,9 @@
             <source>The download ended before it was complete.</source>
             <translation>Pobieranie zakończyło się przed ukończeniem.</translation>
         </message>
+        <message>
+            <source>The download helper's answer was too long.</source>
+            <translation>Odpowiedź programu pomocniczego pobierania była za długa.</translation>
+        </message>
     </context>
 </TS>

@@ -566,5 +566,9 @@
             <source>The download ended before it was complete.</source>
             <translation>O download terminou antes de ser concluído.</translation>
         </message>
+        <message>
+            <source>The download helper's answer was too long.</source>
+            <translation>A resposta do programa auxiliar de download era longa demais.</translation>
+        </message>
     </context>
 </TS>

@@ -11,6 +11,8 @@
 
 #include <openssl/crypto.h>
 
+#include <algorithm>
+#include <limits>
 #include <system_error>
 
 #include "platform/web/WebAddress.h"
@@ -188,7 +190,9 @@ QNetworkReply* NetworkHttp::start(const QUrl& url, HttpLimits limits, const std:
     transfer->late = true;
     reply->abort();
   });
-  deadline->start(limits.deadline);
+  // A Qt timer holds an int of milliseconds (about 24.8 days): a longer deadline waits that long
+  // rather than being cut to its low 32 bits.
+  deadline->start(std::min(limits.deadline, std::chrono::milliseconds(std::numeric_limits<int>::max())));
   return reply;
 }
 
