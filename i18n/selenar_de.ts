@@ -669,5 +669,9 @@
         <source>There is no home folder for the temporary folder.</source>
         <translation>Es gibt keinen persönlichen Ordner für den temporären Ordner.</translation>
     </message>
+    <message>
+        <source>The download helper&apos;s answer was too long.</source>
+        <translation>Die Antwort des Hilfsprogramms für den Download war zu lang.</translation>
+    </message>
 </context>
 </TS>

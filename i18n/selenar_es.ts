@@ -669,5 +669,9 @@
         <source>There is no home folder for the temporary folder.</source>
         <translation>No hay carpeta personal para la carpeta temporal.</translation>
     </message>
+    <message>
+        <source>The download helper&apos;s answer was too long.</source>
+        <translation>La respuesta del programa auxiliar de descarga era demasiado larga.</translation>
+    </message>
 </context>
 </TS>

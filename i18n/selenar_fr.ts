@@ -669,5 +669,9 @@
         <source>There is no home folder for the temporary folder.</source>
         <translation>Il n’y a pas de dossier personnel pour le dossier temporaire.</translation>
     </message>
+    <message>
+        <source>The download helper&apos;s answer was too long.</source>
+        <translation>La réponse du programme d’aide au téléchargement était trop longue.</translation>
+    </message>
 </context>
 </TS>

@@ -669,5 +669,9 @@
         <source>There is no home folder for the temporary folder.</source>
         <translation>Non c’è una cartella home per la cartella temporanea.</translation>
     </message>
+    <message>
+        <source>The download helper&apos;s answer was too long.</source>
+        <translation>La risposta del programma ausiliario di download era troppo lunga.</translation>
+    </message>
 </context>
 </TS>

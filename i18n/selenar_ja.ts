@@ -667,5 +667,9 @@
         <source>There is no home folder for the temporary folder.</source>
         <translation>一時フォルダを置くホームフォルダがありません。</translation>
     </message>
+    <message>
+        <source>The download helper&apos;s answer was too long.</source>
+        <translation>ダウンロード用の補助プログラムの応答が長すぎました。</translation>
+    </message>
 </context>
 </TS>

@@ -669,5 +669,9 @@
         <source>There is no home folder for the temporary folder.</source>
         <translation>Er is geen persoonlijke map voor de tijdelijke map.</translation>
     </message>
+    <message>
+        <source>The download helper&apos;s answer was too long.</source>
+        <translation>Het antwoord van het hulpprogramma voor het downloaden was te lang.</translation>
+    </message>
 </context>
 </TS>

@@ -671,5 +671,9 @@
         <source>There is no home folder for the temporary folder.</source>
         <translation>Brak katalogu domowego dla folderu tymczasowego.</translation>
     </message>
+    <message>
+        <source>The download helper&apos;s answer was too long.</source>
+        <translation>Odpowiedź programu pomocniczego pobierania była za długa.</translation>
+    </message>
 </context>
 </TS>

@@ -669,5 +669,9 @@
         <source>There is no home folder for the temporary folder.</source>
         <translation>Não há pasta pessoal para a pasta temporária.</translation>
     </message>
+    <message>
+        <source>The download helper&apos;s answer was too long.</source>
+        <translation>A resposta do programa auxiliar de download era longa demais.</translation>
+    </message>
 </context>
 </TS>

@@ -9,7 +9,11 @@
 #include <QTemporaryFile>
 #include <QTimer>
 
+#include <openssl/crypto.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <system_error>
 
 #include <unistd.h>
@@ -143,10 +147,25 @@ struct NetworkHttp::Transfer {
   }
 };
 
+namespace {
+
+// OpenSSL's own exit handler deletes its per-thread keys while Qt's network thread, already
+// told to finish, may not yet have run its thread-exit clean-up: that thread's state (random
+// generators, error queue) is then never freed, and the clean-up races the thread. A process
+// that ends leaves OpenSSL's memory to the system instead. Only the first initialisation of
+// OpenSSL chooses, so this comes before Qt's TLS backend is loaded.
+std::unique_ptr<QNetworkAccessManager> makeManager() {
+  // Should OpenSSL fail to start here, a request fails later with Qt's own reason.
+  [[maybe_unused]] static const int started = OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
+  return std::make_unique<QNetworkAccessManager>();
+}
+
+}  // namespace
+
 NetworkHttp::NetworkHttp(std::chrono::milliseconds idleTimeout, QList<QSslCertificate> extraCaCertificates)
     : idleTimeout_(idleTimeout),
       extraCaCertificates_(std::move(extraCaCertificates)),
-      manager_(std::make_unique<QNetworkAccessManager>()) {
+      manager_(makeManager()) {
   manager_->setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
 }
 
@@ -198,7 +217,9 @@ QNetworkReply* NetworkHttp::start(const QUrl& url, HttpLimits limits, const std:
     transfer->late = true;
     reply->abort();
   });
-  deadline->start(limits.deadline);
+  // A Qt timer holds an int of milliseconds (about 24.8 days): a longer deadline waits that long
+  // rather than being cut to its low 32 bits.
+  deadline->start(std::min(limits.deadline, std::chrono::milliseconds(std::numeric_limits<int>::max())));
   return reply;
 }
 

@@ -6,14 +6,18 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <limits>
+#include <memory>
 #include <system_error>
 #include <utility>
 
@@ -170,7 +174,7 @@ ProcessResult runProcess(const std::filesystem::path& program, const std::vector
 }
 
 ProcessResult runProcessInEventLoop(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                                    ChildStream output, ChildStream error, std::chrono::milliseconds limit) {
+                                    ChildStream output, ChildStream error, ChildWait wait) {
   Spawned child = spawn(program, arguments, output, error);
   ProcessResult result;
   QEventLoop loop;
@@ -184,52 +188,85 @@ ProcessResult runProcessInEventLoop(const std::filesystem::path& program, const 
     reap(child.pid, program, result);
     throwSystemError(reason, program);
   }
-  bool exited = false;
-  int openStreams = 0;
-  const auto maybeDone = [&] {
-    if (exited && openStreams == 0) loop.quit();
+  // Why the loop ended; still `running` when the application's quit ended it from outside.
+  enum class End { running, exited, late, overflowed, outputEnded };
+  End end = End::running;
+  const auto finish = [&](End why) {
+    if (end != End::running) return;
+    end = why;
+    loop.quit();
   };
+
+  struct Stream {
+    Descriptor* read;
+    std::string* into;
+    bool isOutput;
+    bool open = true;
+  };
+  std::vector<Stream> streams;
+  if (output == ChildStream::capture) streams.push_back({&child.output.read, &result.output, true});
+  if (error == ChildStream::capture) streams.push_back({&child.error.read, &result.error, false});
+  // Reads at most `budget` bytes of what the stream holds; false at its end or on a failure.
+  const auto readSome = [&](Stream& stream, std::size_t budget) {
+    std::array<char, readChunkBytes> buffer;
+    while (budget > 0 && end == End::running) {
+      const auto count = ::read(stream.read->get(), buffer.data(), std::min(buffer.size(), budget));
+      if (count > 0) {
+        stream.into->append(buffer.data(), static_cast<std::size_t>(count));
+        budget -= static_cast<std::size_t>(count);
+        if (stream.isOutput && stream.into->size() > wait.maxOutputBytes) {
+          result.outputOverflowed = true;
+          finish(End::overflowed);
+          return true;
+        }
+        continue;
+      }
+      if (count < 0 && errno == EINTR) continue;
+      return count < 0 && errno == EAGAIN;
+    }
+    return true;
+  };
+
+  std::vector<std::unique_ptr<QSocketNotifier>> streamNotifiers;
+  for (Stream& stream : streams) {
+    ::fcntl(stream.read->get(), F_SETFL, ::fcntl(stream.read->get(), F_GETFL) | O_NONBLOCK);
+    auto notifier = std::make_unique<QSocketNotifier>(stream.read->get(), QSocketNotifier::Read);
+    QSocketNotifier* raw = notifier.get();
+    QObject::connect(raw, &QSocketNotifier::activated, &loop, [&, raw, read = &stream] {
+      if (readSome(*read, readChunkBytes)) return;
+      raw->setEnabled(false);
+      read->open = false;
+      if (read->isOutput && wait.untilOutputEnds) finish(End::outputEnded);
+    });
+    streamNotifiers.push_back(std::move(notifier));
+  }
+
   QSocketNotifier exitNotifier(exitWatch.get(), QSocketNotifier::Read);
   QObject::connect(&exitNotifier, &QSocketNotifier::activated, &loop, [&] {
     exitNotifier.setEnabled(false);
-    exited = true;
-    maybeDone();
+    // What the child wrote is in the pipes now; what arrives later comes from a process it left
+    // behind, which keeps nothing waiting.
+    for (Stream& stream : streams) {
+      int buffered = 0;
+      if (stream.open && ::ioctl(stream.read->get(), FIONREAD, &buffered) == 0 && buffered > 0) {
+        readSome(stream, static_cast<std::size_t>(buffered));
+      }
+    }
+    finish(End::exited);
   });
 
-  std::vector<std::unique_ptr<QSocketNotifier>> streamNotifiers;
-  const auto watch = [&](Descriptor& read, std::string& into) {
-    ++openStreams;
-    auto notifier = std::make_unique<QSocketNotifier>(read.get(), QSocketNotifier::Read);
-    QSocketNotifier* raw = notifier.get();
-    QObject::connect(raw, &QSocketNotifier::activated, &loop, [&, raw] {
-      std::array<char, readChunkBytes> buffer;
-      const auto count = ::read(read.get(), buffer.data(), buffer.size());
-      if (count > 0) {
-        into.append(buffer.data(), static_cast<std::size_t>(count));
-      } else if (count == 0 || errno != EINTR) {
-        raw->setEnabled(false);
-        --openStreams;
-        maybeDone();
-      }
-    });
-    streamNotifiers.push_back(std::move(notifier));
-  };
-  if (output == ChildStream::capture) watch(child.output.read, result.output);
-  if (error == ChildStream::capture) watch(child.error.read, result.error);
-
-  bool late = false;
   QTimer timer;
   timer.setSingleShot(true);
-  QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
-    late = true;
-    loop.quit();
-  });
-  timer.start(limit);
+  QObject::connect(&timer, &QTimer::timeout, &loop, [&] { finish(End::late); });
+  // A Qt timer holds an int of milliseconds (about 24.8 days); a longer limit waits that long.
+  timer.start(std::min(wait.limit, std::chrono::milliseconds(std::numeric_limits<int>::max())));
   loop.exec();
 
-  if (!(exited && openStreams == 0)) {
-    // Past its limit, or the application is quitting (which ended this loop from outside).
-    result.stoppedBy = late ? ProcessStop::timeLimit : ProcessStop::quitting;
+  if (end != End::exited) {
+    // Past its limit, too talkative, done talking, or the application is quitting (which ended
+    // this loop from outside).
+    if (end == End::late) result.stoppedBy = ProcessStop::timeLimit;
+    if (end == End::running) result.stoppedBy = ProcessStop::quitting;
     ::kill(child.pid, SIGKILL);
   }
   reap(child.pid, program, result);

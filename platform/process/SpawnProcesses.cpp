@@ -6,8 +6,8 @@ namespace selenar {
 
 ProcessResult SpawnProcesses::runInEventLoop(const std::filesystem::path& program,
                                              const std::vector<std::string>& arguments, ChildStream output,
-                                             ChildStream error, std::chrono::milliseconds limit) {
-  return runProcessInEventLoop(program, arguments, output, error, limit);
+                                             ChildStream error, ChildWait wait) {
+  return runProcessInEventLoop(program, arguments, output, error, wait);
 }
 
 bool SpawnProcesses::exists(long long processId) { return processExists(processId); }

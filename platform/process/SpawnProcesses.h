@@ -8,7 +8,7 @@ namespace selenar {
 class SpawnProcesses : public Processes {
  public:
   ProcessResult runInEventLoop(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                               ChildStream output, ChildStream error, std::chrono::milliseconds limit) override;
+                               ChildStream output, ChildStream error, ChildWait wait) override;
   bool exists(long long processId) override;
 };
 

@@ -17,12 +17,23 @@ QString refusedAddressError() {
 }
 
 // What the caller is told when the helper gave no report: it could not start, it ran past its
-// limit, or it ended abnormally.
+// limit, or it ended abnormally. A report written whole is the answer whatever the helper's end
+// says: in a sanitizer build, for one, a leak found at its exit turns a good answer into an exit
+// status of 1.
+QString tooLongAnswer() { return QCoreApplication::translate("Update", "The download helper's answer was too long."); }
+
 QString failureOf(const ProcessResult& result) {
+  if (result.outputOverflowed) return tooLongAnswer();
   if (result.stoppedBy == ProcessStop::timeLimit) {
     return QCoreApplication::translate("Update", "The server did not finish answering in time.");
   }
   return QCoreApplication::translate("Update", "The download helper ended without an answer.");
+}
+
+// A deadline and the helper's allowance, without overflowing at the top of the range.
+std::chrono::milliseconds saturatingSum(std::chrono::milliseconds deadline, std::chrono::milliseconds allowance) {
+  const auto most = std::chrono::milliseconds::max();
+  return deadline > most - allowance ? most : deadline + allowance;
 }
 
 }  // namespace
@@ -37,15 +48,18 @@ ChildProcessHttp::~ChildProcessHttp() { *alive_ = false; }
 
 bool ChildProcessHttp::mayRequest(const QUrl& url) const { return isAllowedWebAddress(url); }
 
-void ChildProcessHttp::later(std::vector<std::string> arguments, std::chrono::milliseconds deadline,
+void ChildProcessHttp::later(std::vector<std::string> arguments, HttpLimits limits, bool withBody,
                              std::function<void(const ProcessResult&)> report) {
   QMetaObject::invokeMethod(
       context_.get(),
-      [this, alive = alive_, arguments = std::move(arguments), deadline, report = std::move(report)] {
+      [this, alive = alive_, arguments = std::move(arguments), limits, withBody, report = std::move(report)] {
+        // The helper's stdout ending is its answer's end, whatever the helper does next.
+        const ChildWait wait(saturatingSum(limits.deadline, startUpAllowance),
+                             maxFetchReportBytes(withBody ? limits.maxBytes : 0), true);
         ProcessResult result;
         try {
           result = processes_.runInEventLoop(fetchProgram_, arguments, ChildStream::capture, ChildStream::inherit,
-                                             deadline + startUpAllowance);
+                                             wait);
         } catch (const SystemError& error) {
           result.error = error.what();  // could not start: reported below as no answer
         }
@@ -62,9 +76,15 @@ void ChildProcessHttp::get(const QUrl& url, HttpLimits limits, std::function<voi
         Qt::QueuedConnection);
     return;
   }
-  later(fetchArguments(FetchCommand{url, std::nullopt, limits}), limits.deadline,
-        [completion = std::move(completion)](const ProcessResult& result) {
-          std::optional<HttpBody> body = result.succeeded() ? decodeBodyReport(result.output) : std::nullopt;
+  later(fetchArguments(FetchCommand{url, std::nullopt, limits}), limits, true,
+        [completion = std::move(completion), limits](const ProcessResult& result) {
+          // Output past the cap is no report, however it begins.
+          std::optional<HttpBody> body = result.outputOverflowed ? std::nullopt : decodeBodyReport(result.output);
+          if (body && body->body && static_cast<std::uint64_t>(body->body->size()) > limits.maxBytes) {
+            // Within the report's cap, but past the request's own limit: not a helper's answer.
+            completion(HttpBody{std::nullopt, tooLongAnswer()});
+            return;
+          }
           completion(body ? std::move(*body) : HttpBody{std::nullopt, failureOf(result)});
         });
 }
@@ -78,10 +98,10 @@ void ChildProcessHttp::download(const QUrl& url, const std::filesystem::path& de
         Qt::QueuedConnection);
     return;
   }
-  later(fetchArguments(FetchCommand{url, destination, limits}), limits.deadline,
+  later(fetchArguments(FetchCommand{url, destination, limits}), limits, false,
         [completion = std::move(completion), destination](const ProcessResult& result) {
           std::optional<HttpDownload> download =
-              result.succeeded() ? decodeDownloadReport(result.output, destination) : std::nullopt;
+              result.outputOverflowed ? std::nullopt : decodeDownloadReport(result.output, destination);
           completion(download ? std::move(*download) : HttpDownload{std::nullopt, failureOf(result)});
         });
 }

@@ -14,8 +14,9 @@ namespace selenar {
 // child process that links the network stack, so this process never loads Qt Network, TLS or
 // OpenSSL. The helper applies the limits, the address rule and every other rule of NetworkHttp;
 // its report comes back as the same values and texts. The child is waited for in the event loop
-// and killed when the application quits (the request is then not completed) or when it outlives
-// the deadline by the helper's start-up allowance.
+// until its report ends or it ends, and killed when the application quits (the request is then
+// not completed), when it outlives the deadline by the helper's start-up allowance, or when it
+// writes more than a report can hold.
 class ChildProcessHttp final : public Http {
  public:
   // Time for the helper to start, clean up and report beyond the request's own deadline.
@@ -31,8 +32,9 @@ class ChildProcessHttp final : public Http {
 
  private:
   // Runs the helper from the event loop, after the caller has returned; `report` gets its outcome
-  // unless this client is gone or the application quit meanwhile.
-  void later(std::vector<std::string> arguments, std::chrono::milliseconds deadline,
+  // unless this client is gone or the application quit meanwhile. Its report may carry a body
+  // (a GET) or not (a download), which sets how long it may be.
+  void later(std::vector<std::string> arguments, HttpLimits limits, bool withBody,
              std::function<void(const ProcessResult&)> report);
 
   Processes& processes_;

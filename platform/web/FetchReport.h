@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -9,12 +11,19 @@
 
 namespace selenar {
 
-// What the fetch helper prints on standard output: one word on the first line, then what it
-// carries, byte for byte —
-//   "body\n<the body>"     a GET that completed
-//   "file\n"               a download put in place at its destination
-//   "error\n<UTF-8 text>"  a transport failure, in the client's own words
-//   "nothing\n"            neither (an oversized document; a body that could not be put in place)
+// What the fetch helper prints on standard output: one word and the byte count of what follows
+// on the first line, then what it carries, byte for byte —
+//   "body N\n<the body>"     a GET that completed
+//   "file 0\n"               a download put in place at its destination
+//   "error N\n<UTF-8 text>"  a transport failure, in the client's own words
+//   "nothing 0\n"            neither (an oversized document; a body that could not be put in place)
+// The count makes a report that was cut short (a helper that died while writing) no report.
+// An error text is cut to this many bytes (at a character's start, with "…"), so that every report
+// but a body fits in maxFetchReportBytes(0).
+inline constexpr std::size_t maxFetchErrorBytes = 2048;
+// The most a report may take: a body of up to `maxBodyBytes`, or a few KiB for any other report.
+std::size_t maxFetchReportBytes(std::uint64_t maxBodyBytes);
+
 QByteArray encodeFetchReport(const HttpBody& result);
 QByteArray encodeFetchReport(const HttpDownload& result);
 

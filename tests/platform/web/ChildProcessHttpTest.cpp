@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <signal.h>
+
 #include "platform/net/NetworkHttp.h"
 #include "platform/process/Process.h"
 #include "platform/process/SpawnProcesses.h"
@@ -140,6 +142,129 @@ TEST_F(ChildProcessHttpTest, AMissingHelperIsAnErrorNotAnEmptyAnswer) {
   EXPECT_FALSE(result.body.has_value());
   EXPECT_EQ(result.error, QString("The download helper ended without an answer."));
   EXPECT_EQ(server.requestsFor("/doc"), 0);
+}
+
+// A stand-in for the fetch helper: a shell script, run through the real child-process code.
+std::filesystem::path writeHelper(const std::filesystem::path& folder, const std::string& script) {
+  const auto program = folder / "selenar-fetch";
+  test::writeText(program, "#!/bin/sh\n" + script + "\n");
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+  return program;
+}
+
+const QString noAnswer = QStringLiteral("The download helper ended without an answer.");
+
+struct HelperEnd {
+  const char* name;
+  const char* script;
+  HttpBody expected;
+};
+void PrintTo(const HelperEnd& c, std::ostream* out) { *out << c.name; }
+
+const HelperEnd kHelperEnds[] = {
+    // A sanitizer build ends a helper that answered with a status of its own (a leak found at exit).
+    {"wholeReportThenAFailedExit", R"(printf 'body 2\nok'; exit 1)", {QByteArray("ok"), std::nullopt}},
+    {"wholeReportThenASignal", R"(printf 'error 4\nboom'; kill -TERM $$)", {std::nullopt, QString("boom")}},
+    {"wholeReportThenAHangPastTheDeadline", R"(printf 'body 2\nok'; exec sleep 60)", {QByteArray("ok"), std::nullopt}},
+    {"reportCutShort", R"(printf 'body 9\nok')", {std::nullopt, noAnswer}},
+    {"reportCutShortThenASignal", R"(printf 'body 9\nok'; kill -KILL $$)", {std::nullopt, noAnswer}},
+    {"noReport", "exit 0", {std::nullopt, noAnswer}},
+};
+
+class HelperEnds : public ChildProcessHttpTest, public ::testing::WithParamInterface<HelperEnd> {};
+
+TEST_P(HelperEnds, AReportWrittenWholeIsTheAnswerWhateverTheExit) {
+  ChildProcessHttp replaced{processes, writeHelper(home.root(), GetParam().script)};
+  const HttpBody result = fetch(replaced, QUrl("https://127.0.0.1:1/doc"), HttpLimits{1000, 1s});
+  EXPECT_EQ(result.body, GetParam().expected.body);
+  EXPECT_EQ(result.error, GetParam().expected.error) << describe(result.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Helper, HelperEnds, ::testing::ValuesIn(kHelperEnds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The children of this process that have not been reaped, zombies included.
+std::vector<long> childrenOfThisProcess() {
+  std::vector<long> pids;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream children(task.path() / "children");
+    for (long pid = 0; children >> pid;) pids.push_back(pid);
+  }
+  return pids;
+}
+
+// A helper that says more than a report can hold, or whose stdout outlives it, or that stops
+// talking and runs on: the wait ends without its deadline, and nothing of it is left running.
+struct HelperTalk {
+  const char* name;
+  const char* script;  // $1 is a file for the pid of a process the helper leaves behind
+  bool download;
+  HttpBody expected;
+};
+void PrintTo(const HelperTalk& c, std::ostream* out) { *out << c.name; }
+
+const QString tooLong = QStringLiteral("The download helper's answer was too long.");
+
+const HelperTalk kHelperTalks[] = {
+    {"endlessOutput", "exec yes", false, {std::nullopt, tooLong}},
+    {"aBodyPastItsLimit", R"(printf 'body 1001\n'; head -c 1001 /dev/zero; exit 0)", false, {std::nullopt, tooLong}},
+    {"aBodyAtItsLimit", R"(printf 'body 1000\n'; head -c 1000 /dev/zero | tr '\0' x)", false,
+     {QByteArray(1000, 'x'), std::nullopt}},
+    {"aDownloadReportWithABody", R"(printf 'file 0\n'; head -c 5000 /dev/zero)", true, {std::nullopt, tooLong}},
+    {"aLongErrorForADownload", R"(printf 'error 5000\n'; head -c 5000 /dev/zero)", true, {std::nullopt, tooLong}},
+    {"stdoutHeldByAGrandchild", R"(printf 'body 2\nok'; sleep 120 & echo $! > "$1"; exit 0)", false,
+     {QByteArray("ok"), std::nullopt}},
+    {"stdoutClosedThenRunningOn", R"(printf 'body 2\nok'; exec >&-; exec sleep 120)", false,
+     {QByteArray("ok"), std::nullopt}},
+};
+
+class HelperTalks : public ChildProcessHttpTest, public ::testing::WithParamInterface<HelperTalk> {};
+
+TEST_P(HelperTalks, EndTheWaitWithoutTheDeadlineAndLeaveNothingRunning) {
+  const auto leftBehind = home.root() / "left-behind.pid";
+  const std::string script = std::string("set -- '") + leftBehind.string() + "'\n" + GetParam().script;
+  ChildProcessHttp replaced{processes, writeHelper(home.root(), script)};
+  const QUrl url("https://127.0.0.1:1/doc");
+  // A deadline the test never reaches: the wait must end by itself.
+  const HttpLimits limits{1000, 600s};
+  HttpBody result;
+  if (GetParam().download) {
+    const HttpDownload download = fetchTo(replaced, url, home.runtimeFolder() / "update.zip", limits);
+    result.error = download.error;
+  } else {
+    result = fetch(replaced, url, limits);
+  }
+  if (std::filesystem::exists(leftBehind)) {
+    const long pid = std::stol(test::readText(leftBehind));
+    ASSERT_GT(pid, 0);
+    ::kill(static_cast<pid_t>(pid), SIGKILL);
+  }
+  EXPECT_EQ(result.body, GetParam().expected.body);
+  EXPECT_EQ(result.error, GetParam().expected.error) << describe(result.error);
+  EXPECT_EQ(childrenOfThisProcess(), std::vector<long>{}) << "the helper is reaped";
+}
+
+INSTANTIATE_TEST_SUITE_P(Helper, HelperTalks, ::testing::ValuesIn(kHelperTalks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Process, AnEndlessTalkerIsStoppedAtTheCapWithBoundedMemory) {
+  const std::size_t cap = 64 * 1024;
+  const auto result = runProcessInEventLoop("/usr/bin/yes", {}, ChildStream::capture, ChildStream::discard,
+                                            ChildWait(600s, cap, false));
+  EXPECT_TRUE(result.outputOverflowed);
+  EXPECT_EQ(result.stoppedBy, ProcessStop::none);
+  EXPECT_GT(result.output.size(), cap);
+  EXPECT_LE(result.output.size(), cap + 4096);
+}
+
+// Deadlines past 32 bits: the helper keeps them whole, as a Qt timer can hold (about 24.8 days).
+TEST_F(ChildProcessHttpTest, DeadlinesPastThirtyTwoBitsAreKeptWhole) {
+  server.serve("/doc", {200, "slow", "application/json", "", CannedResponse::Kind::trickle});
+  // 2^32 + 1 ms once became 1 ms; 2^31 ms a negative interval that never fired.
+  for (const auto deadline : {4294967297ms, 2147483648ms, std::chrono::milliseconds::max() - 1ms}) {
+    const HttpBody result = fetch(child, server.url("/doc"), HttpLimits{1000, deadline});
+    EXPECT_EQ(result.body, QByteArray("slow")) << deadline.count() << ": " << describe(result.error);
+  }
 }
 
 // The fetch helpers this process has started and not yet reaped.

@@ -24,6 +24,16 @@ TEST(FetchCommand, ArgumentsReadBackAsTheSameCommand) {
   }
 }
 
+TEST(FetchCommand, NumbersAreReadAsSixtyFourBits) {
+  const auto read = parseFetchArguments({"get", "https://example.org/", "18446744073709551615", "4294967297"});
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->limits.maxBytes, 18446744073709551615ull);
+  EXPECT_EQ(read->limits.deadline, 4294967297ms);
+  const auto longest = parseFetchArguments({"get", "https://example.org/", "1", "9223372036854775807"});
+  ASSERT_TRUE(longest.has_value());
+  EXPECT_EQ(longest->limits.deadline, std::chrono::milliseconds::max());
+}
+
 TEST(FetchCommand, OtherArgumentListsAreRefused) {
   const std::vector<std::vector<std::string>> lists = {
       {},
@@ -32,6 +42,9 @@ TEST(FetchCommand, OtherArgumentListsAreRefused) {
       {"get", "https://example.org/", "-1", "1000"},
       {"get", "https://example.org/", "100", "0"},
       {"get", "https://example.org/", "100k", "1000"},
+      {"get", "https://example.org/", "18446744073709551616", "1000"},
+      {"get", "https://example.org/", "100", "9223372036854775808"},
+      {"get", "https://example.org/", "100", "-4294967297"},
       {"put", "https://example.org/", "100", "1000"},
       {"download", "https://example.org/", "relative.zip", "100", "1000"},
       {"download", "https://example.org/", "100", "1000"},
@@ -62,7 +75,25 @@ TEST(FetchReport, EveryOutcomeReadsBack) {
 }
 
 TEST(FetchReport, ATruncatedOrForeignReportIsNotAnAnswer) {
-  for (const std::string report : {"", "body", "nothing\nextra", "file\nextra", "bodies\nx", "Error\nx"}) {
+  // A helper that dies while writing leaves a report shorter than its count says.
+  const std::string whole = encodeFetchReport(HttpBody{QByteArray(R"({"version":"1.3"})"), std::nullopt}).toStdString();
+  const std::string reports[] = {"",
+                                 "body",
+                                 "body\nx",
+                                 whole.substr(0, whole.size() - 1),
+                                 whole + "x",
+                                 "body -1\n",
+                                 "body +1\nx",
+                                 "body 1 \nx",
+                                 "body 99999999999999999999\nx",
+                                 "error 1\n",
+                                 "nothing 0\nextra",
+                                 "nothing 1\nx",
+                                 "file 0\nextra",
+                                 "file\n",
+                                 "bodies 1\nx",
+                                 "Error 1\nx"};
+  for (const std::string& report : reports) {
     EXPECT_FALSE(decodeBodyReport(report).has_value()) << report;
     EXPECT_FALSE(decodeDownloadReport(report, "/run/x.zip").has_value()) << report;
   }

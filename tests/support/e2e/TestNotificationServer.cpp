@@ -15,15 +15,21 @@ const QString connectionName = QStringLiteral("notification-server");
 }  // namespace
 
 TestNotificationServer::TestNotificationServer(const TestSession& session) : session_(session) {
-  auto connection = session_.connect(connectionName);
-  if (!connection.registerObject(objectPath, this, QDBusConnection::ExportAllSlots) ||
-      !connection.registerService(serviceName)) {
+  connection_ = session_.connect(connectionName);
+  if (!connection_->registerObject(objectPath, this, QDBusConnection::ExportAllSlots) ||
+      !connection_->registerService(serviceName)) {
+    close();
     throw std::runtime_error("could not own the notification service's name");
   }
-  connection_ = connection;
 }
 
-TestNotificationServer::~TestNotificationServer() {
+TestNotificationServer::~TestNotificationServer() { close(); }
+
+void TestNotificationServer::close() {
+  // The name and the object go before the connection is released: Qt closes the connection
+  // later, on its own thread, and would still deliver calls to this object until then.
+  connection_->unregisterService(serviceName);
+  connection_->unregisterObject(objectPath);
   connection_.reset();
   session_.disconnect(connectionName);
 }

@@ -55,6 +55,8 @@ class TestNotificationServer final : public QObject, protected QDBusContext {
   QString GetServerInformation(QString& vendor, QString& version, QString& spec_version);
 
  private:
+  void close();
+
   const TestSession& session_;
   std::optional<QDBusConnection> connection_;
   std::vector<RecordedNotification> notifications_;

@@ -18,17 +18,23 @@ const QString connectionName = QStringLiteral("portal");
 }  // namespace
 
 TestPortal::TestPortal(const TestSession& session, uint colorScheme) : session_(session), colorScheme_(colorScheme) {
-  auto connection = session_.connect(connectionName);
-  if (!connection.registerObject(portalPath, this,
-                                 QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals |
-                                     QDBusConnection::ExportAllProperties) ||
-      !connection.registerService(portalName)) {
+  connection_ = session_.connect(connectionName);
+  if (!connection_->registerObject(portalPath, this,
+                                   QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals |
+                                       QDBusConnection::ExportAllProperties) ||
+      !connection_->registerService(portalName)) {
+    close();
     throw std::runtime_error("could not own the desktop portal's name");
   }
-  connection_ = connection;
 }
 
-TestPortal::~TestPortal() {
+TestPortal::~TestPortal() { close(); }
+
+void TestPortal::close() {
+  // The name and the object go before the connection is released: Qt closes the connection
+  // later, on its own thread, and would still deliver calls to this object until then.
+  connection_->unregisterService(portalName);
+  connection_->unregisterObject(portalPath);
   connection_.reset();
   session_.disconnect(connectionName);
 }

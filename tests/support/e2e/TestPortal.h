@@ -41,6 +41,7 @@ class TestPortal final : public QObject, protected QDBusContext {
   void SettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);
 
  private:
+  void close();
   bool knows(const QString& nameSpace, const QString& key) const;
   QDBusVariant answer(bool older) const;
   QDBusVariant reply(const QString& nameSpace, const QString& key, bool older);

@@ -16,6 +16,20 @@ const QString watcherName = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString watcherPath = QStringLiteral("/StatusNotifierWatcher");
 const QString connectionName = QStringLiteral("tray-host");
 
+// Connects or disconnects the watcher's hook on the bus's NameOwnerChanged; one list of
+// arguments, so the disconnect always matches the connect.
+void hookNameOwnerChanged(QDBusConnection& connection, QObject* receiver, bool on) {
+  const auto service = QStringLiteral("org.freedesktop.DBus");
+  const auto path = QStringLiteral("/org/freedesktop/DBus");
+  const auto member = QStringLiteral("NameOwnerChanged");
+  const char* slot = SLOT(onNameOwnerChanged(QString, QString, QString));
+  if (on) {
+    connection.connect(service, path, service, member, receiver, slot);
+  } else {
+    connection.disconnect(service, path, service, member, receiver, slot);
+  }
+}
+
 }  // namespace
 
 TestTrayHost::TestTrayHost(const TestSession& session) : session_(session) {}
@@ -24,24 +38,28 @@ TestTrayHost::~TestTrayHost() { stop(); }
 
 void TestTrayHost::start() {
   if (connection_) return;
-  auto connection = session_.connect(connectionName);
-  connection.connect(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-                     QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameOwnerChanged"), this,
-                     SLOT(onNameOwnerChanged(QString, QString, QString)));
-  if (!connection.registerObject(watcherPath, this,
-                                 QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals |
-                                     QDBusConnection::ExportAllProperties)) {
+  connection_ = session_.connect(connectionName);
+  hookNameOwnerChanged(*connection_, this, true);
+  if (!connection_->registerObject(watcherPath, this,
+                                   QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals |
+                                       QDBusConnection::ExportAllProperties)) {
+    stop();
     throw std::runtime_error("could not export the StatusNotifierWatcher");
   }
-  if (!connection.registerService(watcherName)) {
+  if (!connection_->registerService(watcherName)) {
+    stop();
     throw std::runtime_error("could not own " + watcherName.toStdString());
   }
-  connection_ = connection;
   emit StatusNotifierHostRegistered();
 }
 
 void TestTrayHost::stop() {
   if (!connection_) return;
+  // Nothing on the connection may point at this object once it is released: Qt closes the
+  // connection later, on its own thread, and would still deliver to the hook and the object.
+  hookNameOwnerChanged(*connection_, this, false);
+  connection_->unregisterService(watcherName);
+  connection_->unregisterObject(watcherPath);
   connection_.reset();
   session_.disconnect(connectionName);
 }
