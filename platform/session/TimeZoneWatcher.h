@@ -12,7 +12,8 @@
 namespace selenar {
 
 // The system time zone when `localtime` is the file that sets it: a set TZ wins, as it does for
-// the C library; else the zone the link names below a "zoneinfo/" folder; else what ICU detects.
+// the C library; else UTC when there is no zone file to read (a dangling link too), as the C
+// library has it; else the zone the link names below a "zoneinfo/" folder; else what ICU detects.
 std::unique_ptr<icu::TimeZone> zoneFromLocaltime(const std::filesystem::path& localtime);
 
 // Watches the file that sets the system time zone (/etc/localtime outside tests): the link and

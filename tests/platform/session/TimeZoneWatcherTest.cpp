@@ -7,8 +7,14 @@
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
+#include <fcntl.h>
+#include <stdio.h>
+
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
+#include <functional>
 
 #include "platform/session/TimeZoneWatcher.h"
 #include "tests/support/WaitUntil.h"
@@ -29,7 +35,7 @@ std::string defaultZoneId() { return idOf(*std::unique_ptr<icu::TimeZone>(icu::T
 std::string zoneIdOf(const TimeZoneWatcher& watcher) { return idOf(*watcher.zone()); }
 
 class TimeZoneWatcherTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     ::unsetenv("TZ");
     root = temp.path().toStdString();
@@ -80,9 +86,20 @@ TEST_F(TimeZoneWatcherTest, ALinkRemovedAndMadeAgainSetsTheNewZone) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return zoneIdOf(watcher) == "Europe/Berlin"; }, testing::scaledMilliseconds(std::chrono::seconds(5))));
 }
 
+// What the C library makes of a zone file that is not there: UTC, whatever zone a dangling
+// link names.
+TEST_F(TimeZoneWatcherTest, NoZoneFileIsUtc) {
+  fs::create_symlink("/usr/share/zoneinfo/Europe/No_Such_Place", root / "dangling");
+  fs::create_symlink(root / "zoneinfo" / "Asia" / "Tokyo", root / "dangling-into-zoneinfo");
+  for (const auto& path : {root / "dangling", root / "dangling-into-zoneinfo", root / "absent"}) {
+    EXPECT_EQ(idOf(*zoneFromLocaltime(path)), "UTC") << path;
+  }
+}
+
 TEST_F(TimeZoneWatcherTest, TheZoneIsTheLinksTargetUnlessTZSaysOtherwise) {
   EXPECT_EQ(idOf(*zoneFromLocaltime(localtime)), "Asia/Tokyo");
-  fs::create_symlink("../../usr/share/zoneinfo/America/Argentina/Buenos_Aires", root / "relative");
+  const auto zoneFile = fs::path("/usr/share/zoneinfo/America/Argentina/Buenos_Aires");
+  fs::create_symlink(fs::relative(zoneFile, root), root / "relative");
   EXPECT_EQ(idOf(*zoneFromLocaltime(root / "relative")), "America/Argentina/Buenos_Aires");
   ::setenv("TZ", "Australia/Perth", 1);
   EXPECT_EQ(idOf(*zoneFromLocaltime(localtime)), "Australia/Perth");
