@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "platform/ports/Settings.h"
+#include "platform/settings/IniStoredVariant.h"
+#include "platform/settings/IniUtf8.h"
 
 // The steps below follow QSettings' INI reader and writer in Qt 6, whose files earlier versions
 // of Selenar wrote; the settings tests and the settings fuzz target hold them to QSettings.
@@ -21,155 +23,6 @@ namespace {
 bool isLineStartBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 // Blanks trimmed from keys and section names.
 bool isIniSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-// UTF-8 decoded as Qt decodes it: an invalid byte is one U+FFFD, a valid start cut short by the
-// end is kept for the next piece (stateful) or is invalid (stateless), and a byte-order mark at
-// the very start is dropped. Resumed with a byte that cannot continue it, the cut sequence is
-// one U+FFFD and that byte is lost, as in Qt.
-class Utf8Decoder {
- public:
-  // `dropsMark` false: as the program's own text, whose characters all count.
-  explicit Utf8Decoder(bool stateful, bool dropsMark = true) : stateful_(stateful), headerDone_(!dropsMark) {}
-
-  void decode(std::string_view bytes, std::u16string& out) {
-    const auto* src = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* const end = src + bytes.size();
-    if (!stateful_) {
-      if (!headerDone_ && bytes.starts_with("\xEF\xBB\xBF")) src += 3;
-      headerDone_ = true;
-    }
-    if (src < end && (!pending_.empty() || !headerDone_)) {
-      unsigned char joined[4] = {};
-      const std::size_t kept = pending_.size();
-      const std::size_t taken = std::min<std::size_t>(sizeof joined - kept, static_cast<std::size_t>(end - src));
-      std::memcpy(joined, pending_.data(), kept);
-      std::memcpy(joined + kept, src, taken);
-      char32_t character = 0;
-      const int used = sequenceAt(joined, kept + taken, character);
-      if (used == invalid) {
-        out += u'\xFFFD';
-        ++src;
-      } else if (used == cutShort) {
-        pending_.assign(reinterpret_cast<const char*>(joined), kept + taken);
-        return;
-      } else {
-        if (headerDone_ || character != 0xFEFF) append(character, out);
-        src += used - static_cast<int>(kept);
-      }
-      pending_.clear();
-      headerDone_ = true;
-    }
-    while (src < end) {
-      char32_t character = 0;
-      const int used = sequenceAt(src, static_cast<std::size_t>(end - src), character);
-      if (used == cutShort && stateful_) {
-        pending_.assign(reinterpret_cast<const char*>(src), static_cast<std::size_t>(end - src));
-        return;
-      }
-      if (used <= 0) {
-        out += u'\xFFFD';
-        ++src;
-      } else {
-        append(character, out);
-        src += used;
-      }
-    }
-  }
-
- private:
-  static constexpr int invalid = 0;
-  static constexpr int cutShort = -1;
-
-  static bool continues(unsigned char b) { return (b & 0xC0) == 0x80; }
-
-  // The bytes one character takes at `at`, invalid or cutShort; the character in `character`.
-  static int sequenceAt(const unsigned char* at, std::size_t available, char32_t& character) {
-    const unsigned char lead = at[0];
-    if (lead < 0x80) {
-      character = lead;
-      return 1;
-    }
-    int needed = 0;
-    char32_t smallest = 0;
-    if (lead <= 0xC1) return invalid;
-    if (lead < 0xE0) {
-      needed = 2, smallest = 0x80, character = lead & 0x1F;
-    } else if (lead < 0xF0) {
-      needed = 3, smallest = 0x800, character = lead & 0x0F;
-    } else if (lead < 0xF5) {
-      needed = 4, smallest = 0x10000, character = lead & 0x07;
-    } else {
-      return invalid;
-    }
-    if (available < static_cast<std::size_t>(needed)) {
-      for (std::size_t i = 1; i < available && i <= 2; ++i) {
-        if (!continues(at[i])) return invalid;
-      }
-      return cutShort;
-    }
-    for (int i = 1; i < needed; ++i) {
-      if (!continues(at[i])) return invalid;
-      character = (character << 6) | (at[i] & 0x3F);
-    }
-    if (character < smallest || (character >= 0xD800 && character <= 0xDFFF) || character > 0x10FFFF) return invalid;
-    return needed;
-  }
-
-  static void append(char32_t character, std::u16string& out) {
-    if (character < 0x10000) {
-      out += static_cast<char16_t>(character);
-    } else {
-      out += static_cast<char16_t>(U16_LEAD(character));
-      out += static_cast<char16_t>(U16_TRAIL(character));
-    }
-  }
-
-  bool stateful_;
-  bool headerDone_;
-  std::string pending_;
-};
-
-std::u16string decodedUtf8(std::string_view bytes) {
-  std::u16string out;
-  Utf8Decoder(false).decode(bytes, out);
-  return out;
-}
-
-// The program's own text (a key or a value it stores), every character kept.
-std::u16string programText(std::string_view bytes) {
-  std::u16string out;
-  Utf8Decoder(false, false).decode(bytes, out);
-  return out;
-}
-
-std::string utf8Of(std::u16string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char32_t c = text[i];
-    if (U16_IS_LEAD(c) && i + 1 < text.size() && U16_IS_TRAIL(text[i + 1])) {
-      c = U16_GET_SUPPLEMENTARY(c, text[i + 1]);
-      ++i;
-    } else if (U16_IS_SURROGATE(c)) {
-      c = 0xFFFD;
-    }
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
 
 // One logical line of the text from `pos` on: leading blanks skipped, a ';' at its start makes it
 // a comment to the end of the physical line, an unquoted ';' or line end ends it, a backslash
@@ -410,112 +263,6 @@ bool startsWith(std::u16string_view text, std::string_view ascii) {
   return true;
 }
 
-std::u16string ascii16(std::string_view text) { return std::u16string(text.begin(), text.end()); }
-
-std::u16string shortestNumber(double value) {
-  char buffer[64];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general);
-  return ascii16(std::string_view(buffer, static_cast<std::size_t>(written.ptr - buffer)));
-}
-
-// QDataStream in its Qt 4.0 form, big-endian; a read past the end gives zero and ends the rest,
-// as in Qt.
-class StoredBytes {
- public:
-  explicit StoredBytes(std::string bytes) : bytes_(std::move(bytes)) {}
-
-  std::uint64_t number(std::size_t size) {
-    if (failed_ || bytes_.size() - at_ < size) {
-      failed_ = true;
-      return 0;
-    }
-    std::uint64_t value = 0;
-    for (std::size_t i = 0; i < size; ++i) value = (value << 8) | static_cast<unsigned char>(bytes_[at_ + i]);
-    at_ += size;
-    return value;
-  }
-  // A QByteArray's or a QString's bytes after their length; empty when cut short.
-  std::string block() {
-    const auto length = number(4);
-    if (length == 0xFFFFFFFF || failed_) return {};
-    if (bytes_.size() - at_ < length) {
-      failed_ = true;
-      return {};
-    }
-    std::string out = bytes_.substr(at_, length);
-    at_ += length;
-    return out;
-  }
-  std::u16string string() {
-    const std::string raw = block();
-    std::u16string out;
-    if (raw.size() % 2 != 0) return out;
-    for (std::size_t i = 0; i < raw.size(); i += 2) {
-      out += static_cast<char16_t>((static_cast<unsigned char>(raw[i]) << 8) | static_cast<unsigned char>(raw[i + 1]));
-    }
-    return out;
-  }
-
- private:
-  std::string bytes_;
-  std::size_t at_ = 0;
-  bool failed_ = false;
-};
-
-IniValue textValue(std::u16string text) { return IniValue{IniValue::Kind::text, std::move(text), false, {}}; }
-IniValue otherValue() { return IniValue{IniValue::Kind::other, {}, false, {}}; }
-
-template <typename Integer>
-IniValue integerValue(std::uint64_t bits) {
-  return textValue(ascii16(std::to_string(static_cast<Integer>(bits))));
-}
-
-// A QVariant as QSettings stores it in "@Variant(...)": the bytes are the text's characters in
-// Latin-1 ('?' beyond it), the closing parenthesis included. The types a setting can be read as
-// are decoded; any other is of another type.
-IniValue storedVariant(std::u16string_view text) {
-  std::string bytes;
-  for (const char16_t c : text) bytes += static_cast<char>(c <= 0xFF ? c : u'?');
-  StoredBytes in(std::move(bytes));
-  switch (in.number(4)) {
-    case 1: return IniValue{IniValue::Kind::boolean, {}, in.number(1) != 0, {}};
-    case 2: return integerValue<std::int32_t>(in.number(4));
-    case 3: return integerValue<std::uint32_t>(in.number(4));
-    case 4:
-    case 32: return integerValue<std::int64_t>(in.number(8));
-    case 5:
-    case 35: return integerValue<std::uint64_t>(in.number(8));
-    case 33: return integerValue<std::int16_t>(in.number(2));
-    case 36: return integerValue<std::uint16_t>(in.number(2));
-    case 6: {
-      const std::uint64_t bits = in.number(8);
-      double value = 0;
-      std::memcpy(&value, &bits, sizeof value);
-      return textValue(shortestNumber(value));
-    }
-    case 38: {
-      const auto bits = static_cast<std::uint32_t>(in.number(4));
-      float value = 0;
-      std::memcpy(&value, &bits, sizeof value);
-      return textValue(shortestNumber(value));
-    }
-    case 7: return textValue(std::u16string(1, static_cast<char16_t>(in.number(2))));
-    case 34:
-    case 37:
-    case 40: return textValue(std::u16string(1, static_cast<char16_t>(in.number(1))));
-    case 10: return textValue(in.string());
-    case 12: return textValue(decodedUtf8(in.block()));
-    case 11: {
-      IniValue list{IniValue::Kind::list, {}, false, {}};
-      const auto count = in.number(4);
-      // A count beyond what the bytes can hold is cut short by them.
-      for (std::uint64_t n = 0; n < count && n < text.size(); ++n) list.items.push_back(in.string());
-      return list;
-    }
-    default: return otherValue();
-  }
-}
-
 // What QSettings makes of one string of the file.
 std::optional<IniValue> valueOfText(const std::u16string& s) {
   if (startsWith(s, "@")) {
@@ -523,18 +270,18 @@ std::optional<IniValue> valueOfText(const std::u16string& s) {
       if (startsWith(s, "@ByteArray(")) {
         std::string bytes;
         for (const char16_t c : std::u16string_view(s).substr(11, s.size() - 12)) bytes += static_cast<char>(c <= 0xFF ? c : u'?');
-        return textValue(decodedUtf8(bytes));
+        return textIniValue(decodedUtf8(bytes));
       }
-      if (startsWith(s, "@String(")) return textValue(s.substr(8, s.size() - 9));
+      if (startsWith(s, "@String(")) return textIniValue(s.substr(8, s.size() - 9));
       if (startsWith(s, "@Variant(")) return storedVariant(std::u16string_view(s).substr(9));
       if (startsWith(s, "@DateTime(") || startsWith(s, "@Rect(") || startsWith(s, "@Size(") || startsWith(s, "@Point(")) {
-        return otherValue();
+        return otherIniValue();
       }
       if (s == u"@Invalid()") return std::nullopt;
     }
-    if (startsWith(s, "@@")) return textValue(s.substr(1));
+    if (startsWith(s, "@@")) return textIniValue(s.substr(1));
   }
-  return textValue(s);
+  return textIniValue(s);
 }
 
 std::optional<IniValue> valueOf(IniText text) {
@@ -770,7 +517,7 @@ std::optional<std::string> iniWithBool(std::string_view iniText, std::string_vie
 }
 
 std::optional<std::string> iniWithText(std::string_view iniText, std::string_view key, std::string_view value) {
-  return iniWithLine(iniText, key, escapedText(value), textValue(programText(value)));
+  return iniWithLine(iniText, key, escapedText(value), textIniValue(programText(value)));
 }
 
 }  // namespace selenar
