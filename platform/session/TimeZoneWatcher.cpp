@@ -15,7 +15,8 @@ namespace selenar {
 
 std::unique_ptr<icu::TimeZone> zoneFromLocaltime(const std::filesystem::path& localtime) {
   if (std::getenv("TZ") != nullptr) return systemTimeZone();
-  if (isUnsafeZoneFile(localtime)) return utcZone();
+  // Missing, dangling or unsafe: the C library applies UTC, whatever name a link gives.
+  if (zoneFileReadsAsUtc(localtime)) return utcZone();
   std::error_code error;
   const auto target = std::filesystem::read_symlink(localtime, error).string();
   if (const auto id = zoneIdFromZoneinfoPath(target); !error && id) {
@@ -23,7 +24,7 @@ std::unique_ptr<icu::TimeZone> zoneFromLocaltime(const std::filesystem::path& lo
     if (*zone != icu::TimeZone::getUnknown()) return zone;
   }
   // ICU's detection reads the system's own file.
-  if (isUnsafeZoneFile("/etc/localtime")) return utcZone();
+  if (zoneFileReadsAsUtc("/etc/localtime")) return utcZone();
   return std::unique_ptr<icu::TimeZone>(icu::TimeZone::detectHostTimeZone());
 }
 

@@ -111,6 +111,10 @@ bool isUnsafeZoneFile(const std::filesystem::path& file) {
          problem != std::errc::filename_too_long;
 }
 
+bool zoneFileReadsAsUtc(const std::filesystem::path& file) {
+  return static_cast<bool>(regularFileProblem(file, maximumZoneFileSize));
+}
+
 void prepareSystemTimeZone() {
   const char* tz = std::getenv("TZ");
   if (isUnsafeZoneFile(tz ? zoneFileForTz(tz) : std::filesystem::path("/etc/localtime"))) ::setenv("TZ", "UTC0", 1);
@@ -124,7 +128,8 @@ std::unique_ptr<icu::TimeZone> systemTimeZone() {
     if (isUnsafeZoneFile(zoneFileForTz(tz))) return utcZone();
     return std::make_unique<GlibcTimeZone>(tz);
   }
-  if (isUnsafeZoneFile("/etc/localtime")) return utcZone();
+  // ICU's detection would still name the zone a dangling link leads to.
+  if (zoneFileReadsAsUtc("/etc/localtime")) return utcZone();
   return std::unique_ptr<icu::TimeZone>(icu::TimeZone::detectHostTimeZone());
 }
 

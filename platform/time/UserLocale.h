@@ -27,7 +27,8 @@ icu::Locale userTimeLocale();
 
 // The system time zone: TZ when set, in every form the C library reads it (GlibcTimeZone); else
 // /etc/localtime, through ICU's host-zone detection. A zone file that is not a regular file of
-// at most maximumZoneFileSize bytes is never opened and counts as absent: UTC.
+// at most maximumZoneFileSize bytes is never opened and counts as absent; an absent one (a
+// dangling link too) is UTC, as the C library has it.
 std::unique_ptr<icu::TimeZone> systemTimeZone();
 
 // Once at start, before anything reads the zone: a zone file that is unsafe as above is
@@ -41,6 +42,9 @@ std::filesystem::path zoneFileForTz(std::string_view tz);
 // True when `file` exists but is not something the C library or ICU may read: a FIFO, a device,
 // a folder, or a file larger than maximumZoneFileSize.
 bool isUnsafeZoneFile(const std::filesystem::path& file);
+// True when the C library reads no zone from `file` and so applies UTC: nothing there (a
+// dangling link included), unreadable, or unsafe as above.
+bool zoneFileReadsAsUtc(const std::filesystem::path& file);
 std::unique_ptr<icu::TimeZone> utcZone();
 
 }  // namespace selenar

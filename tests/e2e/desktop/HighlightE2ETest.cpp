@@ -1,9 +1,17 @@
 // The two highlight toggles clicked over the exported menu, and the settings file edited by hand.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <QSettings>
 
+#include <chrono>
+#include <fstream>
+
 #include "tests/e2e/desktop/DesktopSession.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/support/e2e/TestPortal.h"
 
 namespace selenar::e2e {
@@ -81,6 +89,41 @@ TEST_P(HighlightToggleE2E, AValueChangedInTheFileByHandShowsAtTheNextRefresh) {
   const int other = menu->children[settingsEntry].children[1 - param.toggle].id;
   ASSERT_TRUE(item.click(other));
   ASSERT_TRUE(shownAs(item, false));
+}
+
+// A copy with the old size and modification time put in the file's place, as cp -p, rsync -t
+// and tar x leave it, shows at the next refresh, also after the program has kept what it read.
+TEST_P(HighlightToggleE2E, AReplacementWithTheSameSizeAndTimeShowsAtTheNextRefresh) {
+  const auto& param = GetParam();
+  const auto file = desktop.configHome() / "Selenar" / "Selenar.conf";
+  const auto writeWithTime = [](const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::trunc | std::ios::binary) << text;
+    const timespec times[2] = {{1577836800, 0}, {1577836800, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  };
+  std::filesystem::create_directories(file.parent_path());
+  writeWithTime(file, std::string("[General]\n") + param.key + "=true\n");
+  const auto fifo = desktop.home() / "clock-set";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto refresh = [&] {
+    const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(writer, 0) << "the program does not read the pipe";
+    ASSERT_EQ(::write(writer, "x", 1), 1);
+    ::close(writer);
+  };
+  QProcessEnvironment environment;
+  environment.insert("SELENAR_CLOCK_SET_FIFO", QString::fromStdString(fifo.string()));
+  desktop.setTime(param.instant);
+  auto [selenar, item] = desktop.startWithItem(desktop.makeBundle(), environment);
+  ASSERT_TRUE(shownAs(item, true));
+
+  // Past the file clock's tick, a refresh keeps what it read until the file changes.
+  testing::letTimePass(std::chrono::milliseconds(2100));
+  refresh();
+  ASSERT_TRUE(shownAs(item, true));
+  writeWithTime(file, std::string("[General]\n") + param.key + "=no  \n");
+  refresh();
+  EXPECT_TRUE(shownAs(item, false));
 }
 
 INSTANTIATE_TEST_SUITE_P(Toggles, HighlightToggleE2E,

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 
@@ -83,6 +85,87 @@ TEST_F(RefreshTriggersE2E, ReplacingTheZoneFileRewritesTheDatesInTheNewZone) {
   const auto menu = DesktopSession::menuWhen(item, lineIs(inTokyo.nextNewMoonLine));
   ASSERT_TRUE(menu);
   EXPECT_EQ(menu->children[7].label(), q(inTokyo.nextFullMoonLine));
+}
+
+// The zone file goes through every state a system or a person leaves it in; after each the menu
+// shows the dates in the zone the file names last (UTC while there is none, as for the C
+// library). One program lives through all of them, so each step starts from what the last left.
+TEST_F(RefreshTriggersE2E, TheMenuFollowsTheZoneFileThroughEveryState) {
+  const auto system = desktop.home() / "system";
+  const auto etc = system / "etc";
+  const auto localtime = etc / "localtime";
+  const auto linkTo = [&](const fs::path& folder, const std::string& target) {
+    fs::create_directories(folder);
+    fs::create_symlink(target, folder / "localtime");
+  };
+  const auto zoneFile = [](const std::string& zone) { return "/usr/share/zoneinfo/" + zone; };
+  linkTo(etc, zoneFile("Etc/UTC"));
+  QProcessEnvironment environment;
+  environment.insert("SELENAR_LOCALTIME_FILE", QString::fromStdString(localtime.string()));
+  environment.insert("TZ", "-");
+  auto [selenar, item] = desktop.startWithItem(desktop.makeBundle(), environment);
+  const auto showsZone = [&item](const char* zone) {
+    const auto line = expectedAt(waxingGibbous, {}, zone).nextNewMoonLine;
+    return DesktopSession::menuWhen(item, [&](const MenuNode& menu) { return menu.children[6].label() == q(line); })
+        .has_value();
+  };
+  ASSERT_TRUE(showsZone("UTC"));
+
+  const auto installedZone = desktop.home() / "zoneinfo" / "Europe" / "Madrid";
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    const char* zone;
+  };
+  const Step steps[] = {
+      {"the folder removed and made again",
+       [&] {
+         fs::remove_all(etc);
+         linkTo(etc, zoneFile("Asia/Tokyo"));
+       },
+       "Asia/Tokyo"},
+      {"the folder moved away and made again",
+       [&] {
+         fs::rename(etc, system / "etc.old");
+         linkTo(etc, zoneFile("America/New_York"));
+       },
+       "America/New_York"},
+      {"the folder above removed and made again",
+       [&] {
+         fs::remove_all(system);
+         linkTo(etc, zoneFile("Europe/Berlin"));
+       },
+       "Europe/Berlin"},
+      {"a thousand fast relinks",
+       [&] {
+         for (int i = 0; i < 1000; ++i) {
+           fs::remove(localtime);
+           fs::create_symlink(zoneFile(i % 2 ? "Asia/Tokyo" : "America/New_York"), localtime);
+         }
+         fs::remove(localtime);
+         fs::create_symlink(zoneFile("Australia/Perth"), localtime);
+       },
+       "Australia/Perth"},
+      {"the link removed", [&] { fs::remove(localtime); }, "UTC"},
+      {"the link made again", [&] { fs::create_symlink(zoneFile("Asia/Tokyo"), localtime); }, "Asia/Tokyo"},
+      {"the link dangling",
+       [&] {
+         fs::create_symlink(installedZone, etc / ".localtime.new");
+         fs::rename(etc / ".localtime.new", localtime);
+       },
+       "UTC"},
+      {"the zone file it names installed",
+       [&] {
+         fs::create_directories(installedZone.parent_path());
+         fs::copy_file(zoneFile("Europe/Madrid"), installedZone);
+       },
+       "Europe/Madrid"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    EXPECT_TRUE(showsZone(step.zone));
+  }
 }
 
 }  // namespace

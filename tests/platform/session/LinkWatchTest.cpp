@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -105,6 +110,63 @@ TEST_F(LinkWatchTest, OtherEntriesOfTheFolderAreNotHeard) {
   QCoreApplication::processEvents();
   EXPECT_EQ(changes.count(), 0);
   EXPECT_FALSE(watch.watchesFolder());
+}
+
+// After its folder was removed and made again, the watch is armed as before: the folder's
+// other entries are not heard, the link is.
+TEST_F(LinkWatchTest, AFolderMadeAgainIsWatchedAsNarrowlyAsBefore) {
+  LinkWatch watch(link);
+  QSignalSpy changes(&watch, &LinkWatch::changed);
+  fs::remove_all(root / "etc");
+  ASSERT_TRUE(changes.wait(testing::scaledMilliseconds(std::chrono::seconds(5))));
+  fs::create_directories(root / "etc");
+  fs::create_symlink(root / "zoneinfo" / "Berlin", link);
+  ASSERT_TRUE(testing::waitUntil([&] { return !watch.watchesFolder(); }, std::chrono::seconds(5)));
+  changes.clear();
+
+  std::ofstream(root / "etc" / "hosts") << "made";
+  fs::remove(root / "etc" / "hosts");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(changes.count(), 0);
+  pointTo("Tokyo", "rename");
+  EXPECT_TRUE(changes.wait(testing::scaledMilliseconds(std::chrono::seconds(5))));
+}
+
+// This thread without the capabilities that let root read any folder, so that a folder without
+// read access refuses its watch to root too. Restored when it goes.
+class WithoutReadingAnyFolder {
+ public:
+  WithoutReadingAnyFolder() {
+    ::syscall(SYS_capget, &header_, saved_);
+    __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+    reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    ::syscall(SYS_capset, &header_, reduced);
+  }
+  ~WithoutReadingAnyFolder() { ::syscall(SYS_capset, &header_, saved_); }
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[2]{};
+};
+
+// A watch the system refuses is tried again: a link made in a folder that cannot be watched is
+// still seen, and once the folder can be watched the watch is whole again.
+TEST_F(LinkWatchTest, AWatchTheSystemRefusesIsTriedAgain) {
+  WithoutReadingAnyFolder unprivileged;
+  fs::remove(link);
+  ASSERT_EQ(::chmod((root / "etc").c_str(), 0300), 0);
+  LinkWatch watch(link, std::chrono::milliseconds(20));
+  QSignalSpy changes(&watch, &LinkWatch::changed);
+  EXPECT_TRUE(watch.retrying());
+
+  fs::create_symlink(root / "zoneinfo" / "Berlin", link);
+  ASSERT_TRUE(testing::waitUntil([&] { return !changes.isEmpty(); }, std::chrono::seconds(5)));
+  ASSERT_EQ(::chmod((root / "etc").c_str(), 0755), 0);
+  ASSERT_TRUE(testing::waitUntil([&] { return !watch.retrying(); }, std::chrono::seconds(5)));
+  EXPECT_FALSE(watch.watchesFolder());
+  changes.clear();
+  pointTo("Tokyo", "rename");
+  EXPECT_TRUE(changes.wait(testing::scaledMilliseconds(std::chrono::seconds(5))));
 }
 
 // A plain copy of a zone file in place of the link is watched as the file it is.

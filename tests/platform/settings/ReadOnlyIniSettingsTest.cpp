@@ -1,9 +1,15 @@
-// The reader without Qt against IniSettings (QSettings) over the same files: a table of settings
-// files as people and Selenar write them, each read by both for the highlight toggles.
+// The settings file read by both programs (IniSettings in the status-area program,
+// ReadOnlyIniSettings in the command line), and by QSettings, which wrote the files of earlier
+// versions and is the format's reference: a table of settings files as people and Selenar write
+// them, each read by all three.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <QSettings>
+#include <QStringList>
+#include <QVariant>
 
 #include <filesystem>
 #include <fstream>
@@ -19,6 +25,15 @@ namespace {
 using namespace std::string_literals;
 
 constexpr std::optional<bool> absent = std::nullopt;
+
+// What QSettings reads under `key`, as earlier versions of Selenar took it: a Boolean, or the
+// text as parseBooleanWord reads it.
+std::optional<bool> qtBoolean(const std::filesystem::path& file, const std::string& key) {
+  const QVariant value = QSettings(QString::fromStdString(file.string()), QSettings::IniFormat).value(QString::fromStdString(key));
+  if (!value.isValid()) return std::nullopt;
+  if (value.typeId() == QMetaType::Bool) return value.toBool();
+  return parseBooleanWord(value.toString().toStdString());
+}
 
 class ReadOnlyIniSettingsTest : public ::testing::Test {
  protected:
@@ -38,12 +53,18 @@ class ReadOnlyIniSettingsTest : public ::testing::Test {
   }
   int written = 0;
 
-  // Both readers' answer for the key, which must be the same.
+  // Both programs' answer for the key, which must be the same.
   std::optional<bool> readBoth(const std::string& key, const std::string& label) {
-    const auto qt = IniSettings(file).boolValue(key);
+    const auto store = IniSettings(file).boolValue(key);
     const auto lean = ReadOnlyIniSettings(file).boolValue(key);
-    EXPECT_EQ(lean, qt) << key << " in " << ::testing::PrintToString(label);
-    return qt;
+    EXPECT_EQ(lean, store) << key << " in " << ::testing::PrintToString(label);
+    return store;
+  }
+  // The same, which QSettings must give too (for regular files only: it would block on a FIFO).
+  std::optional<bool> readAll(const std::string& key, const std::string& label) {
+    const auto both = readBoth(key, label);
+    EXPECT_EQ(qtBoolean(file, key), both) << key << " in " << ::testing::PrintToString(label) << " as QSettings reads it";
+    return both;
   }
 };
 
@@ -160,8 +181,70 @@ TEST_F(ReadOnlyIniSettingsTest, ReadsEveryFileAsQSettingsDoes) {
   };
   for (const auto& c : cases) {
     writeFile(c.text);
-    EXPECT_EQ(readBoth("highlightFullMoon", c.text), c.fullMoon) << ::testing::PrintToString(c.text);
-    readBoth("highlightNewMoon", c.text);
+    EXPECT_EQ(readAll("highlightFullMoon", c.text), c.fullMoon) << ::testing::PrintToString(c.text);
+    readAll("highlightNewMoon", c.text);
+  }
+}
+
+// Files the two programs once read apart (and QSettings with one of them): each is read alike
+// by both now, and as QSettings reads it.
+TEST_F(ReadOnlyIniSettingsTest, TheFilesTheTwoProgramsOnceReadApartReadAlike) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::optional<bool> k;
+  } cases[] = {
+      // A vertical tab or form feed is part of the line: no section header follows it.
+      {"\\v before a section header", "x=1\n\v[Other]\nk=true\n", true},
+      {"\\f before a section header", "x=1\n\f[Other]\nk=true\n", true},
+      {"\\f before [General] in a section", "[Other]\nx=1\n\f[General]\nk=true\n", absent},
+      {"\\v before [General] in a section", "[Other]\n\v[General]\nk=true\n", absent},
+      // A sequence cut short by the value's end is dropped.
+      {"two-byte sequence cut at the end", "k=true\xC3" "\n", true},
+      {"three-byte sequence cut at the end", "k=true\xE2\x82\n", true},
+      {"four-byte sequence cut at the end", "k=true\xF0\x9F\x98\n", true},
+      {"cut sequence before a closing quote", "k=\"true\xC3\"\n", true},
+      {"cut sequence before a continued line", "k=true\xC3\\\n\n", true},
+      {"cut surrogate's start at the end", "k=true\xED\xA0\n", true},
+      // A byte-order mark at the start of a value (after blanks, a quote or an escape) is dropped.
+      {"byte-order mark at a value's start", "k=\xEF\xBB\xBF" "true\n", true},
+      {"byte-order mark after blanks", "k=  \xEF\xBB\xBF" "true\n", true},
+      {"byte-order mark inside quotes", "k=\"\xEF\xBB\xBF" "true\"\n", true},
+      {"byte-order mark on a later line", "x=1\nk=\xEF\xBB\xBF" "true\n", true},
+      {"byte-order mark before @String", "k=\xEF\xBB\xBF@String(true)\n", true},
+      {"byte-order mark after an escape", "k=\\x74\xEF\xBB\xBF" "rue\n", true},
+      {"byte-order mark split by quotes", "k=\xEF\xBB\"\xBF" "1\"\n", true},
+      {"two byte-order marks", "k=\xEF\xBB\xBF\xEF\xBB\xBF" "true\n", absent},
+      // Hexadecimal after %U read as Qt reads a number: blanks, '+' and 0x allowed.
+      {"%U with 0x", "%U0x6b=true\n", true},
+      {"%U with a blank", "%U 06b=true\n", true},
+      {"%U with a tab", "%U\t06b=true\n", true},
+      {"%U with a plus", "%U+06b=true\n", true},
+      {"%U with 0X", "%U0X6b=true\n", true},
+      {"%U with a minus", "%U-06b=true\n", absent},
+      // Stored values of other types, read as their text.
+      {"@Variant of an int", "k=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\n", true},
+      {"@Variant of an int cut short", "k=@Variant(\\0\\0\\0\\x2)\n", false},
+      {"@Variant of a uint", "k=@Variant(\\0\\0\\0\\x3\\0\\0\\0\\x1)\n", true},
+      {"@Variant of a long long", "k=@Variant(\\0\\0\\0\\x4\\0\\0\\0\\0\\0\\0\\0\\x1)\n", true},
+      {"@Variant of an unsigned long long", "k=@Variant(\\0\\0\\0\\x5\\0\\0\\0\\0\\0\\0\\0\\0)\n", false},
+      {"@Variant of a double", "k=@Variant(\\0\\0\\0\\x6?\\xf0\\0\\0\\0\\0\\0\\0)\n", true},
+      {"@Variant of a double zero", "k=@Variant(\\0\\0\\0\\x6\\0\\0\\0\\0\\0\\0\\0\\0)\n", false},
+      {"@Variant of a float", "k=@Variant(\\0\\0\\0&?\\x80\\0\\0)\n", true},
+      {"@Variant of a short", "k=@Variant(\\0\\0\\0!\\0\\x1)\n", true},
+      {"@Variant of a char", "k=@Variant(\\0\\0\\0\\a\\0\\x31)\n", true},
+      {"@Variant of a signed char", "k=@Variant(\\0\\0\\0(0)\n", false},
+      {"@Variant of a byte array", "k=@Variant(\\0\\0\\0\\f\\0\\0\\0\\x4true)\n", true},
+      {"@Variant of a byte array of one", "k=@Variant(\\0\\0\\0\\f\\0\\0\\0\\x1\\x31)\n", true},
+      {"@Variant of a string list of one",
+       "k=@Variant(\\0\\0\\0\\v\\0\\0\\0\\x1\\0\\0\\0\\b\\0t\\0r\\0u\\0\\x65)\n", true},
+      {"@Variant of a string list of two",
+       "k=@Variant(\\0\\0\\0\\v\\0\\0\\0\\x2\\0\\0\\0\\b\\0t\\0r\\0u\\0\\x65\\0\\0\\0\\0)\n", absent},
+      {"@Variant of a rectangle", "k=@Variant(\\0\\0\\0\\x13\\0\\0\\0\\0)\n", absent},
+  };
+  for (const auto& c : cases) {
+    writeFile(c.text);
+    EXPECT_EQ(readAll("k", c.name), c.k) << c.name;
   }
 }
 

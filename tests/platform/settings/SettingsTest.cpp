@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QSettings>
+#include <QVariant>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
+#include <thread>
 
 #include "platform/files/HomeFolder.h"
 #include "platform/ports/Settings.h"
@@ -85,6 +92,50 @@ TEST_F(SettingsTest, AStoreThatReadTheFileSeesEveryLaterChangeOfIt) {
   std::filesystem::remove_all(file);
 }
 
+// A file replaced by one of the same size and modification time (cp -p, rsync -t, tar x) is seen
+// at the next read, also by a store that has kept what it read of the old one.
+TEST_F(SettingsTest, AReplacementWithTheSameSizeAndTimeIsSeen) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&, const std::string&)> replace;
+  };
+  const auto writeWithTime = [](const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::trunc | std::ios::binary) << text;
+    const timespec times[2] = {{1577836800, 0}, {1577836800, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  };
+  const Case cases[] = {
+      {"rewritten in place with its time set back, as cp -p does", writeWithTime},
+      {"a copy with the same time renamed over it, as rsync -t and tar x do",
+       [&](const std::filesystem::path& path, const std::string& text) {
+         writeWithTime(path.string() + ".new", text);
+         std::filesystem::rename(path.string() + ".new", path);
+       }},
+  };
+  std::vector<std::unique_ptr<IniSettings>> stores;
+  int index = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto path = folder / ("case" + std::to_string(index++) + ".conf");
+    writeWithTime(path, "[General]\nhighlightFullMoon=true\n");
+    stores.push_back(std::make_unique<IniSettings>(path));
+    ASSERT_EQ(stores.back()->boolValue("highlightFullMoon"), true);
+  }
+  // A store reads a file changed within the last tick of the file clock again at every read;
+  // past it, what it read stands until the file's times or identity change.
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  index = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& store = *stores[static_cast<std::size_t>(index)];
+    const auto path = folder / ("case" + std::to_string(index++) + ".conf");
+    ASSERT_EQ(store.boolValue("highlightFullMoon"), true);
+    c.replace(path, "[General]\nhighlightFullMoon=no  \n");
+    EXPECT_EQ(std::filesystem::file_size(path), std::string("[General]\nhighlightFullMoon=true\n").size());
+    EXPECT_EQ(store.boolValue("highlightFullMoon"), false);
+  }
+}
+
 TEST_F(SettingsTest, ReadsValuesEditedByHand) {
   writeFile("[General]\nhighlightFullMoon=false\nskipUserApplicationsInstall=true\n"
             "UpdateManifestURL=https://example.test/a,b/appcast.json\n");
@@ -122,6 +173,83 @@ TEST_F(SettingsTest, BooleansReadAsTheWordsAPersonWrites) {
     const auto caseFile = folder / ("case" + std::to_string(index++) + ".conf");
     std::ofstream(caseFile) << "[General]\nhighlightFullMoon=" << c.written << "\n";
     EXPECT_EQ(IniSettings(caseFile).boolValue("highlightFullMoon"), c.read);
+  }
+}
+
+std::string contentOf(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+QVariant qtValue(const std::filesystem::path& path, const char* key) {
+  return QSettings(QString::fromStdString(path.string()), QSettings::IniFormat).value(key);
+}
+
+// A write changes the key's own line (or adds one to [General]) and leaves every other line of a
+// hand-edited file as it was; QSettings reads the result as the store does.
+TEST_F(SettingsTest, AWriteChangesOnlyTheKeysLine) {
+  const std::string before =
+      "; my settings\n"
+      "[General]\n"
+      "highlightFullMoon = yes   ; keep this\n"
+      "UpdateManifestURL=\"https://example.test/a, b\"\n"
+      "\n"
+      "[Other]\n"
+      "x=1\n";
+  writeFile(before);
+  IniSettings settings(file);
+  settings.setBool("highlightFullMoon", false);
+  settings.setBool("highlightNewMoon", true);
+  settings.setString("lastNotifiedEvent", "2023-12-12T23:32:00Z");
+  EXPECT_EQ(contentOf(file),
+            "; my settings\n"
+            "[General]\n"
+            "lastNotifiedEvent=2023-12-12T23:32:00Z\n"
+            "highlightNewMoon=true\n"
+            "highlightFullMoon=false; keep this\n"
+            "UpdateManifestURL=\"https://example.test/a, b\"\n"
+            "\n"
+            "[Other]\n"
+            "x=1\n");
+  EXPECT_EQ(qtValue(file, "highlightFullMoon").toString(), "false");
+  EXPECT_EQ(qtValue(file, "highlightNewMoon").toString(), "true");
+  EXPECT_EQ(qtValue(file, "UpdateManifestURL").toString(), "https://example.test/a, b");
+  EXPECT_EQ(qtValue(file, "Other/x").toString(), "1");
+  EXPECT_EQ(settings.boolValue("highlightFullMoon"), false);
+  EXPECT_EQ(settings.stringValue("UpdateManifestURL"), "https://example.test/a, b");
+
+  std::filesystem::remove(file);
+  settings.setBool("highlightFullMoon", true);
+  EXPECT_EQ(contentOf(file), "[General]\nhighlightFullMoon=true\n") << "a new file as QSettings would make it";
+}
+
+// Text as files earlier versions wrote it through QSettings reads as QSettings reads it; text the
+// store writes reads back exactly, in the store and in QSettings.
+TEST_F(SettingsTest, TextReadsAsQSettingsWroteItAndQSettingsReadsWhatIsWritten) {
+  const std::string texts[] = {
+      "dark", "a, b; c \"d\"", "@at the start", "@@two", " blanks around ", "tab\there", "line\nbreak",
+      "back\\slash", "x=y", "", "\x01" "1", std::string("nul\0" "1", 5), "é ü 月", "emoji 🌕", "\xEF\xBB\xBFmark first",
+      "mark \xEF\xBB\xBF inside", "ends with \\", "\"quoted\"", "semi;colon", "del\x7f", "2023-12-12T23:32:00Z",
+  };
+  int index = 0;
+  for (const auto& text : texts) {
+    SCOPED_TRACE(::testing::PrintToString(text));
+    const auto byQt = folder / ("qt" + std::to_string(index) + ".conf");
+    {
+      QSettings writer(QString::fromStdString(byQt.string()), QSettings::IniFormat);
+      writer.setValue("note", QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+      writer.setValue("highlightNewMoon", false);
+    }
+    EXPECT_EQ(IniSettings(byQt).stringValue("note"), qtValue(byQt, "note").toString().toStdString());
+    EXPECT_EQ(IniSettings(byQt).boolValue("highlightNewMoon"), false);
+
+    const auto byStore = folder / ("store" + std::to_string(index++) + ".conf");
+    IniSettings store(byStore);
+    store.setString("note", text);
+    EXPECT_EQ(store.stringValue("note"), text);
+    EXPECT_EQ(qtValue(byStore, "note").toString().toStdString(), text) << contentOf(byStore);
   }
 }
 
