@@ -32,6 +32,7 @@
 #include "platform/files/PackagedBundle.h"
 #include "platform/dialogs/QtApplicationControl.h"
 #include "platform/session/RunningCopies.h"
+#include "platform/session/SessionBusLoss.h"
 #include "platform/ports/Settings.h"
 #include "platform/settings/IniSettings.h"
 #include "platform/session/SystemEvents.h"
@@ -107,6 +108,14 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
   });
   QObject::connect(&application, &QtApplicationControl::willTerminate, &terminationSignals,
                    &TerminationSignals::ignoreFromNowOn);
+  // Without its session bus the program has no panel to show in and no way back to one: the
+  // desktop session has ended, and so does the program, the way Quit ends it.
+  SessionBusLoss busLoss(QDBusConnection::sessionBus());
+  QObject::connect(&busLoss, &SessionBusLoss::lost, &application, [&] {
+    std::fprintf(stderr, "Selenar: the session bus has gone away, so the desktop session is over; quitting.\n");
+    terminationSignals.ignoreFromNowOn();
+    application.terminate();
+  });
 
   const SystemClock clock;
   IniSettings settings;
@@ -159,7 +168,11 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
           .application = application,
           .bundle = bundle ? std::optional(bundle->path) : std::nullopt,
           .bundleIsPackageOwned = packaged,
-          .makeStatusItem = [] { return std::make_unique<TrayStatusItem>(); },
+          .makeStatusItem =
+              [&] {
+                return std::make_unique<TrayStatusItem>(StatusNotifierExport::Identity{
+                    bundleIdentifier ? QString::fromStdString(*bundleIdentifier) : applicationName, applicationName});
+              },
           .logLaunchAtLoginFailure = [](std::string_view reason) { logLaunchAtLoginFailure(reason); },
           .endOtherCopies = [&bundleIdentifier] { terminateOtherInstances(bundleIdentifier); },
           .keepApplicationMenuEntry =
