@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/AppDelegate.h"
@@ -40,6 +42,7 @@
 #include "platform/session/TerminationSignals.h"
 #include "platform/ports/Timers.h"
 #include "platform/time/QtTimers.h"
+#include "platform/tray/PanelPictureSides.h"
 #include "platform/tray/TrayStatusItem.h"
 #include "platform/i18n/TranslatedWording.h"
 #include "platform/i18n/Translations.h"
@@ -52,6 +55,17 @@
 #include "update/UpdateChecker.h"
 
 namespace selenar {
+
+namespace {
+
+// The scale the desktop gives this process's screens; what a panel of the same session draws at.
+double largestDevicePixelRatio() {
+  double ratio = 1.0;
+  for (const QScreen* screen : QGuiApplication::screens()) ratio = std::max(ratio, screen->devicePixelRatio());
+  return ratio;
+}
+
+}  // namespace
 
 int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bundle, const TestHooks& hooks) {
   // One malloc arena for every thread, set before Qt starts its threads: each extra arena keeps
@@ -170,8 +184,10 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
           .bundleIsPackageOwned = packaged,
           .makeStatusItem =
               [&] {
-                return std::make_unique<TrayStatusItem>(StatusNotifierExport::Identity{
-                    bundleIdentifier ? QString::fromStdString(*bundleIdentifier) : applicationName, applicationName});
+                return std::make_unique<TrayStatusItem>(
+                    StatusNotifierExport::Identity{
+                        bundleIdentifier ? QString::fromStdString(*bundleIdentifier) : applicationName, applicationName},
+                    panelPictureSides(qgetenv("XDG_CURRENT_DESKTOP").toStdString(), largestDevicePixelRatio()));
               },
           .logLaunchAtLoginFailure = [](std::string_view reason) { logLaunchAtLoginFailure(reason); },
           .endOtherCopies = [&bundleIdentifier] { terminateOtherInstances(bundleIdentifier); },

@@ -36,10 +36,9 @@ IconPixmap iconPixmapOf(const QImage& image) {
   return pixmap;
 }
 
-QList<int> TrayStatusItem::pixmapSides() { return {22, 44}; }
-
-TrayStatusItem::TrayStatusItem(StatusNotifierExport::Identity identity)
-    : menuExport_(std::make_unique<BusMenuExport>(QDBusConnection::sessionBus(), menuPath)),
+TrayStatusItem::TrayStatusItem(StatusNotifierExport::Identity identity, QList<int> pictureSides)
+    : pictureSides_(std::move(pictureSides)),
+      menuExport_(std::make_unique<BusMenuExport>(QDBusConnection::sessionBus(), menuPath)),
       statusNotifierItem_(std::make_unique<StatusNotifierExport>(QDBusConnection::sessionBus(), std::move(identity), menuPath)),
       xembedTray_(std::make_unique<XEmbedTrayWatch>()) {
   connect(statusNotifierItem_.get(), &StatusNotifierExport::registered, this, &TrayStatusItem::onRegistered);
@@ -95,7 +94,7 @@ void TrayStatusItem::setMenu(std::unique_ptr<Menu> menu) {
 void TrayStatusItem::setImage(const QIcon& image) {
   image_ = image;
   IconPixmaps pixmaps;
-  for (int side : pixmapSides()) pixmaps << iconPixmapOf(image.pixmap(QSize(side, side), 1.0).toImage());
+  for (int side : pictureSides_) pixmaps << iconPixmapOf(image.pixmap(QSize(side, side), 1.0).toImage());
   // Unchanged pixels are not announced.
   statusNotifierItem_->setIconPixmaps(pixmaps);
   if (xembedIcon_) {

@@ -23,7 +23,8 @@ class TrayStatusItem final : public StatusItem {
   Q_OBJECT
 
  public:
-  explicit TrayStatusItem(StatusNotifierExport::Identity identity);
+  // `pictureSides`: the sides, in pixels, of the pictures a panel is sent (panelPictureSides).
+  TrayStatusItem(StatusNotifierExport::Identity identity, QList<int> pictureSides);
   ~TrayStatusItem() override;
 
   // True from the first time a panel or an X11 tray took the item on; the image and tooltip are
@@ -32,9 +33,6 @@ class TrayStatusItem final : public StatusItem {
   void setMenu(std::unique_ptr<Menu> menu) override;
   void setImage(const QIcon& image) override;
   void setToolTip(const QString& toolTip) override;
-
-  // The sides, in pixels, of the pictures sent to a panel.
-  static QList<int> pixmapSides();
 
  private slots:
   void dockInXEmbedTrayWithoutWatcher();
@@ -45,6 +43,7 @@ class TrayStatusItem final : public StatusItem {
   void onActivated(QSystemTrayIcon::ActivationReason reason);
 
   std::unique_ptr<Menu> menu_;
+  QList<int> pictureSides_;
   QIcon image_;
   QString toolTip_;
   bool inTray_ = false;

@@ -353,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuShortcutKeyTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TrayStatusItemTest, WithoutAnyTrayHasNoButtonAndKeepsItsMenu) {
-  TrayStatusItem item({"Selenar", "Selenar"});
+  TrayStatusItem item({"Selenar", "Selenar"}, {22});
   EXPECT_FALSE(item.isInTray());
   auto menu = std::make_unique<Menu>();
   menu->appendNew("Quit Selenar");

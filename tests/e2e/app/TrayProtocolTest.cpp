@@ -3,6 +3,7 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -126,6 +127,47 @@ TEST_F(TrayProtocol, TheSessionBusGoingAwayEndsTheProgramWithStatusZero) {
   EXPECT_EQ(exit->status, QProcess::NormalExit);
   EXPECT_EQ(exit->code, 0);
 }
+
+// The panel of each desktop gets the pictures it draws, and no others.
+struct PictureCase {
+  const char* name;
+  const char* desktop;
+  QList<int> sides;
+};
+
+class PanelPictures : public ::testing::TestWithParam<PictureCase> {
+ protected:
+  TestSession session;
+  TestTrayHost host{session};
+  QDBusConnection bus = session.connect("panel");
+};
+
+TEST_P(PanelPictures, AreTheSizesItsPanelDraws) {
+  host.start();
+  AppOptions options;
+  options.frozenTime = waxingGibbous;
+  options.extraEnvironment.insert("XDG_CURRENT_DESKTOP", GetParam().desktop);
+  AppProcess app(session, SELENAR_EXECUTABLE, options);
+  const auto registered = host.waitForItem(10s);
+  ASSERT_TRUE(registered);
+  const StatusItemReader item(bus, registered->service, registered->path);
+  QList<QImage> pictures;
+  ASSERT_TRUE(waitUntil([&] {
+    pictures = item.iconPixmaps();
+    return !pictures.isEmpty();
+  }));
+  QList<int> sides;
+  for (const QImage& picture : pictures) {
+    EXPECT_EQ(picture.width(), picture.height());
+    sides << picture.width();
+  }
+  EXPECT_EQ(sides, GetParam().sides);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, PanelPictures,
+                         ::testing::Values(PictureCase{"Gnome", "GNOME", {16, 32}}, PictureCase{"Plasma", "KDE", {22}},
+                                           PictureCase{"Xfce", "XFCE", {44}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace selenar::e2e
