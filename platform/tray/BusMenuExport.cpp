@@ -149,6 +149,7 @@ void BusMenuExport::setMenu(QMenu* menu) {
   entries_.push_back(Entry{0, -1, nullptr, {}, {}});
   if (menu) addEntries(*menu, 0);
   for (Entry& entry : entries_) entry.properties = propertiesOf(entry);
+  submenusAnnounced_.clear();
   if (revision_ > 1 || menu) {
     ++revision_;
     if (exported_) bus_.send(signalOf(path_, menuInterface, QStringLiteral("LayoutUpdated"), {revision_, 0}));
@@ -202,14 +203,16 @@ const BusMenuExport::Entry* BusMenuExport::find(int id) const {
   return &entry;
 }
 
-QVariant BusMenuExport::layoutOf(const Entry& entry, int depth, const QStringList& names) const {
+QVariant BusMenuExport::layoutOf(const Entry& entry, int depth, const QStringList& names, std::vector<int>* cut) const {
   MenuLayoutNode node;
   node.id = entry.id;
   node.properties = only(propertiesOf(entry), names);
   if (depth != 0) {
     for (int child : entry.children) {
-      if (const Entry* inner = find(child)) node.children << QDBusVariant(layoutOf(*inner, depth - 1, names));
+      if (const Entry* inner = find(child)) node.children << QDBusVariant(layoutOf(*inner, depth - 1, names, cut));
     }
+  } else if (cut && !entry.children.empty()) {
+    cut->push_back(entry.id);
   }
   return QVariant::fromValue(node);
 }
@@ -292,7 +295,7 @@ bool BusMenuExport::handleMessage(const QDBusMessage& message, const QDBusConnec
   return true;
 }
 
-void BusMenuExport::answerGetLayout(const QDBusMessage& message, const QDBusConnection& connection) const {
+void BusMenuExport::answerGetLayout(const QDBusMessage& message, const QDBusConnection& connection) {
   if (message.signature() != QLatin1String("iias")) {
     connection.send(wrongArguments(message));
     return;
@@ -304,8 +307,18 @@ void BusMenuExport::answerGetLayout(const QDBusMessage& message, const QDBusConn
     connection.send(unknownItem(message, parent));
     return;
   }
-  connection.send(
-      message.createReply(QVariantList{revision_, layoutOf(*entry, arguments.at(1).toInt(), arguments.at(2).toStringList())}));
+  std::vector<int> cut;
+  connection.send(message.createReply(
+      QVariantList{revision_, layoutOf(*entry, arguments.at(1).toInt(), arguments.at(2).toStringList(), &cut)}));
+  // A panel that reads one level at a time fetches a submenu only as it opens, and Plasma then
+  // shows the first opening empty. Each submenu it did not get is announced once, so that it
+  // fetches them while the menu is still closed.
+  for (int id : cut) {
+    const QString key = message.service() + QLatin1Char('/') + QString::number(id);
+    if (submenusAnnounced_.contains(key)) continue;
+    submenusAnnounced_.insert(key);
+    if (exported_) bus_.send(signalOf(path_, menuInterface, QStringLiteral("LayoutUpdated"), {revision_, id}));
+  }
 }
 
 void BusMenuExport::answerGetGroupProperties(const QDBusMessage& message, const QDBusConnection& connection) const {

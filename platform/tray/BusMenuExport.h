@@ -49,11 +49,12 @@ class BusMenuExport final : public QDBusVirtualObject {
   int addEntries(QMenu& menu, int parent);
   QVariantMap propertiesOf(const Entry& entry) const;
   const Entry* find(int id) const;
-  QVariant layoutOf(const Entry& entry, int depth, const QStringList& names) const;
+  // `cut` collects the submenu entries whose children `depth` left out.
+  QVariant layoutOf(const Entry& entry, int depth, const QStringList& names, std::vector<int>* cut = nullptr) const;
   void scheduleAnnouncement(int id);
   void announceChanges();
 
-  void answerGetLayout(const QDBusMessage& message, const QDBusConnection& connection) const;
+  void answerGetLayout(const QDBusMessage& message, const QDBusConnection& connection);
   void answerGetGroupProperties(const QDBusMessage& message, const QDBusConnection& connection) const;
   void answerGetProperty(const QDBusMessage& message, const QDBusConnection& connection) const;
   void answerEvent(const QDBusMessage& message, const QDBusConnection& connection);
@@ -72,6 +73,8 @@ class BusMenuExport final : public QDBusVirtualObject {
   QSet<int> changed_;
   bool announcementScheduled_ = false;
   uint revision_ = 1;
+  // The submenus each panel (by its bus name) was told to fetch, for the current revision.
+  QSet<QString> submenusAnnounced_;
 };
 
 }  // namespace selenar

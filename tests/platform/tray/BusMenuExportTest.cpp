@@ -280,6 +280,43 @@ TEST_F(BusMenuExportTest, ChangesMadeTogetherAreAnnouncedOnceWithOnlyWhatChanged
   EXPECT_EQ(updates.updates.size(), 2) << "an unchanged title is not announced";
 }
 
+// Records LayoutUpdated as (revision, parent).
+class LayoutUpdates final : public QObject {
+  Q_OBJECT
+
+ public:
+  LayoutUpdates(QDBusConnection connection, QString service) : connection_(std::move(connection)), service_(std::move(service)) {
+    connection_.connect(service_, path, interface, "LayoutUpdated", this, SLOT(record(uint, int)));
+  }
+  ~LayoutUpdates() override { connection_.disconnect(service_, path, interface, "LayoutUpdated", this, SLOT(record(uint, int))); }
+  QList<std::pair<uint, int>> seen;
+
+ private slots:
+  void record(uint revision, int parent) { seen.append({revision, parent}); }
+
+ private:
+  QDBusConnection connection_;
+  QString service_;
+};
+
+// A panel that reads one level at a time (Plasma) is told once about each submenu it did not
+// get, so that it fetches it before the user opens it.
+TEST_F(BusMenuExportTest, ASubmenuLeftOutOfALayoutIsAnnouncedOnce) {
+  LayoutUpdates layouts(bus.panel, bus.exporting.baseService());
+  letTimePass(std::chrono::milliseconds(20));  // the match rule reaches the bus
+  const QDBusMessage first = call("GetLayout", {0, 1, QStringList()});
+  ASSERT_EQ(first.type(), QDBusMessage::ReplyMessage);
+  const uint revision = first.arguments().at(0).toUInt();
+  ASSERT_TRUE(waitUntil([&] { return !layouts.seen.isEmpty(); }));
+  EXPECT_EQ(layouts.seen.first(), std::make_pair(revision, 4));
+
+  ASSERT_EQ(call("GetLayout", {0, 1, QStringList()}).type(), QDBusMessage::ReplyMessage);
+  ASSERT_EQ(call("GetLayout", {0, -1, QStringList()}).type(), QDBusMessage::ReplyMessage);
+  ASSERT_EQ(call("GetLayout", {4, 1, QStringList()}).type(), QDBusMessage::ReplyMessage);
+  letTimePass(std::chrono::milliseconds(50));
+  EXPECT_EQ(layouts.seen.size(), 1) << "told once, and never when the submenu came along";
+}
+
 TEST_F(BusMenuExportTest, TheMenuObjectSaysItsVersion) {
   const QDBusMessage reply = bus.call(path, "org.freedesktop.DBus.Properties", "Get", {interface, QString("Version")});
   ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage);
