@@ -1,6 +1,7 @@
 #include "platform/tray/StatusNotifierExport.h"
 
 #include <QCoreApplication>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
@@ -161,10 +162,18 @@ bool StatusNotifierExport::handleMessage(const QDBusMessage& message, const QDBu
     connection.send(propertiesAnswer(message, itemInterface, properties()));
   } else if (!interface.isEmpty() && interface != itemInterface) {
     connection.send(unknownMethod(message));
-  } else if (member == QLatin1String("Activate") || member == QLatin1String("SecondaryActivate") ||
-             member == QLatin1String("ContextMenu")) {
-    // The item is a menu: a panel that still sends a click gets an answer, and nothing opens.
-    connection.send(message.signature() == QLatin1String("ii") ? message.createReply() : wrongArguments(message));
+  } else if (message.signature() != QLatin1String("ii") &&
+             (member == QLatin1String("Activate") || member == QLatin1String("SecondaryActivate") ||
+              member == QLatin1String("ContextMenu"))) {
+    connection.send(wrongArguments(message));
+  } else if (member == QLatin1String("Activate")) {
+    // The item has no action of its own besides its menu. Plasma sends a left click as Activate
+    // whatever ItemIsMenu says, and opens the menu when the item answers that it cannot.
+    connection.send(message.createErrorReply(QDBusError::NotSupported,
+                                             QStringLiteral("The item is a menu; a click opens its menu")));
+  } else if (member == QLatin1String("SecondaryActivate") || member == QLatin1String("ContextMenu")) {
+    // Answered, and nothing opens: the panel draws the one menu.
+    connection.send(message.createReply());
   } else if (member == QLatin1String("Scroll")) {
     connection.send(message.signature() == QLatin1String("is") ? message.createReply() : wrongArguments(message));
   } else {

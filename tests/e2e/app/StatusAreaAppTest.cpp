@@ -189,8 +189,8 @@ INSTANTIATE_TEST_SUITE_P(Instants, StatusMenu,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The item is a menu: a panel opens the exported menu, drawn by itself, on a left click too.
-// A panel that still sends a click as Activate (or any other gesture) gets an answer, and
-// Selenar opens no window of its own beside the panel's menu.
+// A panel that still sends a left click as Activate is told the item has no activation (Plasma
+// then opens the menu); other gestures are answered. Selenar opens no window of its own.
 TEST_F(StatusAreaApp, IsAMenuAndItsClicksOpenNoWindowOfItsOwn) {
   const auto item = launchWithTray(waxingGibbous);
   ASSERT_TRUE(waitUntil([&] { return item.menuPath().has_value(); }));
@@ -201,7 +201,8 @@ TEST_F(StatusAreaApp, IsAMenuAndItsClicksOpenNoWindowOfItsOwn) {
   EXPECT_EQ(item.property("WindowId").toInt(), 0);
   EXPECT_EQ(*item.menuPath(), "/MenuBar");
   const int before = mappedTopLevelWindows(session.display());
-  for (const QString gesture : {"Activate", "SecondaryActivate", "ContextMenu"}) {
+  EXPECT_FALSE(item.call("Activate", {500, 10}));
+  for (const QString gesture : {"SecondaryActivate", "ContextMenu"}) {
     EXPECT_TRUE(item.call(gesture, {500, 10})) << gesture.toStdString();
   }
   EXPECT_TRUE(item.call("Scroll", {120, QStringLiteral("vertical")}));

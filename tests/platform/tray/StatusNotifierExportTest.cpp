@@ -129,13 +129,17 @@ TEST_F(StatusNotifierExportTest, AnnouncesOnlyWhatChanged) {
   EXPECT_EQ(toolTips.seen, 1);
 }
 
-TEST_F(StatusNotifierExportTest, ClicksAndScrollsAreAnsweredAndWrongArgumentsRefused) {
+TEST_F(StatusNotifierExportTest, ClicksAreAnsweredActivateAsNotSupportedAndWrongArgumentsRefused) {
   item = std::make_unique<StatusNotifierExport>(bus.exporting, StatusNotifierExport::Identity{"Moon", "Moon"}, "/MenuBar");
   const QString itemInterface = "org.kde.StatusNotifierItem";
-  for (const QString method : {"Activate", "SecondaryActivate", "ContextMenu"}) {
+  for (const QString method : {"SecondaryActivate", "ContextMenu"}) {
     EXPECT_EQ(bus.call("/StatusNotifierItem", itemInterface, method, {10, 20}).type(), QDBusMessage::ReplyMessage)
         << method.toStdString();
   }
+  // A panel that sends a left click as Activate opens the menu when the item says it cannot.
+  const QDBusMessage activated = bus.call("/StatusNotifierItem", itemInterface, "Activate", {10, 20});
+  EXPECT_EQ(activated.type(), QDBusMessage::ErrorMessage);
+  EXPECT_EQ(activated.errorName(), "org.freedesktop.DBus.Error.NotSupported");
   EXPECT_EQ(bus.call("/StatusNotifierItem", itemInterface, "Scroll", {120, QString("vertical")}).type(),
             QDBusMessage::ReplyMessage);
   EXPECT_EQ(bus.call("/StatusNotifierItem", itemInterface, "Activate", {QString("x")}).type(), QDBusMessage::ErrorMessage);

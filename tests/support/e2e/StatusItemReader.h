@@ -56,7 +56,7 @@ class StatusItemReader {
   std::optional<MenuNode> menu() const;
   // Sends the "clicked" event for the entry, as a panel does when the user chooses it.
   bool click(int id) const;
-  // Calls Activate(x, y), as a panel does on a left click unless the item is a menu.
+  // Calls Activate(x, y), as a panel does on a left click; true when it was answered without an error.
   bool activate(int x, int y) const;
 
   // Any property of org.kde.StatusNotifierItem.
