@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDBusError>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
@@ -20,6 +21,7 @@ const QString itemInterface = QStringLiteral("org.kde.StatusNotifierItem");
 const QString itemPath = QStringLiteral("/StatusNotifierItem");
 const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString watcherPath = QStringLiteral("/StatusNotifierWatcher");
+const QString gnomeShellService = QStringLiteral("org.gnome.Shell");
 
 const QString itemInterfaceXml = QStringLiteral(
     "  <interface name=\"org.kde.StatusNotifierItem\">\n"
@@ -71,7 +73,8 @@ StatusNotifierExport::StatusNotifierExport(QDBusConnection bus, Identity identit
   if (!exported_) return;
   watcher_ = std::make_unique<QDBusServiceWatcher>(watcherService, bus_, QDBusServiceWatcher::WatchForOwnerChange);
   connect(watcher_.get(), &QDBusServiceWatcher::serviceOwnerChanged, this, &StatusNotifierExport::onWatcherOwnerChanged);
-  registerWithWatcher();
+  // The bus itself answers at once; a watcher that starts later is seen by the service watcher.
+  watcherPresent_ = bus_.interface() && bus_.interface()->isServiceRegistered(watcherService).value();
 }
 
 StatusNotifierExport::~StatusNotifierExport() {
@@ -85,9 +88,11 @@ StatusNotifierExport::~StatusNotifierExport() {
 }
 
 void StatusNotifierExport::registerWithWatcher() {
+  if (!watcherPresent_ || pixmaps_.isEmpty()) return;
+  readSinceRegistration_ = false;
   auto call = QDBusMessage::createMethodCall(watcherService, watcherPath, watcherService,
                                              QStringLiteral("RegisterStatusNotifierItem"));
-  call << serviceName_;
+  call << nameToRegister();
   // Without a watcher the call fails at once; nothing is started for it.
   call.setAutoStartService(false);
   // Not waited for: a watcher may ask the item for its properties before it answers.
@@ -102,18 +107,40 @@ void StatusNotifierExport::registerWithWatcher() {
   });
 }
 
-void StatusNotifierExport::onWatcherOwnerChanged(const QString&, const QString& oldOwner, const QString& newOwner) {
-  if (!oldOwner.isEmpty() && registered_) {
-    registered_ = false;
-    if (newOwner.isEmpty()) emit watcherLeft();
+QString StatusNotifierExport::nameToRegister() const {
+  // GNOME Shell's extension follows an item registered by a well-known name with a watch of
+  // that name of its own, whose first report can come after its first read of the item and
+  // then makes it drop the item (4 of 6 starts in a real GNOME Shell 43). Registered by the
+  // connection's unique name, the item is shown every time.
+  QDBusConnectionInterface* daemon = bus_.interface();
+  if (daemon) {
+    const QString watcherOwner = daemon->serviceOwner(watcherService).value();
+    if (!watcherOwner.isEmpty() && watcherOwner == daemon->serviceOwner(gnomeShellService).value()) {
+      return bus_.baseService();
+    }
   }
-  if (!newOwner.isEmpty()) registerWithWatcher();
+  return serviceName_;
+}
+
+void StatusNotifierExport::onWatcherOwnerChanged(const QString&, const QString& oldOwner, const QString& newOwner) {
+  const bool wasRegistered = registered_;
+  registered_ = false;
+  watcherPresent_ = !newOwner.isEmpty();
+  if (!oldOwner.isEmpty() && newOwner.isEmpty() && wasRegistered) emit watcherLeft();
+  if (!watcherPresent_) return;
+  emit watcherAppeared();
+  registerWithWatcher();
 }
 
 void StatusNotifierExport::setIconPixmaps(const IconPixmaps& pixmaps) {
   if (pixmaps == pixmaps_) return;
+  const bool first = pixmaps_.isEmpty();
   pixmaps_ = pixmaps;
-  announce(QStringLiteral("NewIcon"));
+  if (first) {
+    registerWithWatcher();
+  } else {
+    announce(QStringLiteral("NewIcon"));
+  }
 }
 
 void StatusNotifierExport::setToolTip(const QString& title, const QString& description) {
@@ -124,7 +151,7 @@ void StatusNotifierExport::setToolTip(const QString& title, const QString& descr
 }
 
 void StatusNotifierExport::announce(const QString& signal, const QVariantList& arguments) {
-  if (exported_) bus_.send(signalOf(itemPath, itemInterface, signal, arguments));
+  if (exported_ && readSinceRegistration_) bus_.send(signalOf(itemPath, itemInterface, signal, arguments));
 }
 
 QVariantMap StatusNotifierExport::properties() const {
@@ -159,6 +186,7 @@ bool StatusNotifierExport::handleMessage(const QDBusMessage& message, const QDBu
   if (interface == introspectableInterface) {
     connection.send(message.createReply(introspectionDocument(itemInterfaceXml)));
   } else if (interface == propertiesInterface) {
+    readSinceRegistration_ = true;
     connection.send(propertiesAnswer(message, itemInterface, properties()));
   } else if (!interface.isEmpty() && interface != itemInterface) {
     connection.send(unknownMethod(message));

@@ -42,9 +42,15 @@ TrayStatusItem::TrayStatusItem(StatusNotifierExport::Identity identity, QList<in
       statusNotifierItem_(std::make_unique<StatusNotifierExport>(QDBusConnection::sessionBus(), std::move(identity), menuPath)),
       xembedTray_(std::make_unique<XEmbedTrayWatch>()) {
   connect(statusNotifierItem_.get(), &StatusNotifierExport::registered, this, &TrayStatusItem::onRegistered);
+  // The item registers with its first picture, which the owner draws once it is in a tray.
+  connect(statusNotifierItem_.get(), &StatusNotifierExport::watcherAppeared, this, &TrayStatusItem::trayTookTheItem);
   connect(xembedTray_.get(), &XEmbedTrayWatch::trayAppeared, this, &TrayStatusItem::dockInXEmbedTrayWithoutWatcher,
           Qt::QueuedConnection);
-  dockInXEmbedTrayWithoutWatcher();
+  if (statusNotifierItem_->isWatcherPresent()) {
+    trayTookTheItem();
+  } else {
+    dockInXEmbedTrayWithoutWatcher();
+  }
 }
 
 TrayStatusItem::~TrayStatusItem() {
@@ -56,7 +62,7 @@ TrayStatusItem::~TrayStatusItem() {
 }
 
 void TrayStatusItem::dockInXEmbedTrayWithoutWatcher() {
-  if (xembedIcon_ || statusNotifierItem_->isRegistered()) return;
+  if (xembedIcon_ || statusNotifierItem_->isWatcherPresent()) return;
   if (!xembedTray_ || !xembedTray_->trayPresent() || watcherOnTheBus()) return;
   // No watcher on the bus when it is made, so Qt docks the icon in the X11 tray.
   xembedIcon_ = std::make_unique<QSystemTrayIcon>();

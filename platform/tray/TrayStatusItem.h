@@ -27,8 +27,8 @@ class TrayStatusItem final : public StatusItem {
   TrayStatusItem(StatusNotifierExport::Identity identity, QList<int> pictureSides);
   ~TrayStatusItem() override;
 
-  // True from the first time a panel or an X11 tray took the item on; the image and tooltip are
-  // kept current from then on, also while a restarting panel is away.
+  // True from the first time a StatusNotifierWatcher or an X11 tray was there; the image and
+  // tooltip are kept current from then on, also while a restarting panel is away.
   bool isInTray() const override { return inTray_; }
   void setMenu(std::unique_ptr<Menu> menu) override;
   void setImage(const QIcon& image) override;

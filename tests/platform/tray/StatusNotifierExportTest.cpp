@@ -70,6 +70,7 @@ class StatusNotifierExportTest : public ::testing::Test {
     return reply.arguments().isEmpty() ? QVariant() : reply.arguments().at(0).value<QDBusVariant>().variant();
   }
 
+  const IconPixmaps picture{{1, 1, QByteArray("\xff\x01\x02\x03", 4)}};
   BusPair bus;
   Watcher watcher;
   std::unique_ptr<StatusNotifierExport> item;
@@ -80,6 +81,10 @@ TEST_F(StatusNotifierExportTest, RegistersItsOwnNameAndAgainWithEachNewWatcher) 
   item = std::make_unique<StatusNotifierExport>(bus.exporting, StatusNotifierExport::Identity{"org.example.Moon", "Moon"},
                                                 "/MenuBar");
   ASSERT_TRUE(item->isExported());
+  EXPECT_TRUE(item->isWatcherPresent());
+  letTimePass(std::chrono::milliseconds(50));
+  EXPECT_TRUE(watcher.registered.isEmpty()) << "an item without a picture does not register";
+  item->setIconPixmaps(picture);
   const QString expectedPrefix = QString("org.kde.StatusNotifierItem-%1-").arg(QCoreApplication::applicationPid());
   EXPECT_TRUE(item->serviceName().startsWith(expectedPrefix)) << item->serviceName().toStdString();
   ASSERT_TRUE(waitUntil([&] { return item->isRegistered(); }));
@@ -102,12 +107,27 @@ TEST_F(StatusNotifierExportTest, RegistersItsOwnNameAndAgainWithEachNewWatcher) 
   EXPECT_EQ(watcher.registered, (QStringList{item->serviceName(), item->serviceName()}));
 }
 
+// GNOME Shell's watcher drops some items registered by a well-known name: it gets the unique one.
+TEST_F(StatusNotifierExportTest, RegistersWithGnomeShellsWatcherByItsUniqueName) {
+  ASSERT_TRUE(bus.panel.registerService("org.gnome.Shell"));
+  startWatcher();
+  item = std::make_unique<StatusNotifierExport>(bus.exporting, StatusNotifierExport::Identity{"Moon", "Moon"}, "/MenuBar");
+  item->setIconPixmaps(picture);
+  ASSERT_TRUE(waitUntil([&] { return item->isRegistered(); }));
+  EXPECT_EQ(watcher.registered, QStringList{bus.exporting.baseService()});
+  bus.panel.unregisterService("org.gnome.Shell");
+}
+
 TEST_F(StatusNotifierExportTest, WithoutAWatcherStaysUnregisteredUntilOneComes) {
   item = std::make_unique<StatusNotifierExport>(bus.exporting, StatusNotifierExport::Identity{"Moon", "Moon"}, "/MenuBar");
+  QSignalSpy appeared(item.get(), &StatusNotifierExport::watcherAppeared);
+  item->setIconPixmaps(picture);
   letTimePass(std::chrono::milliseconds(100));
+  EXPECT_FALSE(item->isWatcherPresent());
   EXPECT_FALSE(item->isRegistered());
   startWatcher();
   EXPECT_TRUE(waitUntil([&] { return item->isRegistered(); }));
+  EXPECT_EQ(appeared.count(), 1);
 }
 
 TEST_F(StatusNotifierExportTest, AnnouncesOnlyWhatChanged) {
@@ -115,9 +135,13 @@ TEST_F(StatusNotifierExportTest, AnnouncesOnlyWhatChanged) {
   Announcements icons(bus.panel, item->serviceName(), "NewIcon");
   Announcements toolTips(bus.panel, item->serviceName(), "NewToolTip");
   letTimePass(std::chrono::milliseconds(20));  // the match rules reach the bus
-  const IconPixmaps picture{{1, 1, QByteArray("\xff\x01\x02\x03", 4)}};
   item->setIconPixmaps(picture);
-  item->setIconPixmaps(picture);
+  item->setToolTip("New Moon", QString());
+  // Nothing is announced to a panel that has not read the item yet: its first read gives it all.
+  ASSERT_EQ(property("ToolTip").isValid(), true);
+  EXPECT_EQ(icons.seen + toolTips.seen, 0);
+  item->setIconPixmaps({{1, 1, QByteArray("\xff\x01\x02\x05", 4)}});
+  item->setIconPixmaps({{1, 1, QByteArray("\xff\x01\x02\x05", 4)}});
   item->setToolTip("Full Moon", QString());
   item->setToolTip("Full Moon", QString());
   ASSERT_TRUE(waitUntil([&] { return icons.seen == 1 && toolTips.seen == 1; }));
