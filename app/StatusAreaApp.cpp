@@ -22,6 +22,7 @@
 #include "platform/session/ApplicationMenuEntry.h"
 #include "platform/session/DesktopNotifications.h"
 #include "platform/files/Bundle.h"
+#include "platform/icon/DeferredIcon.h"
 #include "platform/files/HomeFolder.h"
 #include "platform/files/SystemFiles.h"
 #include "platform/process/ShellRelauncher.h"
@@ -110,7 +111,9 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
   }
 
   // Dialogs and informational alerts show Selenar's own icon.
-  QApplication::setWindowIcon(AboutDialog::icon(bundle));
+  // Made when the first dialog shows it: the bundle's SVG icon needs Qt's SVG icon engine, which
+  // the status area itself never uses.
+  QApplication::setWindowIcon(deferredIcon([bundle] { return AboutDialog::icon(bundle); }));
 
   QtApplicationControl application;
   // SIGTERM and SIGINT end the process the way Quit does; once it is quitting, by either way,
