@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/AppDelegate.h"
@@ -25,6 +27,7 @@
 #include "platform/files/UserCommandLinks.h"
 #include "platform/session/DesktopNotifications.h"
 #include "platform/files/Bundle.h"
+#include "platform/icon/DeferredIcon.h"
 #include "platform/files/HomeFolder.h"
 #include "platform/files/SystemFiles.h"
 #include "platform/process/ShellRelauncher.h"
@@ -37,6 +40,7 @@
 #include "platform/files/PackagedBundle.h"
 #include "platform/dialogs/QtApplicationControl.h"
 #include "platform/session/RunningCopies.h"
+#include "platform/session/SessionBusLoss.h"
 #include "platform/ports/Settings.h"
 #include "platform/settings/IniSettings.h"
 #include "platform/session/SystemEvents.h"
@@ -44,6 +48,7 @@
 #include "platform/session/TerminationSignals.h"
 #include "platform/ports/Timers.h"
 #include "platform/time/QtTimers.h"
+#include "platform/tray/PanelPictureSides.h"
 #include "platform/tray/TrayStatusItem.h"
 #include "platform/i18n/TranslatedWording.h"
 #include "platform/i18n/Translations.h"
@@ -56,6 +61,17 @@
 #include "update/UpdateChecker.h"
 
 namespace selenar {
+
+namespace {
+
+// The scale the desktop gives this process's screens; what a panel of the same session draws at.
+double largestDevicePixelRatio() {
+  double ratio = 1.0;
+  for (const QScreen* screen : QGuiApplication::screens()) ratio = std::max(ratio, screen->devicePixelRatio());
+  return ratio;
+}
+
+}  // namespace
 
 int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bundle, const TestHooks& hooks,
                      StartedBy startedBy) {
@@ -103,7 +119,9 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
   }
 
   // Dialogs and informational alerts show Selenar's own icon.
-  QApplication::setWindowIcon(AboutDialog::icon(bundle));
+  // Made when the first dialog shows it: the bundle's SVG icon needs Qt's SVG icon engine, which
+  // the status area itself never uses.
+  QApplication::setWindowIcon(deferredIcon([bundle] { return AboutDialog::icon(bundle); }));
 
   QtApplicationControl application;
   // SIGTERM and SIGINT end the process the way Quit does; once it is quitting, by either way,
@@ -115,6 +133,14 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
   });
   QObject::connect(&application, &QtApplicationControl::willTerminate, &terminationSignals,
                    &TerminationSignals::ignoreFromNowOn);
+  // Without its session bus the program has no panel to show in and no way back to one: the
+  // desktop session has ended, and so does the program, the way Quit ends it.
+  SessionBusLoss busLoss(QDBusConnection::sessionBus());
+  QObject::connect(&busLoss, &SessionBusLoss::lost, &application, [&] {
+    std::fprintf(stderr, "Selenar: the session bus has gone away, so the desktop session is over; quitting.\n");
+    terminationSignals.ignoreFromNowOn();
+    application.terminate();
+  });
 
   const SystemClock clock;
   IniSettings settings;
@@ -173,7 +199,10 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
           .bundleIsPackageOwned = packaged,
           .makeStatusItem =
               [&] {
-                auto item = std::make_unique<TrayStatusItem>();
+                auto item = std::make_unique<TrayStatusItem>(
+                    StatusNotifierExport::Identity{
+                        bundleIdentifier ? QString::fromStdString(*bundleIdentifier) : applicationName, applicationName},
+                    panelPictureSides(qgetenv("XDG_CURRENT_DESKTOP").toStdString(), largestDevicePixelRatio()));
                 if (tellsOfMissingStatusArea) {
                   tellWhenNoStatusAreaComes(*item, timers,
                                             [&] { notifications.send(missingStatusAreaNotice(noticeIcon)); });

@@ -184,7 +184,10 @@ std::unique_ptr<Run> start(const QString& program, std::chrono::milliseconds rea
   {
     QFile settings(run->session->configHome() + "/Selenar/Selenar.conf");
     if (!settings.open(QIODevice::WriteOnly) ||
-        settings.write("[General]\nUpdateManifestURL=" + QByteArray(closedHttpsManifestURL) + "\n") < 0) {
+        // A bundle outside an Applications folder would first offer to move there: as after the
+        // user's "Not Now" once.
+        settings.write("[General]\nskipUserApplicationsInstall=true\nUpdateManifestURL=" +
+                       QByteArray(closedHttpsManifestURL) + "\n") < 0) {
       throw std::runtime_error("could not write the settings file");
     }
   }
@@ -210,6 +213,8 @@ std::unique_ptr<Run> start(const QString& program, std::chrono::milliseconds rea
   const auto item = run->host->waitForItem(10s);
   if (!item || run->registeredMs < 0) throw std::runtime_error("no item registered for " + program.toStdString());
   run->reader = std::make_unique<IconReader>(run->session->connect("panel"), *item, readInterval);
+  // A panel reads an item as it registers; changes are announced to it from then on.
+  run->reader->read();
   return run;
 }
 

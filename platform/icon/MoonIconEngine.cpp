@@ -10,7 +10,7 @@ namespace selenar {
 
 namespace {
 
-// Enough for the six sizes a status-area host gets, on a dark and on a light panel.
+// Enough for the sizes a status area and the dialogs ask for, on a dark and on a light panel.
 constexpr std::size_t keptRingImages = 12;
 
 DrawnRings& drawnRings() {
@@ -57,8 +57,8 @@ QPixmap MoonIconEngine::drawnPixmap(const QSize& size, qreal scale) {
   for (const auto& drawn : drawn_) {
     if (drawn.size == size && drawn.scale == scale) return drawn.pixmap;
   }
-  // Qt's status-item exporter sends straight (not premultiplied) ARGB and converts whatever it
-  // is given at every read; a pixmap kept in that format is converted once, here.
+  // The status item sends straight (not premultiplied) ARGB, converted once per picture; a
+  // pixmap kept in that format needs no conversion there.
   QPixmap pixmap = QPixmap::fromImage(render(size, scale).convertToFormat(QImage::Format_ARGB32), Qt::NoFormatConversion);
   if (pixmap.isNull()) return pixmap;
   // A host asks for a few sizes; anyone asking for many more gets them drawn, not all kept.

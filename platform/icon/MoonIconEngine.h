@@ -13,8 +13,8 @@
 namespace selenar {
 
 // Draws the Moon icon from its four captured values at the size and device-pixel ratio Qt asks
-// for, so every size is crisp. Each pixmap is drawn once and kept: a status-area host reads the
-// icon again and again, and Qt's exporter asks for every available size at each read.
+// for, so every size is crisp. Each pixmap is drawn once and kept: an X11 tray redraws the icon
+// again and again, and dialogs ask for it more than once.
 class MoonIconEngine final : public QIconEngine {
  public:
   MoonIconEngine(double illuminatedFraction, bool isWaxing, bool isDarkBackground, bool showHalo,

@@ -3,116 +3,124 @@
 #include <QCursor>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#include <QDBusServiceWatcher>
-#include <QDBusVariant>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QtEndian>
 
-#include <algorithm>
-
+#include "platform/tray/BusMenuExport.h"
 #include "platform/tray/XEmbedTrayWatch.h"
 
 namespace selenar {
 
 namespace {
 
-// Whether two icons give the same pixels at every size the first one lists, the sizes a
-// status-area host gets.
-bool samePicture(const QIcon& shown, const QIcon& next) {
-  const QList<QSize> sizes = next.availableSizes();
-  if (sizes.isEmpty() || shown.availableSizes() != sizes) return false;
-  return std::all_of(sizes.begin(), sizes.end(), [&](const QSize& size) {
-    return shown.pixmap(size, 1.0).toImage() == next.pixmap(size, 1.0).toImage();
-  });
-}
-
 const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
-const QString watcherPath = QStringLiteral("/StatusNotifierWatcher");
-// A watcher that does not answer must not hold up the launch.
-constexpr int watcherQueryTimeoutMs = 2000;
+const QString menuPath = QStringLiteral("/MenuBar");
+
+bool watcherOnTheBus() {
+  auto bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected() || !bus.interface()) return false;
+  return bus.interface()->isServiceRegistered(watcherService).value();
+}
 
 }  // namespace
 
-TrayStatusItem::TrayStatusItem() : xembedTray_(std::make_unique<XEmbedTrayWatch>()) {
-  auto bus = QDBusConnection::sessionBus();
-  if (bus.isConnected()) {
-    statusNotifierWatcher_ = std::make_unique<QDBusServiceWatcher>(watcherService, bus,
-                                                               QDBusServiceWatcher::WatchForRegistration);
-    connect(statusNotifierWatcher_.get(), &QDBusServiceWatcher::serviceRegistered, this,
-            &TrayStatusItem::makeTrayIconWhenTrayIsThere);
-    // A watcher can be up before the panel that hosts the items registers with it.
-    bus.connect(watcherService, watcherPath, watcherService, QStringLiteral("StatusNotifierHostRegistered"), this,
-                SLOT(makeTrayIconWhenTrayIsThere()));
+IconPixmap iconPixmapOf(const QImage& image) {
+  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+  IconPixmap pixmap{argb.width(), argb.height(), QByteArray(argb.width() * argb.height() * 4, Qt::Uninitialized)};
+  auto* out = reinterpret_cast<uchar*>(pixmap.argb.data());
+  for (int y = 0; y < argb.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    for (int x = 0; x < argb.width(); ++x, out += 4) qToBigEndian<quint32>(line[x], out);
   }
-  connect(xembedTray_.get(), &XEmbedTrayWatch::trayAppeared, this, &TrayStatusItem::makeTrayIconWhenTrayIsThere,
+  return pixmap;
+}
+
+TrayStatusItem::TrayStatusItem(StatusNotifierExport::Identity identity, QList<int> pictureSides)
+    : pictureSides_(std::move(pictureSides)),
+      menuExport_(std::make_unique<BusMenuExport>(QDBusConnection::sessionBus(), menuPath)),
+      statusNotifierItem_(std::make_unique<StatusNotifierExport>(QDBusConnection::sessionBus(), std::move(identity), menuPath)),
+      xembedTray_(std::make_unique<XEmbedTrayWatch>()) {
+  connect(statusNotifierItem_.get(), &StatusNotifierExport::registered, this, &TrayStatusItem::onRegistered);
+  // The item registers with its first picture, which the owner draws once it is in a tray.
+  connect(statusNotifierItem_.get(), &StatusNotifierExport::watcherAppeared, this, &TrayStatusItem::trayTookTheItem);
+  connect(xembedTray_.get(), &XEmbedTrayWatch::trayAppeared, this, &TrayStatusItem::dockInXEmbedTrayWithoutWatcher,
           Qt::QueuedConnection);
-  makeTrayIconWhenTrayIsThere();
+  if (statusNotifierItem_->isWatcherPresent()) {
+    trayTookTheItem();
+  } else {
+    dockInXEmbedTrayWithoutWatcher();
+  }
 }
 
 TrayStatusItem::~TrayStatusItem() {
-  // The tray icon refers to the menu; it goes first.
-  tray_.reset();
+  // Everything that shows the menu goes before it.
+  xembedIcon_.reset();
+  menuExport_.reset();
+  statusNotifierItem_.reset();
+  xembedTray_.reset();
 }
 
-void TrayStatusItem::makeTrayIconWhenTrayIsThere() {
-  if (tray_) return;
-  const bool exported = statusNotifierHostRegistered();
-  if (!exported && !xembedTray_->trayPresent()) return;
-
-  tray_ = std::make_unique<QSystemTrayIcon>();
-  drawsOwnMenu_ = !exported && QGuiApplication::platformName() == QLatin1String("xcb");
-  if (menu_) tray_->setContextMenu(menu_->qMenu());
-  connect(tray_.get(), &QSystemTrayIcon::activated, this, &TrayStatusItem::onActivated);
-
-  // From now on Qt follows the tray; the watches have done their part.
-  if (auto bus = QDBusConnection::sessionBus(); bus.isConnected()) {
-    bus.disconnect(watcherService, watcherPath, watcherService, QStringLiteral("StatusNotifierHostRegistered"), this,
-                   SLOT(makeTrayIconWhenTrayIsThere()));
+void TrayStatusItem::dockInXEmbedTrayWithoutWatcher() {
+  if (xembedIcon_ || statusNotifierItem_->isWatcherPresent()) return;
+  if (!xembedTray_ || !xembedTray_->trayPresent() || watcherOnTheBus()) return;
+  // No watcher on the bus when it is made, so Qt docks the icon in the X11 tray.
+  xembedIcon_ = std::make_unique<QSystemTrayIcon>();
+  if (menu_) xembedIcon_->setContextMenu(menu_->qMenu());
+  connect(xembedIcon_.get(), &QSystemTrayIcon::activated, this, &TrayStatusItem::onActivated);
+  if (!image_.isNull()) {
+    xembedIcon_->setIcon(image_);
+    xembedIcon_->setToolTip(toolTip_);
+    xembedIcon_->show();
   }
-  statusNotifierWatcher_.reset();
-  xembedTray_.reset();
+  trayTookTheItem();
+}
 
+void TrayStatusItem::onRegistered() {
+  // A panel shows the exported item now; an icon in an X11 tray would be a second one.
+  xembedIcon_.reset();
+  xembedTray_.reset();
+  trayTookTheItem();
+}
+
+void TrayStatusItem::trayTookTheItem() {
+  if (inTray_) return;
+  inTray_ = true;
   // During construction no one listens yet: the owner sees isInTray() instead.
   emit trayAppeared();
 }
 
-bool TrayStatusItem::statusNotifierHostRegistered() const {
-  auto bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected()) return false;
-  auto* daemon = bus.interface();
-  if (!daemon || !daemon->isServiceRegistered(watcherService)) return false;
-  auto query = QDBusMessage::createMethodCall(watcherService, watcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                              QStringLiteral("Get"));
-  query << watcherService << QStringLiteral("IsStatusNotifierHostRegistered");
-  const QDBusMessage reply = bus.call(query, QDBus::Block, watcherQueryTimeoutMs);
-  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return false;
-  return reply.arguments().first().value<QDBusVariant>().variant().toBool();
-}
-
 void TrayStatusItem::setMenu(std::unique_ptr<Menu> menu) {
+  const std::unique_ptr<Menu> previous = std::move(menu_);
   menu_ = std::move(menu);
-  if (tray_) tray_->setContextMenu(menu_ ? menu_->qMenu() : nullptr);
+  menuExport_->setMenu(menu_ ? menu_->qMenu() : nullptr);
+  if (xembedIcon_) xembedIcon_->setContextMenu(menu_ ? menu_->qMenu() : nullptr);
 }
 
 void TrayStatusItem::setImage(const QIcon& image) {
-  if (!tray_) return;
-  // Every new icon makes hosts read and redraw it; a picture that did not change is not sent.
-  if (tray_->isVisible() && samePicture(tray_->icon(), image)) return;
-  tray_->setIcon(image);
-  // Qt shows nothing without an image, so the item goes up with its first one.
-  if (!tray_->isVisible()) tray_->show();
+  image_ = image;
+  IconPixmaps pixmaps;
+  for (int side : pictureSides_) pixmaps << iconPixmapOf(image.pixmap(QSize(side, side), 1.0).toImage());
+  // Unchanged pixels are not announced.
+  statusNotifierItem_->setIconPixmaps(pixmaps);
+  if (xembedIcon_) {
+    xembedIcon_->setIcon(image);
+    // Qt shows nothing without an image, so the icon goes up with its first one.
+    if (!xembedIcon_->isVisible()) xembedIcon_->show();
+  }
 }
 
 void TrayStatusItem::setToolTip(const QString& toolTip) {
-  // Qt announces every tooltip it is given, changed or not.
-  if (tray_ && tray_->toolTip() != toolTip) tray_->setToolTip(toolTip);
+  toolTip_ = toolTip;
+  statusNotifierItem_->setToolTip(toolTip, QString());
+  if (xembedIcon_ && xembedIcon_->toolTip() != toolTip) xembedIcon_->setToolTip(toolTip);
 }
 
 void TrayStatusItem::onActivated(QSystemTrayIcon::ActivationReason reason) {
-  // In an XEmbed tray a click opens the menu, as a click on a panel's status icon does; the
-  // context click already does by itself.
-  if (reason == QSystemTrayIcon::Trigger && drawsOwnMenu_ && menu_) menu_->qMenu()->popup(QCursor::pos());
+  // In an X11 tray a left click opens the menu too; the context click already does by itself.
+  if (reason == QSystemTrayIcon::Trigger && menu_ && QGuiApplication::platformName() == QLatin1String("xcb")) {
+    menu_->qMenu()->popup(QCursor::pos());
+  }
 }
 
 }  // namespace selenar

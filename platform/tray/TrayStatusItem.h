@@ -1,51 +1,59 @@
 #pragma once
 
+#include <QIcon>
 #include <QSystemTrayIcon>
 
 #include <memory>
 
 #include "platform/tray/StatusItem.h"
-
-class QDBusServiceWatcher;
+#include "platform/tray/StatusNotifierExport.h"
 
 namespace selenar {
 
+class BusMenuExport;
 class XEmbedTrayWatch;
 
-// The status item as a QSystemTrayIcon. Qt exports it as a StatusNotifierItem (menu over
-// com.canonical.dbusmenu) when a StatusNotifierWatcher with a registered host is on the
-// session bus at the moment the first tray icon is made, else it docks into an XEmbed tray.
-// Qt decides this once per process, so the tray icon is made only when one of the two is
-// there: at construction, or as soon as a watcher, a host or an XEmbed tray appears later.
-// After that Qt follows restarts of either kind of tray by itself.
-// A StatusNotifierItem host draws the exported menu itself, so Selenar never pops up a menu of
-// its own there: that would be a second, differently drawn menu, and under Wayland an
-// ordinary top-level window. Only in an XEmbed tray on X11 does a click open Selenar's menu.
+// The status item on a freedesktop desktop. Where a panel speaks the StatusNotifierItem
+// protocol (a StatusNotifierWatcher on the session bus), the item is exported there with its
+// menu, and the panel opens that menu, drawn by itself, on a left or right click. Only where
+// the desktop has nothing but an X11 system tray (XEmbed) does the item dock there as a
+// QSystemTrayIcon and pop up Selenar's own menu on either click; a watcher that appears later
+// takes the item over from that tray.
 class TrayStatusItem final : public StatusItem {
   Q_OBJECT
 
  public:
-  TrayStatusItem();
+  // `pictureSides`: the sides, in pixels, of the pictures a panel is sent (panelPictureSides).
+  TrayStatusItem(StatusNotifierExport::Identity identity, QList<int> pictureSides);
   ~TrayStatusItem() override;
 
-  bool isInTray() const override { return tray_ != nullptr; }
+  // True from the first time a StatusNotifierWatcher or an X11 tray was there; the image and
+  // tooltip are kept current from then on, also while a restarting panel is away.
+  bool isInTray() const override { return inTray_; }
   void setMenu(std::unique_ptr<Menu> menu) override;
   void setImage(const QIcon& image) override;
   void setToolTip(const QString& toolTip) override;
 
  private slots:
-  void makeTrayIconWhenTrayIsThere();
+  void dockInXEmbedTrayWithoutWatcher();
 
  private:
-  bool statusNotifierHostRegistered() const;
+  void onRegistered();
+  void trayTookTheItem();
   void onActivated(QSystemTrayIcon::ActivationReason reason);
 
   std::unique_ptr<Menu> menu_;
-  std::unique_ptr<QSystemTrayIcon> tray_;
-  // Docked in an X11 (XEmbed) tray, where no panel draws the menu: a click pops it up here.
-  bool drawsOwnMenu_ = false;
-  std::unique_ptr<QDBusServiceWatcher> statusNotifierWatcher_;
+  QList<int> pictureSides_;
+  QIcon image_;
+  QString toolTip_;
+  bool inTray_ = false;
+  std::unique_ptr<BusMenuExport> menuExport_;
+  std::unique_ptr<StatusNotifierExport> statusNotifierItem_;
   std::unique_ptr<XEmbedTrayWatch> xembedTray_;
+  std::unique_ptr<QSystemTrayIcon> xembedIcon_;
 };
+
+// The picture as a panel takes it: ARGB32 in network byte order.
+IconPixmap iconPixmapOf(const QImage& image);
 
 }  // namespace selenar

@@ -377,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuShortcutKeyTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TrayStatusItemTest, WithoutAnyTrayHasNoButtonAndKeepsItsMenu) {
-  TrayStatusItem item;
+  TrayStatusItem item({"Selenar", "Selenar"}, {22});
   EXPECT_FALSE(item.isInTray());
   auto menu = std::make_unique<Menu>();
   menu->appendNew("Quit Selenar");

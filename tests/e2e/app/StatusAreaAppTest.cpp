@@ -180,7 +180,7 @@ TEST_P(StatusMenu, IsTheTableWithTheEventLineOnlyWhenDue) {
     EXPECT_TRUE(radio.isEnabled());
   }
 
-  EXPECT_EQ(entries[14].shortcut(), (QList<QStringList>{{"Control", "Q"}}));
+  EXPECT_EQ(entries[14].shortcut(), (QList<QStringList>{{"Control", "q"}}));
   for (qsizetype i = 0; i < 14; ++i) EXPECT_TRUE(entries[i].shortcut().isEmpty()) << "entry " << i + 1;
 }
 
@@ -189,15 +189,25 @@ INSTANTIATE_TEST_SUITE_P(Instants, StatusMenu,
                                            MenuCase{"NothingDue", waxingGibbous, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Qt 6.4's exporter answers ItemIsMenu false and handles Activate itself, so a panel may send
-// a left click as Activate. The panel draws the one menu; Selenar opens no window of its own.
-TEST_F(StatusAreaApp, LeftClickOnAPanelOpensNoMenuOfSelenarsOwn) {
+// The item is a menu: a panel opens the exported menu, drawn by itself, on a left click too.
+// A panel that still sends a left click as Activate is told the item has no activation (Plasma
+// then opens the menu); other gestures are answered. Selenar opens no window of its own.
+TEST_F(StatusAreaApp, IsAMenuAndItsClicksOpenNoWindowOfItsOwn) {
   const auto item = launchWithTray(waxingGibbous);
   ASSERT_TRUE(waitUntil([&] { return item.menuPath().has_value(); }));
-  EXPECT_EQ(item.property("ItemIsMenu").toBool(), false) << "Qt's exporter changed: declare the item a menu now";
+  EXPECT_EQ(item.property("ItemIsMenu").toBool(), true);
+  EXPECT_EQ(item.property("Category").toString(), "ApplicationStatus");
+  EXPECT_EQ(item.property("Title").toString(), "Selenar");
+  EXPECT_EQ(item.property("Id").toString(), "Selenar") << "a build tree has no bundle identifier";
+  EXPECT_EQ(item.property("WindowId").toInt(), 0);
+  EXPECT_EQ(*item.menuPath(), "/MenuBar");
   const int before = mappedTopLevelWindows(session.display());
-  ASSERT_TRUE(item.activate(500, 10));
-  // The click is handled in Selenar's event loop: one more round trip after it, then look.
+  EXPECT_FALSE(item.call("Activate", {500, 10}));
+  for (const QString gesture : {"SecondaryActivate", "ContextMenu"}) {
+    EXPECT_TRUE(item.call(gesture, {500, 10})) << gesture.toStdString();
+  }
+  EXPECT_TRUE(item.call("Scroll", {120, QStringLiteral("vertical")}));
+  // The clicks are handled in Selenar's event loop: one more round trip after them, then look.
   ASSERT_TRUE(item.menu().has_value());
   EXPECT_FALSE(waitUntil([&] { return mappedTopLevelWindows(session.display()) > before; }, 1s))
       << "a click must not pop up a menu beside the panel's own";

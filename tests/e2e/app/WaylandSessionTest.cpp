@@ -68,10 +68,11 @@ TEST_F(WaylandSession, ItemMenuAlertAndQuitWithoutAnyX11Display) {
   })) << "the menu is exported";
   EXPECT_FALSE(item.largestIcon().isNull());
 
-  // A left click sent as Activate: the panel draws the menu, Selenar opens no surface.
+  // A left click sent as Activate: answered that the item is a menu, which the panel draws;
+  // Selenar opens no surface.
   const QString windows = R"(\.get_(toplevel|popup)\()";
   const qsizetype windowsBefore = countMatching(compositor->requests(), windows);
-  ASSERT_TRUE(item.activate(500, 10));
+  ASSERT_FALSE(item.activate(500, 10));
   ASSERT_TRUE(item.menu().has_value());
   EXPECT_FALSE(waitUntil([&] { return countMatching(compositor->requests(), windows) > windowsBefore; }, 1s))
       << "a click opened a window of Selenar's own";

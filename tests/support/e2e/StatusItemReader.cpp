@@ -1,6 +1,7 @@
 #include "tests/support/e2e/StatusItemReader.h"
 
 #include <QDBusArgument>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
@@ -169,10 +170,82 @@ bool StatusItemReader::click(int id) const {
   return reply.type() == QDBusMessage::ReplyMessage;
 }
 
+bool StatusItemReader::call(const QString& method, const QVariantList& arguments) const {
+  auto message = QDBusMessage::createMethodCall(service_, path_, itemInterface, method);
+  message.setArguments(arguments);
+  return connection_.call(message, QDBus::Block, callTimeoutMs).type() == QDBusMessage::ReplyMessage;
+}
+
+QDBusMessage StatusItemReader::callMenu(const QString& method, const QVariantList& arguments,
+                                        std::chrono::milliseconds deadline) const {
+  const auto path = menuPath();
+  if (!path) return QDBusMessage::createError(QDBusError::UnknownObject, "the item names no menu");
+  auto message = QDBusMessage::createMethodCall(service_, *path, menuInterface, method);
+  message.setArguments(arguments);
+  return connection_.call(message, QDBus::Block, static_cast<int>(deadline.count()));
+}
+
+std::optional<StatusItemReader::Layout> StatusItemReader::layout(int parent, int depth, const QStringList& names) const {
+  const auto reply = callMenu("GetLayout", {parent, depth, names});
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2) return std::nullopt;
+  return Layout{reply.arguments().at(0).toUInt(), readNode(reply.arguments().at(1).value<QDBusArgument>())};
+}
+
 bool StatusItemReader::activate(int x, int y) const {
   auto call = QDBusMessage::createMethodCall(service_, path_, "org.kde.StatusNotifierItem", "Activate");
   call << x << y;
   return connection_.call(call, QDBus::Block, callTimeoutMs).type() == QDBusMessage::ReplyMessage;
+}
+
+QList<MenuNode> readMenuItemProperties(const QDBusArgument& argument) {
+  QList<MenuNode> items;
+  argument.beginArray();
+  while (!argument.atEnd()) {
+    MenuNode node;
+    argument.beginStructure();
+    argument >> node.id;
+    node.properties = readProperties(argument);
+    argument.endStructure();
+    items << node;
+  }
+  argument.endArray();
+  return items;
+}
+
+MenuSignals::MenuSignals(QDBusConnection connection, QString service, QString path)
+    : connection_(std::move(connection)), service_(std::move(service)), path_(std::move(path)) {
+  connection_.connect(service_, path_, menuInterface, "ItemsPropertiesUpdated", this,
+                      SLOT(onPropertiesUpdated(QDBusMessage)));
+  connection_.connect(service_, path_, menuInterface, "LayoutUpdated", this, SLOT(onLayoutUpdated(QDBusMessage)));
+}
+
+MenuSignals::~MenuSignals() {
+  // The hooks leave the connection before it may be closed.
+  connection_.disconnect(service_, path_, menuInterface, "ItemsPropertiesUpdated", this,
+                         SLOT(onPropertiesUpdated(QDBusMessage)));
+  connection_.disconnect(service_, path_, menuInterface, "LayoutUpdated", this, SLOT(onLayoutUpdated(QDBusMessage)));
+}
+
+void MenuSignals::onPropertiesUpdated(const QDBusMessage& message) {
+  if (message.arguments().size() != 2) return;
+  PropertiesUpdate update;
+  update.updated = readMenuItemProperties(message.arguments().at(0).value<QDBusArgument>());
+  const auto removed = message.arguments().at(1).value<QDBusArgument>();
+  removed.beginArray();
+  while (!removed.atEnd()) {
+    int id = 0;
+    QStringList names;
+    removed.beginStructure();
+    removed >> id >> names;
+    removed.endStructure();
+    update.removed.append({id, names});
+  }
+  removed.endArray();
+  updates_ << update;
+}
+
+void MenuSignals::onLayoutUpdated(const QDBusMessage& message) {
+  if (!message.arguments().isEmpty()) revisions_ << message.arguments().at(0).toUInt();
 }
 
 InkMeasure measureInk(const QImage& image, double radiusFraction) {

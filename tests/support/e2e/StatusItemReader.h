@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QImage>
+#include <QObject>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
 
+#include <chrono>
 #include <optional>
 
 namespace selenar::e2e {
@@ -52,16 +56,60 @@ class StatusItemReader {
   std::optional<MenuNode> menu() const;
   // Sends the "clicked" event for the entry, as a panel does when the user chooses it.
   bool click(int id) const;
-  // Calls Activate(x, y), as a panel does on a left click unless the item is a menu.
+  // Calls Activate(x, y), as a panel does on a left click; true when it was answered without an error.
   bool activate(int x, int y) const;
 
   // Any property of org.kde.StatusNotifierItem.
   QVariant property(const QString& name) const;
+  // Calls a method of org.kde.StatusNotifierItem; true when it was answered without an error.
+  bool call(const QString& method, const QVariantList& arguments) const;
+
+  // Calls a method of the item's com.canonical.dbusmenu, as a panel does, and gives the reply
+  // (an error reply too; one of kind NoReply when none came within `deadline`).
+  QDBusMessage callMenu(const QString& method, const QVariantList& arguments,
+                        std::chrono::milliseconds deadline = std::chrono::seconds(5)) const;
+  // GetLayout from `parent` down `depth` levels (-1: all) with only the named properties (none:
+  // all); the layout's revision beside it.
+  struct Layout {
+    uint revision = 0;
+    MenuNode root;
+  };
+  std::optional<Layout> layout(int parent, int depth, const QStringList& propertyNames = {}) const;
 
  private:
   QDBusConnection connection_;
   QString service_;
   QString path_;
+};
+
+// (ia{sv}) entries of a dbusmenu reply or signal, read into nodes without children.
+QList<MenuNode> readMenuItemProperties(const QDBusArgument& argument);
+
+// The menu's ItemsPropertiesUpdated and LayoutUpdated signals as a panel receives them, in order.
+class MenuSignals final : public QObject {
+  Q_OBJECT
+
+ public:
+  MenuSignals(QDBusConnection connection, QString service, QString path);
+  ~MenuSignals() override;
+
+  struct PropertiesUpdate {
+    QList<MenuNode> updated;
+    QList<std::pair<int, QStringList>> removed;
+  };
+  QList<PropertiesUpdate> propertiesUpdates() const { return updates_; }
+  QList<uint> layoutRevisions() const { return revisions_; }
+
+ private slots:
+  void onPropertiesUpdated(const QDBusMessage& message);
+  void onLayoutUpdated(const QDBusMessage& message);
+
+ private:
+  QDBusConnection connection_;
+  QString service_;
+  QString path_;
+  QList<PropertiesUpdate> updates_;
+  QList<uint> revisions_;
 };
 
 // The share of inked pixels (alpha ≥ 0.6, so the faint outline does not count) inside the

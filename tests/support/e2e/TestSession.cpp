@@ -125,6 +125,12 @@ TestSession::~TestSession() {
   if (bus_) stopChild(*bus_);
 }
 
+void TestSession::stopBus() {
+  for (const auto& name : std::as_const(connectionNames_)) QDBusConnection::disconnectFromBus(name);
+  connectionNames_.clear();
+  if (bus_) stopChild(*bus_);
+}
+
 QString TestSession::home() const { return root_.filePath("home"); }
 QString TestSession::configHome() const { return home() + "/.config"; }
 QString TestSession::runtimeDir() const { return root_.filePath("runtime"); }

@@ -42,6 +42,10 @@ class TestSession {
   QDBusConnection connect(const QString& connectionName) const;
   void disconnect(const QString& connectionName) const;
 
+  // Ends the session bus, as when the desktop session is over. Every connection of the test
+  // is closed first; whatever a test hooked or exported on them must have left them before.
+  void stopBus();
+
  private:
   QTemporaryDir root_;
   std::unique_ptr<QProcess> bus_;

@@ -85,6 +85,7 @@ void TestTrayHost::RegisterStatusNotifierItem(const QString& serviceOrPath) {
     if (!owner.isValid()) return;
   }
   if (!items_.contains(item)) items_ << item;
+  ++registrations_;
   emit StatusNotifierItemRegistered(item.service + item.path);
 }
 

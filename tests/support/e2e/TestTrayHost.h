@@ -41,6 +41,8 @@ class TestTrayHost final : public QObject, protected QDBusContext {
   QList<Item> departedItems() const { return departed_; }
 
   std::optional<Item> waitForItem(std::chrono::milliseconds deadline);
+  // How many times an item registered, over every start of the host.
+  int registrations() const { return registrations_; }
 
   QStringList registeredStatusNotifierItems() const;
   bool isStatusNotifierHostRegistered() const { return true; }
@@ -64,6 +66,7 @@ class TestTrayHost final : public QObject, protected QDBusContext {
   std::optional<QDBusConnection> connection_;
   QList<Item> items_;
   QList<Item> departed_;
+  int registrations_ = 0;
 };
 
 }  // namespace selenar::e2e
