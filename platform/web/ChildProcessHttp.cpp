@@ -16,12 +16,12 @@ QString refusedAddressError() {
   return QCoreApplication::translate("Update", "The address is not a secure web address (https).");
 }
 
-// What the caller is told when the helper gave no report: it could not start, it ran past its
-// limit, or it ended abnormally. A report written whole is the answer whatever the helper's end
-// says: in a sanitizer build, for one, a leak found at its exit turns a good answer into an exit
-// status of 1.
 QString tooLongAnswer() { return QCoreApplication::translate("Update", "The download helper's answer was too long."); }
 
+// What the caller is told when the helper gave no report: it could not start, it ran past its
+// limit, it wrote more than a report can hold, or it ended abnormally. A report written whole is
+// the answer whatever the helper's end says: in a sanitizer build, for one, a leak found at its
+// exit turns a good answer into an exit status of 1.
 QString failureOf(const ProcessResult& result) {
   if (result.outputOverflowed) return tooLongAnswer();
   if (result.stoppedBy == ProcessStop::timeLimit) {
