@@ -12,18 +12,18 @@
 #include "moon/EventNotice.h"
 #include "moon/RefreshTexts.h"
 #include "moon/UpcomingEvent.h"
+#include "platform/icon/MoonIconImage.h"
 #include "platform/ports/AboutPanel.h"
 #include "platform/ports/Alerts.h"
-#include "platform/tray/Appearance.h"
 #include "platform/ports/ApplicationControl.h"
 #include "platform/ports/Clock.h"
 #include "platform/ports/LoginItem.h"
-#include "platform/icon/MoonIconImage.h"
 #include "platform/ports/Settings.h"
-#include "platform/tray/StatusItem.h"
 #include "platform/ports/SystemError.h"
 #include "platform/ports/Timers.h"
 #include "platform/session/SystemEvents.h"
+#include "platform/tray/Appearance.h"
+#include "platform/tray/StatusItem.h"
 #include "update/Updater.h"
 
 namespace selenar {
@@ -31,7 +31,6 @@ namespace selenar {
 namespace {
 
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
-
 
 }  // namespace
 
@@ -229,15 +228,13 @@ void AppDelegate::refresh() {
   eventSeparator_.setHidden(!texts.showsEventLine);
 
   // Without a tray there is no button to draw on; the menu is still kept current.
-  const PanelAppearance panelChoice =
-      panelAppearanceFromStored(services_.settings.stringValue(panelAppearanceKey));
+  const PanelAppearance panelChoice = panelAppearanceFromStored(services_.settings.stringValue(panelAppearanceKey));
   const bool southern = services_.settings.boolValue(southernHemisphereKey).value_or(false);
   if (statusItem_->isInTray()) {
     const bool dark = panelIsDark(panelChoice, services_.appearance.isDark());
-    statusItem_->setImage(MoonIconImage::image(texts.snapshot.illuminatedFraction, texts.snapshot.isWaxing, dark,
-                                               texts.highlighted.has_value(),
-                                               southern ? MoonIconRenderer::View::southern
-                                                        : MoonIconRenderer::View::northern));
+    statusItem_->setImage(MoonIconImage::image(
+        texts.snapshot.illuminatedFraction, texts.snapshot.isWaxing, dark, texts.highlighted.has_value(),
+        southern ? MoonIconRenderer::View::southern : MoonIconRenderer::View::northern));
     statusItem_->setToolTip(text(texts.tooltip));
   }
 
@@ -315,7 +312,8 @@ void AppDelegate::toggleLaunchAtLogin() {
 void AppDelegate::tellNotChanged(const QString& setting, const std::string& reason) {
   //: Alert title: %1 is the menu item's own title.
   const QString title = translate("Settings", "\u201C%1\u201D could not be changed").arg(setting);
-  const QString message = translate("Settings", "Selenar could not store the new value, so the setting stays as it was.");
+  const QString message = translate("Settings",
+                                    "Selenar could not store the new value, so the setting stays as it was.");
   services_.alerts.ask(Alert{title.toStdString(), message.toStdString() + "\n\n" + reason, {}, AlertStyle::warning});
 }
 
@@ -330,8 +328,8 @@ void AppDelegate::toggleHighlight(std::string_view key, bool current, const Menu
 }
 
 void AppDelegate::toggleHighlightFull() {
-  toggleHighlight(HighlightSettings::highlightFullMoonKey, HighlightSettings::load(services_.settings).highlightFullMoon,
-                  highlightFullItem_);
+  toggleHighlight(HighlightSettings::highlightFullMoonKey,
+                  HighlightSettings::load(services_.settings).highlightFullMoon, highlightFullItem_);
 }
 
 void AppDelegate::toggleHighlightNew() {

@@ -111,7 +111,9 @@ std::optional<int> parseIconSize(std::string_view text) {
   return value;
 }
 
-std::string iconOnlyOptionMessage(std::string_view name) { return message(QT_TRANSLATE_NOOP("CommandLine", "%1 needs --icon FILE.png"), name); }
+std::string iconOnlyOptionMessage(std::string_view name) {
+  return message(QT_TRANSLATE_NOOP("CommandLine", "%1 needs --icon FILE.png"), name);
+}
 
 }  // namespace
 
@@ -181,16 +183,24 @@ std::string commandLineUsage() {
          "\n" +
          translateUtf8("CommandLine", "Without arguments Selenar shows the Moon in the status area.") + "\n\n" +
          option("--print", QT_TRANSLATE_NOOP("CommandLine", "write the menu's information lines, one per line")) +
-         option("--json", QT_TRANSLATE_NOOP("CommandLine", "write one line of JSON for status bars (text, tooltip, class, alt, percentage)")) +
-         option("--icon FILE", QT_TRANSLATE_NOOP("CommandLine", "draw the status icon into a PNG file (\"-\": standard output)")) +
-         option("--size PX", QT_TRANSLATE_NOOP("CommandLine", "the icon's width and height in pixels, 1 to 4096 (default 36)")) +
+         option("--json",
+                QT_TRANSLATE_NOOP("CommandLine",
+                                  "write one line of JSON for status bars (text, tooltip, class, alt, percentage)")) +
+         option("--icon FILE",
+                QT_TRANSLATE_NOOP("CommandLine", "draw the status icon into a PNG file (\"-\": standard output)")) +
+         option("--size PX",
+                QT_TRANSLATE_NOOP("CommandLine", "the icon's width and height in pixels, 1 to 4096 (default 36)")) +
          option("--dark", QT_TRANSLATE_NOOP("CommandLine", "draw for a dark background")) +
          option("--light", QT_TRANSLATE_NOOP("CommandLine", "draw for a light background (the default)")) +
-         option("--halo", QT_TRANSLATE_NOOP("CommandLine", "draw the ring that marks a new or full moon due within 24 hours")) +
+         option("--halo",
+                QT_TRANSLATE_NOOP("CommandLine", "draw the ring that marks a new or full moon due within 24 hours")) +
          option("--south", QT_TRANSLATE_NOOP("CommandLine", "draw the Moon as seen from the southern hemisphere")) +
-         option("--at TIME", QT_TRANSLATE_NOOP("CommandLine", "use TIME instead of the clock: ISO 8601 with a zone offset or Z")) +
-         option("", QT_TRANSLATE_NOOP("CommandLine", "(2023-11-14T22:13:20Z, 2023-11-14T23:13+01:00) or Unix seconds")) +
-         option("--help", QT_TRANSLATE_NOOP("CommandLine", "show this text")) + option("--version", QT_TRANSLATE_NOOP("CommandLine", "show the version and build"));
+         option("--at TIME",
+                QT_TRANSLATE_NOOP("CommandLine", "use TIME instead of the clock: ISO 8601 with a zone offset or Z")) +
+         option("",
+                QT_TRANSLATE_NOOP("CommandLine", "(2023-11-14T22:13:20Z, 2023-11-14T23:13+01:00) or Unix seconds")) +
+         option("--help", QT_TRANSLATE_NOOP("CommandLine", "show this text")) +
+         option("--version", QT_TRANSLATE_NOOP("CommandLine", "show the version and build"));
 }
 
 std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::vector<std::string_view>& arguments) {
@@ -205,10 +215,13 @@ std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::v
   while (!reader.done()) {
     const auto [name, inlineValue] = reader.take();
     const bool takesValue = name == "--at" || name == "--icon" || name == "--size";
-    if (inlineValue && !takesValue) return error(message(QT_TRANSLATE_NOOP("CommandLine", "%1 takes no value"), quoted(name)));
+    if (inlineValue && !takesValue)
+      return error(message(QT_TRANSLATE_NOOP("CommandLine", "%1 takes no value"), quoted(name)));
 
     const auto chooseMode = [&](CommandLineOptions::Mode chosen) -> std::optional<CommandLineError> {
-      if (modeArgument) return error(message(QT_TRANSLATE_NOOP("CommandLine", "%1 cannot be combined with %2"), quoted(name), quoted(*modeArgument)));
+      if (modeArgument)
+        return error(message(QT_TRANSLATE_NOOP("CommandLine", "%1 cannot be combined with %2"), quoted(name),
+                             quoted(*modeArgument)));
       mode = chosen;
       modeArgument = name;
       return std::nullopt;
@@ -234,12 +247,14 @@ std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::v
       auto parsed = parseTimeArgument(*text);
       if (const auto* why = std::get_if<std::string>(&parsed)) {
         if (*why == notATimeReason) {
-          return error(message(
-              QT_TRANSLATE_NOOP("CommandLine", "--at %1 is neither an ISO 8601 time with a zone offset or Z nor Unix seconds"),
-              quoted(*text)));
+          return error(
+              message(QT_TRANSLATE_NOOP("CommandLine",
+                                        "--at %1 is neither an ISO 8601 time with a zone offset or Z nor Unix seconds"),
+                      quoted(*text)));
         }
         if (*why == outsideYearsReason) {
-          return error(message(QT_TRANSLATE_NOOP("CommandLine", "--at %1 lies outside the years 1 to 9999"), quoted(*text)));
+          return error(
+              message(QT_TRANSLATE_NOOP("CommandLine", "--at %1 lies outside the years 1 to 9999"), quoted(*text)));
         }
         return error("--at " + quoted(*text) + " " + *why);
       }
@@ -249,12 +264,16 @@ std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::v
       const auto text = reader.value(inlineValue);
       if (!text) return error(message(QT_TRANSLATE_NOOP("CommandLine", "--size needs PX")));
       const auto size = parseIconSize(*text);
-      if (!size) return error(message(QT_TRANSLATE_NOOP("CommandLine", "--size %1 is not a whole number of pixels from 1 to 4096"), quoted(*text)));
+      if (!size)
+        return error(
+            message(QT_TRANSLATE_NOOP("CommandLine", "--size %1 is not a whole number of pixels from 1 to 4096"),
+                    quoted(*text)));
       options.iconSizePx = *size;
       sizeOption = name;
     } else if (name == "--dark" || name == "--light") {
       if (backgroundOption && *backgroundOption != name) {
-        return error(message(QT_TRANSLATE_NOOP("CommandLine", "%1 cannot be combined with %2"), quoted(name), quoted(*backgroundOption)));
+        return error(message(QT_TRANSLATE_NOOP("CommandLine", "%1 cannot be combined with %2"), quoted(name),
+                             quoted(*backgroundOption)));
       }
       options.darkBackground = name == "--dark";
       backgroundOption = name;
@@ -268,7 +287,8 @@ std::variant<CommandLineOptions, CommandLineError> parseCommandLine(const std::v
       // The autostart entry's start takes nothing else; any other argument is named with it.
       for (const std::string_view other : arguments) {
         if (other != name) {
-          return error(message(QT_TRANSLATE_NOOP("CommandLine", "%1 cannot be combined with %2"), quoted(name), quoted(other)));
+          return error(
+              message(QT_TRANSLATE_NOOP("CommandLine", "%1 cannot be combined with %2"), quoted(name), quoted(other)));
         }
       }
       mode = CommandLineOptions::Mode::statusAreaAtLogin;
@@ -307,7 +327,8 @@ bool startsAtLogin(const std::vector<std::string_view>& arguments) {
 bool asksForTextView(const std::vector<std::string_view>& arguments) {
   const auto parsed = parseCommandLine(arguments);
   const auto* options = std::get_if<CommandLineOptions>(&parsed);
-  return options && (options->mode == CommandLineOptions::Mode::print || options->mode == CommandLineOptions::Mode::json);
+  return options &&
+         (options->mode == CommandLineOptions::Mode::print || options->mode == CommandLineOptions::Mode::json);
 }
 
 std::string statusBarJson(const RefreshTexts& texts) {
@@ -332,18 +353,15 @@ std::optional<int> runCommandLine(int argc, char** argv, const Clock& clock, con
   }
   const auto& options = std::get<CommandLineOptions>(parsed);
   switch (options.mode) {
-    case CommandLineOptions::Mode::help:
-      return writeOut(commandLineUsage()) ? exitOk : exitFailure;
-    case CommandLineOptions::Mode::version:
-      return printVersion(bundle);
+    case CommandLineOptions::Mode::help: return writeOut(commandLineUsage()) ? exitOk : exitFailure;
+    case CommandLineOptions::Mode::version: return printVersion(bundle);
     case CommandLineOptions::Mode::print:
-    case CommandLineOptions::Mode::json:
-      return printOrJson(options, clock, settings);
-    case CommandLineOptions::Mode::statusAreaAtLogin:
-      return std::nullopt;
+    case CommandLineOptions::Mode::json: return printOrJson(options, clock, settings);
+    case CommandLineOptions::Mode::statusAreaAtLogin: return std::nullopt;
     case CommandLineOptions::Mode::icon:
       if (drawIcon) return drawIcon(options, clock);
-      std::cerr << error(message(QT_TRANSLATE_NOOP("CommandLine", "unknown option %1"), quoted("--icon"))).message << "\n";
+      std::cerr << error(message(QT_TRANSLATE_NOOP("CommandLine", "unknown option %1"), quoted("--icon"))).message
+                << "\n";
       return exitUsage;
   }
   return exitUsage;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "moon/Instant.h"
-#include "moon/SettingsSource.h"
 #include "moon/RefreshTexts.h"
+#include "moon/SettingsSource.h"
 #include "platform/ports/BundleInfo.h"
 #include "platform/ports/Clock.h"
 

@@ -33,7 +33,8 @@ int writeIconCommand(const CommandLineOptions& options, const Clock& clock) {
   std::cout.write(image.data(), static_cast<std::streamsize>(image.size()));
   std::cout.flush();
   if (!std::cout) {
-    std::cerr << "Selenar: " << commandLineMessage(QT_TRANSLATE_NOOP("CommandLine", "could not write to standard output")) << "\n";
+    std::cerr << "Selenar: "
+              << commandLineMessage(QT_TRANSLATE_NOOP("CommandLine", "could not write to standard output")) << "\n";
     return exitFailure;
   }
   return exitOk;

@@ -46,7 +46,8 @@ std::string jsonString(std::string_view utf8) {
 
 std::string compactJsonObject(std::vector<JsonMember> members) {
   // Stable, so that of a repeated key the last one given ends last and wins below.
-  std::stable_sort(members.begin(), members.end(), [](const JsonMember& a, const JsonMember& b) { return a.key < b.key; });
+  std::stable_sort(members.begin(), members.end(),
+                   [](const JsonMember& a, const JsonMember& b) { return a.key < b.key; });
   std::string out = "{";
   for (auto member = members.begin(); member != members.end(); ++member) {
     if (std::next(member) != members.end() && std::next(member)->key == member->key) continue;

@@ -23,14 +23,17 @@ bool namesGnome(std::string_view xdgCurrentDesktop) {
 }
 
 DesktopNotification missingStatusAreaNotice(const QString& icon) {
-  //: Notification summary on GNOME when no status area shows Selenar's icon. Short: GNOME's notification list shows about 26 characters of it.
+  //: Notification summary on GNOME when no status area shows Selenar's icon. Short: GNOME's notification list shows
+  //: about 26 characters of it.
   const QString summary = translate("Notice", "Selenar needs AppIndicator");
-  //: Notification body under that summary; GNOME's banner shows six lines of it. Keep the package name and the command exactly; name the Extensions app as GNOME does in the language.
-  const QString body = translate("Notice",
-                                 "Selenar is running, but GNOME Shell shows its Moon only with the AppIndicator extension. "
-                                 "Install the package gnome-shell-extension-appindicator, log in again, then turn the "
-                                 "extension on in the Extensions app or run: gnome-extensions enable "
-                                 "ubuntu-appindicators@ubuntu.com");
+  //: Notification body under that summary; GNOME's banner shows six lines of it. Keep the package name and the command
+  //: exactly; name the Extensions app as GNOME does in the language.
+  const QString body = translate(
+      "Notice",
+      "Selenar is running, but GNOME Shell shows its Moon only with the AppIndicator extension. "
+      "Install the package gnome-shell-extension-appindicator, log in again, then turn the "
+      "extension on in the Extensions app or run: gnome-extensions enable "
+      "ubuntu-appindicators@ubuntu.com");
   return {summary, body, icon};
 }
 

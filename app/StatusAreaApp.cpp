@@ -14,48 +14,48 @@
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
 #include "app/MissingStatusArea.h"
-#include "platform/ports/AboutPanel.h"
-#include "platform/dialogs/AboutDialog.h"
-#include "platform/ports/Alerts.h"
-#include "platform/dialogs/DialogAlerts.h"
-#include "platform/dialogs/ScriptFileAlerts.h"
 #include "install/ApplicationMenu.h"
 #include "install/CommandsOnPath.h"
-#include "platform/look/DesktopLookWatch.h"
-#include "platform/tray/Appearance.h"
-#include "platform/session/ApplicationMenuEntry.h"
-#include "platform/files/UserCommandLinks.h"
-#include "platform/session/DesktopNotifications.h"
+#include "platform/dialogs/AboutDialog.h"
+#include "platform/dialogs/DialogAlerts.h"
+#include "platform/dialogs/QtApplicationControl.h"
+#include "platform/dialogs/ScriptFileAlerts.h"
 #include "platform/files/Bundle.h"
-#include "platform/icon/DeferredIcon.h"
 #include "platform/files/HomeFolder.h"
+#include "platform/files/PackagedBundle.h"
 #include "platform/files/SystemFiles.h"
+#include "platform/files/TempFolder.h"
+#include "platform/files/UserCommandLinks.h"
+#include "platform/i18n/TranslatedWording.h"
+#include "platform/i18n/Translations.h"
+#include "platform/icon/DeferredIcon.h"
+#include "platform/look/DesktopLookWatch.h"
+#include "platform/ports/AboutPanel.h"
+#include "platform/ports/Alerts.h"
+#include "platform/ports/Clock.h"
+#include "platform/ports/LoginItem.h"
+#include "platform/ports/Settings.h"
+#include "platform/ports/SystemError.h"
+#include "platform/ports/Timers.h"
 #include "platform/process/ShellRelauncher.h"
 #include "platform/process/SpawnProcesses.h"
-#include "platform/ports/Clock.h"
-#include "platform/time/SystemClock.h"
-#include "platform/web/ChildProcessHttp.h"
-#include "platform/ports/LoginItem.h"
-#include "platform/session/XdgAutostartLoginItem.h"
-#include "platform/files/PackagedBundle.h"
-#include "platform/dialogs/QtApplicationControl.h"
+#include "platform/session/ApplicationMenuEntry.h"
+#include "platform/session/DesktopNotifications.h"
 #include "platform/session/RunningCopies.h"
 #include "platform/session/SessionBusLoss.h"
-#include "platform/ports/Settings.h"
-#include "platform/settings/IniSettings.h"
 #include "platform/session/SystemEvents.h"
 #include "platform/session/SystemLog.h"
 #include "platform/session/TerminationSignals.h"
-#include "platform/ports/Timers.h"
+#include "platform/session/XdgAutostartLoginItem.h"
+#include "platform/settings/IniSettings.h"
 #include "platform/time/QtTimers.h"
+#include "platform/time/SystemClock.h"
+#include "platform/time/UserLocale.h"
+#include "platform/tray/Appearance.h"
 #include "platform/tray/PanelPictureSides.h"
 #include "platform/tray/TrayStatusItem.h"
-#include "platform/i18n/TranslatedWording.h"
-#include "platform/i18n/Translations.h"
-#include "platform/time/UserLocale.h"
+#include "platform/web/ChildProcessHttp.h"
 #include "update/BundleInstaller.h"
-#include "platform/ports/SystemError.h"
-#include "platform/files/TempFolder.h"
 #include "update/InstallRepair.h"
 #include "update/SignatureCheck.h"
 #include "update/UpdateChecker.h"
@@ -90,7 +90,8 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
 
   if (bundle) keepInfoPlistOpen(*bundle);
   QApplication::setApplicationName(QString::fromStdString(bundle && bundle->name ? *bundle->name : "Selenar"));
-  if (bundle && bundle->shortVersion) QApplication::setApplicationVersion(QString::fromStdString(*bundle->shortVersion));
+  if (bundle && bundle->shortVersion)
+    QApplication::setApplicationVersion(QString::fromStdString(*bundle->shortVersion));
 
   // This process's facts, read once.
   const qint64 processId = QCoreApplication::applicationPid();
@@ -144,10 +145,9 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
 
   const SystemClock clock;
   IniSettings settings;
-  XdgAutostartLoginItem loginItem(XdgAutostartLoginItem::defaultFolder(),
-                                  bundle && bundle->identifier ? *bundle->identifier : std::string(),
-                                  bundle ? std::optional(bundle->executable) : std::nullopt,
-                                  {std::string(loginStartOption)});
+  XdgAutostartLoginItem loginItem(
+      XdgAutostartLoginItem::defaultFolder(), bundle && bundle->identifier ? *bundle->identifier : std::string(),
+      bundle ? std::optional(bundle->executable) : std::nullopt, {std::string(loginStartOption)});
   AboutDialog about(application, bundle);
   // Tests that drive the real program answer alerts through files instead of a person.
   std::unique_ptr<Alerts> alerts;
@@ -175,16 +175,18 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
 
   DesktopSystemEvents systemEvents(SystemEventSources{hooks.clockSetFifo, hooks.localtimeFile});
   const QString applicationName = QApplication::applicationName();
-  DesktopNotifications notifications(QDBusConnection::sessionBus(), applicationName,
-                                     bundle && bundle->identifier ? QString::fromStdString(*bundle->identifier) : QString());
-  const QString noticeIcon =
-      bundle ? QUrl::fromLocalFile(QString::fromStdString((bundle->path / "Contents" / "Resources" / "Selenar.svg").string()))
-                   .toString()
-             : QString();
+  DesktopNotifications notifications(
+      QDBusConnection::sessionBus(), applicationName,
+      bundle && bundle->identifier ? QString::fromStdString(*bundle->identifier) : QString());
+  const QString noticeIcon = bundle ? QUrl::fromLocalFile(
+                                          QString::fromStdString(
+                                              (bundle->path / "Contents" / "Resources" / "Selenar.svg").string()))
+                                          .toString()
+                                    : QString();
   const std::optional<std::string> bundleIdentifier = bundle ? bundle->identifier : std::nullopt;
   // Only the user's own start on GNOME is told that no status area shows the Moon.
-  const bool tellsOfMissingStatusArea =
-      startedBy == StartedBy::user && namesGnome(qgetenv("XDG_CURRENT_DESKTOP").toStdString());
+  const bool tellsOfMissingStatusArea = startedBy == StartedBy::user &&
+                                        namesGnome(qgetenv("XDG_CURRENT_DESKTOP").toStdString());
 
   AppDelegate delegate(
       AppServices{
@@ -201,7 +203,8 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
               [&] {
                 auto item = std::make_unique<TrayStatusItem>(
                     StatusNotifierExport::Identity{
-                        bundleIdentifier ? QString::fromStdString(*bundleIdentifier) : applicationName, applicationName},
+                        bundleIdentifier ? QString::fromStdString(*bundleIdentifier) : applicationName,
+                        applicationName},
                     panelPictureSides(qgetenv("XDG_CURRENT_DESKTOP").toStdString(), largestDevicePixelRatio()));
                 if (tellsOfMissingStatusArea) {
                   tellWhenNoStatusAreaComes(*item, timers,
@@ -214,19 +217,21 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
           .keepApplicationMenuEntry =
               [&] {
                 if (!bundle || !bundle->identifier) return;
-                const auto environment = Translocation::environmentFor(bundle->path, packaged, home, settings,
-                                                                       *alerts, application, files, relauncher);
-                ApplicationMenu::keepEntry(environment, packaged,
-                                           ApplicationMenuEntry(ApplicationMenuEntry::defaultDataHome(), *bundle->identifier),
-                                           [](std::string_view reason) {
-                                             std::fprintf(stderr, "Selenar: could not update the application menu entry: %.*s\n",
-                                                          static_cast<int>(reason.size()), reason.data());
-                                           });
-                CommandsOnPath::keepLinks(environment, packaged, UserCommandLinks(UserCommandLinks::defaultFolder(home)),
-                                          [](std::string_view reason) {
-                                            std::fprintf(stderr, "Selenar: could not update the commands in ~/.local/bin: %.*s\n",
-                                                         static_cast<int>(reason.size()), reason.data());
-                                          });
+                const auto environment = Translocation::environmentFor(bundle->path, packaged, home, settings, *alerts,
+                                                                       application, files, relauncher);
+                ApplicationMenu::keepEntry(
+                    environment, packaged,
+                    ApplicationMenuEntry(ApplicationMenuEntry::defaultDataHome(), *bundle->identifier),
+                    [](std::string_view reason) {
+                      std::fprintf(stderr, "Selenar: could not update the application menu entry: %.*s\n",
+                                   static_cast<int>(reason.size()), reason.data());
+                    });
+                CommandsOnPath::keepLinks(
+                    environment, packaged, UserCommandLinks(UserCommandLinks::defaultFolder(home)),
+                    [](std::string_view reason) {
+                      std::fprintf(stderr, "Selenar: could not update the commands in ~/.local/bin: %.*s\n",
+                                   static_cast<int>(reason.size()), reason.data());
+                    });
               },
           .systemEvents = &systemEvents,
           .timers = timers,
@@ -245,7 +250,8 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
       // what was shown.
       std::move(updater), LocaleAndZone{userTimeLocale(), systemEvents.zone(), translatedWording(userTimeLocale())});
 
-  QObject::connect(&application, &QtApplicationControl::willTerminate, &delegate, &AppDelegate::applicationWillTerminate);
+  QObject::connect(&application, &QtApplicationControl::willTerminate, &delegate,
+                   &AppDelegate::applicationWillTerminate);
   // Launch completes once the event loop runs.
   QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
   return QApplication::exec();

@@ -20,7 +20,8 @@ std::variant<Instant, std::string> parseTimeArgument(std::string_view text);
 
 // The two reasons that are whole sentences of their own, so a message can be written in another
 // language as one sentence; any other reason names the impossible date or time.
-inline constexpr std::string_view notATimeReason = "is neither an ISO 8601 time with a zone offset or Z nor Unix seconds";
+inline constexpr std::string_view notATimeReason =
+    "is neither an ISO 8601 time with a zone offset or Z nor Unix seconds";
 inline constexpr std::string_view outsideYearsReason = "lies outside the years 1 to 9999";
 
 }  // namespace selenar

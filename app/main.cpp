@@ -10,8 +10,8 @@
 #include "platform/files/Bundle.h"
 #include "platform/settings/IniSettings.h"
 #include "platform/time/SystemClock.h"
-#include "platform/tray/GraphicalSession.h"
 #include "platform/time/UserLocale.h"
+#include "platform/tray/GraphicalSession.h"
 
 // The one place that reads the process's surroundings (its bundle, the clock, the test hooks);
 // everything below gets them as arguments.
@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     return *status;
   }
 
-  const selenar::DisplayChoice display = selenar::chooseDisplay(selenar::probeGraphicalSession(), argc > 0 ? argv[0] : "selenar");
+  const selenar::DisplayChoice display = selenar::chooseDisplay(selenar::probeGraphicalSession(),
+                                                                argc > 0 ? argv[0] : "selenar");
   if (display.failure) {
     std::fprintf(stderr, "%s\n", display.failure->c_str());
     return 1;

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -34,8 +33,9 @@ bool sameFolder(const fs::path& a, const fs::path& b) {
 void refuseToReplaceRunningBundle(const fs::path& destination, const fs::path& bundle) {
   std::error_code ignored;
   if (!fs::is_symlink(destination, ignored) && fs::equivalent(destination, bundle, ignored)) {
-    throw SystemError(
-        QCoreApplication::translate("Install", "Selenar is already running from %1").arg(QString::fromStdString(destination.string())).toStdString());
+    throw SystemError(QCoreApplication::translate("Install", "Selenar is already running from %1")
+                          .arg(QString::fromStdString(destination.string()))
+                          .toStdString());
   }
 }
 
@@ -83,12 +83,11 @@ fs::path relocate(const Environment& env) {
     return destination;
   }
   if (lastFailure) throw *lastFailure;
-  throw SystemError(QCoreApplication::translate("Install", "There is no Applications folder to move Selenar to.").toStdString());
+  throw SystemError(
+      QCoreApplication::translate("Install", "There is no Applications folder to move Selenar to.").toStdString());
 }
 
-void relaunch(const Environment& env, const fs::path& at) {
-  env.relauncher.relaunch(at);
-}
+void relaunch(const Environment& env, const fs::path& at) { env.relauncher.relaunch(at); }
 
 std::string displayLocation(const fs::path& bundle, const fs::path& home) {
   const std::string folder = bundle.parent_path().string();
@@ -110,10 +109,13 @@ bool offerToRelocate(const Environment& env) {
 
   const Alert offer{
       QCoreApplication::translate("Install", "Move Selenar to the Applications folder").toStdString(),
-      QCoreApplication::translate("Install", "Selenar is running from a temporary location, which stops Launch at Login and "
-                               "automatic updates from working. Selenar will move itself to the Applications folder "
-                               "and relaunch.").toStdString(),
-      {QCoreApplication::translate("Install", "Move and Relaunch").toStdString(), QCoreApplication::translate("Install", "Quit").toStdString()},
+      QCoreApplication::translate("Install",
+                                  "Selenar is running from a temporary location, which stops Launch at Login and "
+                                  "automatic updates from working. Selenar will move itself to the Applications folder "
+                                  "and relaunch.")
+          .toStdString(),
+      {QCoreApplication::translate("Install", "Move and Relaunch").toStdString(),
+       QCoreApplication::translate("Install", "Quit").toStdString()},
       AlertStyle::informational};
   if (env.alerts.ask(offer) == firstButtonIndex) {
     try {
@@ -121,7 +123,11 @@ bool offerToRelocate(const Environment& env) {
     } catch (const std::exception& error) {
       env.alerts.ask(Alert{
           QCoreApplication::translate("Install", "Could not move Selenar").toStdString(),
-          withReason(QCoreApplication::translate("Install", "Drag Selenar.app into the Applications folder in your file manager, then open it again.").toStdString(), error.what()),
+          withReason(
+              QCoreApplication::translate(
+                  "Install", "Drag Selenar.app into the Applications folder in your file manager, then open it again.")
+                  .toStdString(),
+              error.what()),
           {},
           AlertStyle::critical});
     }
@@ -137,14 +143,17 @@ bool offerUserInstall(const Environment& env) {
   if (env.packageOwned) return false;
   if (env.settings.boolValue(skipUserApplicationsInstallKey).value_or(false)) return false;
 
-  const Alert offer{QCoreApplication::translate("Install", "Move Selenar to your Applications folder?").toStdString(),
-                    QCoreApplication::translate("Install", "Selenar is running from %1. It will move itself to your Applications folder "
-                                         "and reopen. That needs no administrator password, and the copy you "
-                                         "downloaded goes to the Trash.")
-                        .arg(QString::fromStdString(displayLocation(env.bundle, env.home)))
-                        .toStdString(),
-                    {QCoreApplication::translate("Install", "Move and Reopen").toStdString(), QCoreApplication::translate("Install", "Not Now").toStdString()},
-                    AlertStyle::informational};
+  const Alert offer{
+      QCoreApplication::translate("Install", "Move Selenar to your Applications folder?").toStdString(),
+      QCoreApplication::translate("Install",
+                                  "Selenar is running from %1. It will move itself to your Applications folder "
+                                  "and reopen. That needs no administrator password, and the copy you "
+                                  "downloaded goes to the Trash.")
+          .arg(QString::fromStdString(displayLocation(env.bundle, env.home)))
+          .toStdString(),
+      {QCoreApplication::translate("Install", "Move and Reopen").toStdString(),
+       QCoreApplication::translate("Install", "Not Now").toStdString()},
+      AlertStyle::informational};
   if (env.alerts.ask(offer) != firstButtonIndex) {
     try {
       env.settings.setBool(skipUserApplicationsInstallKey, true);
@@ -160,7 +169,11 @@ bool offerUserInstall(const Environment& env) {
   } catch (const std::exception& error) {
     env.alerts.ask(Alert{
         QCoreApplication::translate("Install", "Could not move Selenar").toStdString(),
-        withReason(QCoreApplication::translate("Install", "Drag Selenar.app into your Applications folder in your file manager, then open it again.").toStdString(), error.what()),
+        withReason(
+            QCoreApplication::translate(
+                "Install", "Drag Selenar.app into your Applications folder in your file manager, then open it again.")
+                .toStdString(),
+            error.what()),
         {},
         AlertStyle::warning});
     return false;

@@ -27,8 +27,8 @@ std::vector<std::filesystem::path> applicationsFolders(const std::filesystem::pa
 
 // Everything the offers read and act on.
 struct Environment {
-  std::filesystem::path bundle;  // the running bundle
-  std::filesystem::path home;    // the user's home folder
+  std::filesystem::path bundle;                   // the running bundle
+  std::filesystem::path home;                     // the user's home folder
   std::vector<std::filesystem::path> candidates;  // applicationsFolders(home) outside tests
   Settings& settings;
   Alerts& alerts;

@@ -8,8 +8,7 @@
 
 namespace selenar {
 
-DateFormats::DateFormats(const icu::Locale& locale, const icu::TimeZone& zone)
-    : locale_(locale), zone_(zone.clone()) {
+DateFormats::DateFormats(const icu::Locale& locale, const icu::TimeZone& zone) : locale_(locale), zone_(zone.clone()) {
   if (!zone_) throw std::runtime_error("no memory for a copy of the time zone");
 }
 

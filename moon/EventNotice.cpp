@@ -39,12 +39,8 @@ NoticeText noticeText(const HighlightedEvent& event, Instant now, int percentage
   const UDate when = toIcuDate(event.date);
   std::string summary;
   switch (UpcomingEvent::eventDay(event.date, now, formats.calendar())) {
-    case UpcomingEvent::EventDay::today:
-      summary = wording.noticeToday[index];
-      break;
-    case UpcomingEvent::EventDay::tomorrow:
-      summary = wording.noticeTomorrow[index];
-      break;
+    case UpcomingEvent::EventDay::today: summary = wording.noticeToday[index]; break;
+    case UpcomingEvent::EventDay::tomorrow: summary = wording.noticeTomorrow[index]; break;
     case UpcomingEvent::EventDay::otherDay:
       summary = fillIn(wording.noticeOnDate[index], formatDate(formats.dateOnly(), when));
       break;

@@ -64,7 +64,8 @@ RefreshTexts composeRefreshTexts(Instant now, const HighlightSettings& settings,
       .eventLine = std::move(eventLine),
       .phaseLine = std::string(snapshot.phase.symbol()) + " " + displayName,
       .illuminationLine = fillIn(wording.illumination, percent),
-      .ageLine = fillIn(wording.age(static_cast<int>(snapshot.age)), formatOneDecimal(snapshot.age, wording.decimalMark)),
+      .ageLine = fillIn(wording.age(static_cast<int>(snapshot.age)),
+                        formatOneDecimal(snapshot.age, wording.decimalMark)),
       .nextNewMoonLine = fillIn(wording.nextNewMoon, formats.dateAndTimeText(toIcuDate(nextNew))),
       .nextFullMoonLine = fillIn(wording.nextFullMoon, formats.dateAndTimeText(toIcuDate(nextFull))),
       .tooltip = std::move(tooltip),
@@ -74,8 +75,8 @@ RefreshTexts composeRefreshTexts(Instant now, const HighlightSettings& settings,
 std::vector<std::string> informationLines(const RefreshTexts& texts) {
   std::vector<std::string> lines;
   if (texts.showsEventLine) lines.push_back(texts.eventLine);
-  lines.insert(lines.end(), {texts.phaseLine, texts.illuminationLine, texts.ageLine, texts.nextNewMoonLine,
-                             texts.nextFullMoonLine});
+  lines.insert(lines.end(),
+               {texts.phaseLine, texts.illuminationLine, texts.ageLine, texts.nextNewMoonLine, texts.nextFullMoonLine});
   return lines;
 }
 

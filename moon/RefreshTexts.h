@@ -24,20 +24,20 @@ struct RefreshTexts {
   Instant nextFullMoon;
   std::optional<HighlightedEvent> highlighted;  // the event due within 24 hours, if any
 
-  bool showsEventLine = false;  // exactly when highlighted has a value
-  std::string eventTitle;       // menuTitle of the highlighted event; empty when none
-  std::string eventLine;        // "● " + eventTitle; empty when none
-  std::string phaseLine;        // symbol, a space, display name
-  std::string illuminationLine; // "Illumination: 42%"
-  std::string ageLine;          // "Moon age: 3.5 days", with the wording's decimal mark
-  std::string nextNewMoonLine;  // "Next New Moon: " + medium date and short time
-  std::string nextFullMoonLine; // "Next Full Moon: " + medium date and short time
-  std::string tooltip;          // "Full Moon — 100% illuminated" [+ " — " + eventTitle]
+  bool showsEventLine = false;   // exactly when highlighted has a value
+  std::string eventTitle;        // menuTitle of the highlighted event; empty when none
+  std::string eventLine;         // "● " + eventTitle; empty when none
+  std::string phaseLine;         // symbol, a space, display name
+  std::string illuminationLine;  // "Illumination: 42%"
+  std::string ageLine;           // "Moon age: 3.5 days", with the wording's decimal mark
+  std::string nextNewMoonLine;   // "Next New Moon: " + medium date and short time
+  std::string nextFullMoonLine;  // "Next Full Moon: " + medium date and short time
+  std::string tooltip;           // "Full Moon — 100% illuminated" [+ " — " + eventTitle]
 };
 
 // Composes one refresh for now. Dates are written in locale and zone; days for the event title
-// begin and end in zone, in locale's calendar; the sentences are wording's. Throws std::runtime_error only when ICU cannot
-// create a calendar or formatter at all (its data is missing or memory is exhausted).
+// begin and end in zone, in locale's calendar; the sentences are wording's. Throws std::runtime_error only when ICU
+// cannot create a calendar or formatter at all (its data is missing or memory is exhausted).
 RefreshTexts composeRefreshTexts(Instant now, const HighlightSettings& settings, const icu::Locale& locale,
                                  const icu::TimeZone& zone, const Wording& wording = englishWording());
 // The same in formats' locale and zone, written with its kept formats: what a long-running process

@@ -28,6 +28,7 @@ struct NameEntry {
 };
 
 constexpr NameEntry nameEntries[8] = {
+    // clang-format off
     {"New Moon", "\xF0\x9F\x8C\x91", "newMoon"},
     {"Waxing Crescent", "\xF0\x9F\x8C\x92", "waxingCrescent"},
     {"First Quarter", "\xF0\x9F\x8C\x93", "firstQuarter"},
@@ -36,6 +37,7 @@ constexpr NameEntry nameEntries[8] = {
     {"Waning Gibbous", "\xF0\x9F\x8C\x96", "waningGibbous"},
     {"Last Quarter", "\xF0\x9F\x8C\x97", "lastQuarter"},
     {"Waning Crescent", "\xF0\x9F\x8C\x98", "waningCrescent"},
+    // clang-format on
 };
 
 }  // namespace

@@ -56,10 +56,8 @@ std::optional<UDate> addOneDay(const icu::Calendar& calendar, UDate now) {
 
 std::string_view eventName(MoonEvent event) {
   switch (event) {
-    case MoonEvent::newMoon:
-      return "New Moon";
-    case MoonEvent::fullMoon:
-      return "Full Moon";
+    case MoonEvent::newMoon: return "New Moon";
+    case MoonEvent::fullMoon: return "Full Moon";
   }
   throw std::invalid_argument("not a MoonEvent");
 }
@@ -92,12 +90,9 @@ std::string menuTitle(MoonEvent event, Instant at, Instant now, const DateFormat
   const auto index = static_cast<std::size_t>(event == MoonEvent::fullMoon);
   const UDate atMillis = toIcuDate(at);
   switch (eventDay(at, now, formats.calendar())) {
-    case EventDay::today:
-      return fillIn(wording.eventToday[index], formatDate(formats.timeOfDay(), atMillis));
-    case EventDay::tomorrow:
-      return fillIn(wording.eventTomorrow[index], formatDate(formats.timeOfDay(), atMillis));
-    case EventDay::otherDay:
-      break;
+    case EventDay::today: return fillIn(wording.eventToday[index], formatDate(formats.timeOfDay(), atMillis));
+    case EventDay::tomorrow: return fillIn(wording.eventTomorrow[index], formatDate(formats.timeOfDay(), atMillis));
+    case EventDay::otherDay: break;
   }
   return fillIn(wording.eventOnDate[index], formatDate(formats.dateAndTime(), atMillis));
 }

@@ -42,30 +42,44 @@ QString sizeText(std::uint64_t bytes) {
 
 void checkArchiveListing(const std::vector<ZipEntry>& entries, ArchiveLimits limits) {
   if (entries.size() > limits.maxEntries) {
-    throw UpdateError(QCoreApplication::translate("Update", "The update archive has more than %1 entries.").arg(QString::fromStdString(std::to_string(limits.maxEntries))).toStdString());
+    throw UpdateError(QCoreApplication::translate("Update", "The update archive has more than %1 entries.")
+                          .arg(QString::fromStdString(std::to_string(limits.maxEntries)))
+                          .toStdString());
   }
   std::uint64_t total = 0;
   for (const ZipEntry& entry : entries) {
     if (entry.path.starts_with('/') || hasParentStep(entry.path)) {
-      throw UpdateError(QCoreApplication::translate("Update", "The update archive contains an absolute path or a path with \"..\".").toStdString());
+      throw UpdateError(
+          QCoreApplication::translate("Update", "The update archive contains an absolute path or a path with \"..\".")
+              .toStdString());
     }
-    if (!insideBundle(entry.path)) throw UpdateError(QCoreApplication::translate("Update", "The update archive contains items outside Selenar.app.").toStdString());
+    if (!insideBundle(entry.path))
+      throw UpdateError(QCoreApplication::translate("Update", "The update archive contains items outside Selenar.app.")
+                            .toStdString());
     if (entry.hardLink || entry.kind == ZipEntry::Kind::other) {
-      throw UpdateError(QCoreApplication::translate("Update", "The update archive contains a device, pipe, socket or hard link.").toStdString());
+      throw UpdateError(
+          QCoreApplication::translate("Update", "The update archive contains a device, pipe, socket or hard link.")
+              .toStdString());
     }
     if ((entry.mode & (S_ISUID | S_ISGID)) != 0) {
-      throw UpdateError(QCoreApplication::translate("Update", "The update archive contains a file with the setuid or setgid bit.").toStdString());
+      throw UpdateError(
+          QCoreApplication::translate("Update", "The update archive contains a file with the setuid or setgid bit.")
+              .toStdString());
     }
     total += entry.size;
     if (entry.size > limits.maxUnpackedBytes || total > limits.maxUnpackedBytes) {
-      throw UpdateError(QCoreApplication::translate("Update", "The update archive unpacks to more than %1.").arg(sizeText(limits.maxUnpackedBytes)).toStdString());
+      throw UpdateError(QCoreApplication::translate("Update", "The update archive unpacks to more than %1.")
+                            .arg(sizeText(limits.maxUnpackedBytes))
+                            .toStdString());
     }
   }
 }
 
 void checkArchive(Files& files, const std::filesystem::path& zip, ArchiveLimits limits) {
   const auto listing = files.readZipListing(zip, limits.maxEntries);
-  if (!listing) throw UpdateError(QCoreApplication::translate("Update", "The update archive is not a readable zip archive.").toStdString());
+  if (!listing)
+    throw UpdateError(
+        QCoreApplication::translate("Update", "The update archive is not a readable zip archive.").toStdString());
   checkArchiveListing(*listing, limits);
 }
 

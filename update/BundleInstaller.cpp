@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-
 #include <signal.h>
 
 #include "platform/ports/HiddenSibling.h"
@@ -23,8 +22,7 @@ template <typename Step>
 void bestEffort(Step step) {
   try {
     step();
-  } catch (const std::exception&) {
-  }
+  } catch (const std::exception&) {}
 }
 
 // Removes the archive when the install is done with it, on every way out of install.
@@ -54,7 +52,10 @@ void BundleInstaller::install(const fs::path& zip) {
   // Done with the archive whatever the outcome: it is kept in the private temporary folder,
   // which is often memory, and the next download fetches its own.
   const ArchiveRemoval removal{setup_.files, zip};
-  if (!setup_.running) throw UpdateError(QCoreApplication::translate("Update", "Selenar is not running from its application bundle, so it cannot update itself.").toStdString());
+  if (!setup_.running)
+    throw UpdateError(QCoreApplication::translate(
+                          "Update", "Selenar is not running from its application bundle, so it cannot update itself.")
+                          .toStdString());
 
   const fs::path working = workingFolder();
   bestEffort([&] { setup_.files.removeAll(working); });
@@ -83,17 +84,21 @@ void BundleInstaller::installFrom(const fs::path& zip, const fs::path& working) 
                QCoreApplication::translate("Update", "The update archive could not be unpacked.").toStdString());
 
   const fs::path update = working / "Selenar.app";
-  if (!setup_.files.isRealDirectory(update)) throw UpdateError(QCoreApplication::translate("Update", "The update archive did not contain Selenar.app.").toStdString());
+  if (!setup_.files.isRealDirectory(update))
+    throw UpdateError(
+        QCoreApplication::translate("Update", "The update archive did not contain Selenar.app.").toStdString());
   verify(setup_.processes, update, tool, setup_.expectedTeam);
 
   // A valid signature says who made the bundle, not that it is this application or newer than
   // it: an old signed release must not roll the user back.
   const auto info = setup_.files.readBundle(update);
   if (!info || !running.identifier || info->identifier != running.identifier) {
-    throw UpdateError(QCoreApplication::translate("Update", "The update is for a different application.").toStdString());
+    throw UpdateError(
+        QCoreApplication::translate("Update", "The update is for a different application.").toStdString());
   }
   if (!isNewer(info->shortVersion.value_or(""), running.shortVersion.value_or("0"))) {
-    throw UpdateError(QCoreApplication::translate("Update", "The update is not newer than the installed version.").toStdString());
+    throw UpdateError(
+        QCoreApplication::translate("Update", "The update is not newer than the installed version.").toStdString());
   }
 
   swap(update, running.path, working / "Selenar-old.app");
@@ -166,30 +171,34 @@ std::string BundleInstaller::cannotWriteMessage(const fs::path& folder, const st
     const QString cause = QString::fromStdString(code.message());
     if (host.isEmpty()) {
       //: %1 is a folder, %2 the system's reason (no space left, read-only file system), %3 the detailed error.
-      return QCoreApplication::translate("Update", "Selenar could not update itself in %1: %2. Download the update again "
-                                                   "once that is solved.\n\n(%3)")
+      return QCoreApplication::translate("Update",
+                                         "Selenar could not update itself in %1: %2. Download the update again "
+                                         "once that is solved.\n\n(%3)")
           .arg(where, cause, reason)
           .toStdString();
     }
     //: %1 is a folder, %2 the system's reason (no space left, read-only file system), %3 a web host.
-    return QCoreApplication::translate("Update", "Selenar could not update itself in %1: %2. Download the update from "
-                                                 "%3/selenar once that is solved.\n\n(%4)")
+    return QCoreApplication::translate("Update",
+                                       "Selenar could not update itself in %1: %2. Download the update from "
+                                       "%3/selenar once that is solved.\n\n(%4)")
         .arg(where, cause, host, reason)
         .toStdString();
   }
   if (host.isEmpty()) {
     //: %1 is a folder, %2 the system's reason.
-    return QCoreApplication::translate("Update", "Selenar could not update itself in %1, which this account cannot write "
-                                                 "to. Move Selenar to the Applications folder in your home folder \u2014 "
-                                                 "that needs no administrator password \u2014 and check for updates "
-                                                 "again.\n\n(%2)")
+    return QCoreApplication::translate("Update",
+                                       "Selenar could not update itself in %1, which this account cannot write "
+                                       "to. Move Selenar to the Applications folder in your home folder \u2014 "
+                                       "that needs no administrator password \u2014 and check for updates "
+                                       "again.\n\n(%2)")
         .arg(where, reason)
         .toStdString();
   }
-  return QCoreApplication::translate("Update", "Selenar could not update itself in %1, which this account cannot write to. "
-                                               "Move Selenar to the Applications folder in your home folder \u2014 that "
-                                               "needs no administrator password \u2014 or download the update from "
-                                               "%2/selenar.\n\n(%3)")
+  return QCoreApplication::translate("Update",
+                                     "Selenar could not update itself in %1, which this account cannot write to. "
+                                     "Move Selenar to the Applications folder in your home folder \u2014 that "
+                                     "needs no administrator password \u2014 or download the update from "
+                                     "%2/selenar.\n\n(%3)")
       .arg(where, host, reason)
       .toStdString();
 }

@@ -26,7 +26,7 @@ struct InstallerSetup {
   std::optional<BundleInfo> running{};  // the installed bundle, which the update replaces
   // Asked at each install: making the private folder may fail, and that fails the install.
   std::function<std::filesystem::path()> temporaryFolder{};
-  qint64 processId = 0;  // names the working folder and the hidden copies
+  qint64 processId = 0;                  // names the working folder and the hidden copies
   std::filesystem::path codesignTool{};  // empty: the running bundle's own tool
   std::filesystem::path archiveTool = "/usr/bin/bsdtar";
   std::string expectedTeam = SELENAR_TEAM_IDENTIFIER;
@@ -58,7 +58,8 @@ class BundleInstaller : public Installer {
   // Unpacks, checks and swaps in the update; the working folder is left for install to clean.
   void installFrom(const std::filesystem::path& zip, const std::filesystem::path& working);
   // Puts `update` where `installed` is and leaves the old bundle at `old`.
-  void swap(const std::filesystem::path& update, const std::filesystem::path& installed, const std::filesystem::path& old);
+  void swap(const std::filesystem::path& update, const std::filesystem::path& installed,
+            const std::filesystem::path& old);
   void reachedStep(const char* step) const;
   std::string cannotWriteMessage(const std::filesystem::path& folder, const std::exception& error) const;
 

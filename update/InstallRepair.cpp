@@ -18,7 +18,7 @@ namespace {
 
 struct Leftover {
   fs::path path;
-  std::size_t preference;  // of the outermost purpose, in stagingPurposes
+  std::size_t preference;          // of the outermost purpose, in stagingPurposes
   std::vector<qint64> processIds;  // of every layer of the name
 };
 
@@ -74,7 +74,8 @@ void repairInterruptedInstall(Files& files, Processes& processes, const fs::path
                               const std::function<bool(const fs::path&)>& verifies, qint64 ownProcessId) {
   std::vector<Leftover> leftovers;
   std::error_code error;
-  for (fs::directory_iterator entry(installed.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+  for (fs::directory_iterator entry(installed.parent_path(), error), end; !error && entry != end;
+       entry.increment(error)) {
     if (auto leftover = asLeftover(entry->path(), installed.filename().string())) {
       // Another copy in the middle of its own install keeps its files.
       if (!abandoned(processes, leftover->processIds, ownProcessId)) continue;
@@ -91,16 +92,14 @@ void repairInterruptedInstall(Files& files, Processes& processes, const fs::path
       try {
         files.move(leftover->path, installed);
         leftovers.erase(leftover);
-      } catch (const std::exception&) {
-      }
+      } catch (const std::exception&) {}
       break;
     }
   }
   for (const auto& leftover : leftovers) {
     try {
       files.removeAll(leftover.path);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
   }
 }
 
@@ -118,8 +117,7 @@ void removeStaleWorkingFolders(Files& files, Processes& processes, const fs::pat
   for (const auto& folder : stale) {
     try {
       files.removeAll(folder);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
   }
 }
 

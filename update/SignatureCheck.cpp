@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-
 #include <QByteArray>
 #include <QStringDecoder>
 
@@ -42,12 +41,16 @@ bool detailsNameTeam(std::string_view details, std::string_view team) {
 
 void verify(Processes& processes, const std::filesystem::path& bundle, const std::filesystem::path& codesignTool,
             std::string_view team) {
-  const std::string invalid = QCoreApplication::translate("Update", "The update's code signature is invalid.").toStdString();
+  const std::string invalid =
+      QCoreApplication::translate("Update", "The update's code signature is invalid.").toStdString();
   run(processes, codesignTool, {"--verify", "--deep", "--strict", bundle.string()}, invalid);
   // The exit status of the details run does not matter: only what it says about the team.
   const auto details = runTool(processes, codesignTool, {"-dv", bundle.string()}, ChildStream::inherit,
                                ChildStream::capture, invalid);
-  if (!detailsNameTeam(decodeDetails(details.error), team)) throw UpdateError(QCoreApplication::translate("Update", "The update was not signed by %1.").arg(QStringLiteral("Quarrytide")).toStdString());
+  if (!detailsNameTeam(decodeDetails(details.error), team))
+    throw UpdateError(QCoreApplication::translate("Update", "The update was not signed by %1.")
+                          .arg(QStringLiteral("Quarrytide"))
+                          .toStdString());
 }
 
 }  // namespace selenar

@@ -11,16 +11,15 @@ ProcessResult runTool(Processes& processes, const std::filesystem::path& tool,
                       const std::string& failure, std::chrono::milliseconds limit) {
   ProcessResult result = processes.runInEventLoop(tool, arguments, output, error, limit);
   switch (result.stoppedBy) {
-    case ProcessStop::quitting:
-      throw InstallInterrupted();
+    case ProcessStop::quitting: throw InstallInterrupted();
     case ProcessStop::timeLimit: {
       const auto seconds = static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(limit).count());
       //: %1 is the sentence that says what failed ("The update archive could not be unpacked."), %n the limit.
-      const QString late = QCoreApplication::translate("Update", "%1 It did not finish within %n seconds.", nullptr, seconds);
+      const QString late = QCoreApplication::translate("Update", "%1 It did not finish within %n seconds.", nullptr,
+                                                       seconds);
       throw UpdateError(late.arg(QString::fromStdString(failure)).toStdString());
     }
-    case ProcessStop::none:
-      break;
+    case ProcessStop::none: break;
   }
   return result;
 }

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-
 #include <QPointer>
 
 #include <exception>
@@ -95,8 +94,10 @@ void UpdateChecker::check(bool interactive) {
   if (source_.packaged) {
     if (interactive) {
       showAlert(QCoreApplication::translate("Update", "Your package manager keeps Selenar up to date").toStdString(),
-                QCoreApplication::translate("Update", "This copy was installed from a package, so it does not update itself: new "
-                                        "versions come with your system's software updates.").toStdString(),
+                QCoreApplication::translate("Update",
+                                            "This copy was installed from a package, so it does not update itself: new "
+                                            "versions come with your system's software updates.")
+                    .toStdString(),
                 AlertStyle::informational);
     }
     return;
@@ -104,14 +105,21 @@ void UpdateChecker::check(bool interactive) {
   const auto url = manifestURL();
   if (!url) {
     if (interactive) {
-      showAlert(QCoreApplication::translate("Update", "This copy of Selenar was built without an update source.").toStdString(),
-                QCoreApplication::translate("Update", "It does not look for newer versions; get them where you got this copy.").toStdString(),
+      showAlert(QCoreApplication::translate("Update", "This copy of Selenar was built without an update source.")
+                    .toStdString(),
+                QCoreApplication::translate("Update",
+                                            "It does not look for newer versions; get them where you got this copy.")
+                    .toStdString(),
                 AlertStyle::informational);
     }
     return;
   }
   if (!http_.mayRequest(*url)) {
-    if (interactive) showAlert(QCoreApplication::translate("Update", "Could not check for updates").toStdString(), QCoreApplication::translate("Update", "The update address is not a secure web address (https).").toStdString(), AlertStyle::warning);
+    if (interactive)
+      showAlert(QCoreApplication::translate("Update", "Could not check for updates").toStdString(),
+                QCoreApplication::translate("Update", "The update address is not a secure web address (https).")
+                    .toStdString(),
+                AlertStyle::warning);
     return;
   }
   checking_ = true;
@@ -135,32 +143,41 @@ void UpdateChecker::manifestArrived(const HttpBody& response, bool interactive) 
         offer(*manifest);
       } else if (interactive) {
         showAlert(QCoreApplication::translate("Update", "Selenar is up to date").toStdString(),
-                  QCoreApplication::translate("Update", "Version %1 is the latest.").arg(QString::fromStdString(currentVersion())).toStdString(),
-                AlertStyle::informational);
+                  QCoreApplication::translate("Update", "Version %1 is the latest.")
+                      .arg(QString::fromStdString(currentVersion()))
+                      .toStdString(),
+                  AlertStyle::informational);
       }
       return;
     }
   }
   if (!interactive) return;
   showAlert(QCoreApplication::translate("Update", "Could not check for updates").toStdString(),
-            response.error ? response.error->toStdString() : QCoreApplication::translate("Update", "The update information was unreadable.").toStdString(),
+            response.error
+                ? response.error->toStdString()
+                : QCoreApplication::translate("Update", "The update information was unreadable.").toStdString(),
             AlertStyle::warning);
 }
 
 void UpdateChecker::offer(const Manifest& manifest) {
   Alert alert;
-  alert.message = QCoreApplication::translate("Update", "Selenar %1 is available").arg(QString::fromStdString(manifest.version)).toStdString();
-  alert.informative = QCoreApplication::translate("Update", "You have %1.").arg(QString::fromStdString(currentVersion())).toStdString();
+  alert.message = QCoreApplication::translate("Update", "Selenar %1 is available")
+                      .arg(QString::fromStdString(manifest.version))
+                      .toStdString();
+  alert.informative =
+      QCoreApplication::translate("Update", "You have %1.").arg(QString::fromStdString(currentVersion())).toStdString();
   if (manifest.notes && !manifest.notes->empty()) alert.informative += "\n\n" + *manifest.notes;
-  alert.buttons = {QCoreApplication::translate("Update", "Install and Relaunch").toStdString(), QCoreApplication::translate("Update", "Later").toStdString()};
+  alert.buttons = {QCoreApplication::translate("Update", "Install and Relaunch").toStdString(),
+                   QCoreApplication::translate("Update", "Later").toStdString()};
   alert.style = AlertStyle::informational;  // news: Selenar's own icon
   if (alerts_.ask(alert) == firstButtonIndex) download(manifest);
 }
 
 void UpdateChecker::showAlreadyUpdating() {
-  showAlert(QCoreApplication::translate("Update", "An update is already being installed").toStdString(),
-            QCoreApplication::translate("Update", "Selenar relaunches as the new version once it is done.").toStdString(),
-            AlertStyle::informational);
+  showAlert(
+      QCoreApplication::translate("Update", "An update is already being installed").toStdString(),
+      QCoreApplication::translate("Update", "Selenar relaunches as the new version once it is done.").toStdString(),
+      AlertStyle::informational);
 }
 
 void UpdateChecker::download(const Manifest& manifest) {
@@ -170,7 +187,11 @@ void UpdateChecker::download(const Manifest& manifest) {
     return;
   }
   if (!http_.mayRequest(manifest.url)) {
-    showAlert(QCoreApplication::translate("Update", "Update failed").toStdString(), QCoreApplication::translate("Update", "The update's download address is not a secure web address (https).").toStdString(), AlertStyle::warning);
+    showAlert(
+        QCoreApplication::translate("Update", "Update failed").toStdString(),
+        QCoreApplication::translate("Update", "The update's download address is not a secure web address (https).")
+            .toStdString(),
+        AlertStyle::warning);
     return;
   }
   updating_ = true;
@@ -184,8 +205,10 @@ void UpdateChecker::download(const Manifest& manifest) {
   } catch (const SystemError& error) {
     // Nowhere private to put the archive: the download fails with the system's reason.
     const HttpDownload failed{std::nullopt, QCoreApplication::translate("Update", "Could not download the update.") +
-                                                QStringLiteral("\n\n(") + QString::fromUtf8(error.what()) + QStringLiteral(")")};
-    QMetaObject::invokeMethod(this, [finished, failed] { finished(failed); }, Qt::QueuedConnection);
+                                                QStringLiteral("\n\n(") + QString::fromUtf8(error.what()) +
+                                                QStringLiteral(")")};
+    QMetaObject::invokeMethod(
+        this, [finished, failed] { finished(failed); }, Qt::QueuedConnection);
     return;
   }
   http_.download(manifest.url, destination, HttpLimits{limits_.maxArchiveBytes, limits_.archiveDeadline}, finished);
@@ -194,7 +217,10 @@ void UpdateChecker::download(const Manifest& manifest) {
 void UpdateChecker::downloadFinished(const HttpDownload& result) {
   if (!result.file) {
     updating_ = false;
-    showAlert(QCoreApplication::translate("Update", "Update failed").toStdString(), result.error ? result.error->toStdString() : QCoreApplication::translate("Update", "Could not download the update.").toStdString(), AlertStyle::warning);
+    showAlert(QCoreApplication::translate("Update", "Update failed").toStdString(),
+              result.error ? result.error->toStdString()
+                           : QCoreApplication::translate("Update", "Could not download the update.").toStdString(),
+              AlertStyle::warning);
     return;
   }
   try {

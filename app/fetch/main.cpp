@@ -26,9 +26,10 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
   const auto command = selenar::parseFetchArguments(arguments);
   if (!command) {
-    std::fputs("usage: selenar-fetch get URL MAX_BYTES DEADLINE_MS\n"
-               "       selenar-fetch download URL DESTINATION MAX_BYTES DEADLINE_MS\n",
-               stderr);
+    std::fputs(
+        "usage: selenar-fetch get URL MAX_BYTES DEADLINE_MS\n"
+        "       selenar-fetch download URL DESTINATION MAX_BYTES DEADLINE_MS\n",
+        stderr);
     return 2;
   }
   QCoreApplication application(argc, argv);

@@ -28,27 +28,27 @@ BenchDelegate::BenchDelegate()
     : settings_(std::make_unique<IniSettings>(folder_.filePath("Selenar.conf").toStdString())),
       loginItem_(std::make_unique<XdgAutostartLoginItem>(folder_.filePath("autostart").toStdString(),
                                                          "org.selenar.Selenar", std::nullopt)) {
-  delegate_ = std::make_unique<AppDelegate>(
-      AppServices{
-          .clock = clock_,
-          .settings = *settings_,
-          .loginItem = *loginItem_,
-          .appearance = appearance_,
-          .aboutPanel = about_,
-          .alerts = alerts_,
-          .application = application_,
-          .bundle = std::nullopt,
-          .makeStatusItem = [] { return std::make_unique<DrawingStatusItem>(); },
-          .logLaunchAtLoginFailure = [](std::string_view) {},
-          .endOtherCopies = {},
-          .systemEvents = nullptr,
-          .timers = timers_,
-          .files = files_,
-          .relauncher = relauncher_,
-          .home = {},
-          .currentZone = {},
-      },
-      std::make_unique<testing::RecordingUpdater>(), LocaleAndZone{userTimeLocale(), systemTimeZone()});
+  delegate_ = std::make_unique<AppDelegate>(AppServices{
+                                                .clock = clock_,
+                                                .settings = *settings_,
+                                                .loginItem = *loginItem_,
+                                                .appearance = appearance_,
+                                                .aboutPanel = about_,
+                                                .alerts = alerts_,
+                                                .application = application_,
+                                                .bundle = std::nullopt,
+                                                .makeStatusItem = [] { return std::make_unique<DrawingStatusItem>(); },
+                                                .logLaunchAtLoginFailure = [](std::string_view) {},
+                                                .endOtherCopies = {},
+                                                .systemEvents = nullptr,
+                                                .timers = timers_,
+                                                .files = files_,
+                                                .relauncher = relauncher_,
+                                                .home = {},
+                                                .currentZone = {},
+                                            },
+                                            std::make_unique<testing::RecordingUpdater>(),
+                                            LocaleAndZone{userTimeLocale(), systemTimeZone()});
   delegate_->applicationDidFinishLaunching();
 }
 

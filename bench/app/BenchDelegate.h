@@ -6,21 +6,21 @@
 #include <memory>
 
 #include "app/AppDelegate.h"
-#include "tests/support/doubles/RecordingUpdater.h"
+#include "platform/files/SystemFiles.h"
 #include "platform/ports/AboutPanel.h"
 #include "platform/ports/Alerts.h"
-#include "tests/support/doubles/ScriptedAlerts.h"
-#include "platform/tray/Appearance.h"
 #include "platform/ports/ApplicationControl.h"
 #include "platform/ports/Clock.h"
 #include "platform/ports/LoginItem.h"
-#include "platform/session/XdgAutostartLoginItem.h"
 #include "platform/ports/Settings.h"
-#include "platform/settings/IniSettings.h"
-#include "platform/tray/StatusItem.h"
-#include "platform/files/SystemFiles.h"
 #include "platform/process/ShellRelauncher.h"
+#include "platform/session/XdgAutostartLoginItem.h"
+#include "platform/settings/IniSettings.h"
 #include "platform/time/QtTimers.h"
+#include "platform/tray/Appearance.h"
+#include "platform/tray/StatusItem.h"
+#include "tests/support/doubles/RecordingUpdater.h"
+#include "tests/support/doubles/ScriptedAlerts.h"
 
 namespace selenar::bench {
 

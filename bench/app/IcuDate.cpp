@@ -8,8 +8,8 @@
 namespace selenar::bench {
 
 std::string formattedNow() {
-  const std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createDateTimeInstance(icu::DateFormat::kMedium,
-                                                                                        icu::DateFormat::kShort));
+  const std::unique_ptr<icu::DateFormat> format(
+      icu::DateFormat::createDateTimeInstance(icu::DateFormat::kMedium, icu::DateFormat::kShort));
   if (!format) return {};
   icu::UnicodeString text;
   format->format(icu::Calendar::getNow(), text);

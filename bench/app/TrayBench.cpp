@@ -67,7 +67,8 @@ long kibField(const QString& file, const char* field) {
   QFile in(file);
   if (!in.open(QIODevice::ReadOnly)) return -1;
   for (const auto& line : in.readAll().split('\n')) {
-    if (line.startsWith(field)) return line.mid(static_cast<qsizetype>(std::strlen(field))).trimmed().split(' ').first().toLong();
+    if (line.startsWith(field))
+      return line.mid(static_cast<qsizetype>(std::strlen(field))).trimmed().split(' ').first().toLong();
   }
   return -1;
 }
@@ -199,7 +200,8 @@ std::unique_ptr<Run> start(const QString& program, std::chrono::milliseconds rea
   run->host->start();
 
   AppOptions options;
-  options.extraEnvironment.insert("SELENAR_LOCALTIME_FILE", QString::fromStdString((run->zoneFolder / "localtime").string()));
+  options.extraEnvironment.insert("SELENAR_LOCALTIME_FILE",
+                                  QString::fromStdString((run->zoneFolder / "localtime").string()));
   QElapsedTimer clock;
   // Taken as the host handles the registration: waiting for the item looks in slices of the
   // event loop, which would round the figure up to the end of a slice.
@@ -298,12 +300,14 @@ int main(int argc, char** argv) {
       } else {
         run->reader->read();
       }
-      if (!waitUntil([&] { return run->reader->readsAnswered > answered; }, 5s)) throw std::runtime_error("no icon read");
+      if (!waitUntil([&] { return run->reader->readsAnswered > answered; }, 5s))
+        throw std::runtime_error("no icon read");
       letTimePass(300ms);  // whatever the change set off afterwards
       figures[p].refreshCpuMs.push_back(cpuMs(pid) - before);
       before = cpuMs(pid);
       run->reader->read();
-      if (!waitUntil([&] { return run->reader->readsAnswered > answered + 1; }, 5s)) throw std::runtime_error("no icon read");
+      if (!waitUntil([&] { return run->reader->readsAnswered > answered + 1; }, 5s))
+        throw std::runtime_error("no icon read");
       letTimePass(300ms);
       figures[p].readCpuMs.push_back(cpuMs(pid) - before);
       if (p == 0) {  // the same refresh with nobody reading the icon
@@ -359,7 +363,8 @@ int main(int argc, char** argv) {
       }
       letTimePass(250ms);
       for (int p = 0; p < 2; ++p) {
-        for (std::size_t r = 0; r < idle[p].size(); ++r) fileChangeWakeups[p][r] += counters[p][r]->total() - before[p][r];
+        for (std::size_t r = 0; r < idle[p].size(); ++r)
+          fileChangeWakeups[p][r] += counters[p][r]->total() - before[p][r];
       }
       ++operation;
     }
@@ -368,10 +373,8 @@ int main(int argc, char** argv) {
         for (std::size_t r = 0; r < reading[p].size(); ++r) {
           auto& run = reading[p][r];
           const Memory memory = memoryOf(run->app->pid());
-          keepSmaps(run->app->pid(), QString("%1-%2-%3")
-                                         .arg(QFileInfo(programs[p]).fileName())
-                                         .arg(r)
-                                         .arg(memorySeconds[nextSample]));
+          keepSmaps(run->app->pid(),
+                    QString("%1-%2-%3").arg(QFileInfo(programs[p]).fileName()).arg(r).arg(memorySeconds[nextSample]));
           figures[p].residentMiB[nextSample].push_back(memory.residentMiB);
           figures[p].privateDirtyMiB[nextSample].push_back(memory.privateDirtyMiB);
         }

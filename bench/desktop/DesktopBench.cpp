@@ -8,10 +8,10 @@
 
 #include <fstream>
 
-#include "tests/support/PrivateBus.h"
 #include "platform/ports/LoginItem.h"
-#include "platform/session/XdgAutostartLoginItem.h"
 #include "platform/session/RunningCopies.h"
+#include "platform/session/XdgAutostartLoginItem.h"
+#include "tests/support/PrivateBus.h"
 
 namespace {
 

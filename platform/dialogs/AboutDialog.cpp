@@ -1,5 +1,5 @@
-#include "platform/ports/AboutPanel.h"
 #include "platform/dialogs/AboutDialog.h"
+#include "platform/ports/AboutPanel.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "platform/ports/ApplicationControl.h"
 #include "platform/icon/MoonIconImage.h"
+#include "platform/ports/ApplicationControl.h"
 
 namespace selenar {
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 
-#include "platform/ports/BundleInfo.h"
 #include "platform/ports/AboutPanel.h"
 #include "platform/ports/ApplicationControl.h"
+#include "platform/ports/BundleInfo.h"
 
 class QDialog;
 

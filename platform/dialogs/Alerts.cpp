@@ -85,7 +85,8 @@ int DialogAlerts::ask(const Alert& alert) {
   }
   // Qt's own OK would need Qt's translations of its own; the button is Selenar's text.
   //: The one button of an alert that only informs.
-  if (buttons.empty()) buttons.push_back(box.addButton(QCoreApplication::translate("Alert", "OK"), QMessageBox::AcceptRole));
+  if (buttons.empty())
+    buttons.push_back(box.addButton(QCoreApplication::translate("Alert", "OK"), QMessageBox::AcceptRole));
   box.setDefaultButton(static_cast<QPushButton*>(buttons.front()));
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
   box.show();

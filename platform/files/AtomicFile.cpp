@@ -14,7 +14,8 @@ void writeFileAtomically(const std::filesystem::path& file, std::string_view con
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) throwSystemError(error, folder);
-  if (!std::filesystem::is_directory(folder, error)) throwSystemError(std::make_error_code(std::errc::not_a_directory), folder);
+  if (!std::filesystem::is_directory(folder, error))
+    throwSystemError(std::make_error_code(std::errc::not_a_directory), folder);
 
   QSaveFile out(QString::fromStdString(file.string()));
   const auto size = static_cast<qint64>(contents.size());

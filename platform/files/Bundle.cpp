@@ -74,8 +74,8 @@ std::optional<std::string> identifierInInfoPlist(const std::filesystem::path& fi
 
 void keepInfoPlistOpen(const BundleInfo& bundle) {
   // Never closed: the descriptor is the process's own record of its bundle.
-  [[maybe_unused]] static const int held =
-      ::open((bundle.path / "Contents" / "Info.plist").c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  [[maybe_unused]] static const int held = ::open((bundle.path / "Contents" / "Info.plist").c_str(),
+                                                  O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 }
 
 std::filesystem::path currentExecutable() {

@@ -136,7 +136,9 @@ void removeQuietly(const fs::path& path) {
 }
 
 // A name in the same folder as `path` that no one else uses and that file managers hide.
-fs::path ownHiddenSibling(const fs::path& path, std::string_view purpose) { return stagingSibling(path, purpose, ::getpid()); }
+fs::path ownHiddenSibling(const fs::path& path, std::string_view purpose) {
+  return stagingSibling(path, purpose, ::getpid());
+}
 
 }  // namespace
 

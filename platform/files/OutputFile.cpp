@@ -30,8 +30,10 @@ void writeInPlace(const std::filesystem::path& file, std::string_view bytes) {
   for (std::size_t done = 0; done < bytes.size() && !problem;) {
     const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (count < 0 && errno == EINTR) continue;
-    if (count < 0) problem = lastSystemError();
-    else done += static_cast<std::size_t>(count);
+    if (count < 0)
+      problem = lastSystemError();
+    else
+      done += static_cast<std::size_t>(count);
   }
   if (::close(fd) != 0 && !problem && errno != EINTR) problem = lastSystemError();
   if (problem) throwSystemError(problem, file);

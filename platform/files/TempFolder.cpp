@@ -101,7 +101,8 @@ void requirePrivatePath(const fs::path& folder, bool create) {
 
 fs::path cacheHome() {
   if (auto cache = XdgFolders::cacheHome(); !cache.empty()) return cache;
-  throw SystemError(QCoreApplication::translate("Update", "There is no home folder for the temporary folder.").toStdString());
+  throw SystemError(
+      QCoreApplication::translate("Update", "There is no home folder for the temporary folder.").toStdString());
 }
 
 }  // namespace

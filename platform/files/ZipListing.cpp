@@ -128,7 +128,8 @@ std::optional<std::vector<ZipEntry>> readZipListing(const std::filesystem::path&
     item.kind = kindOf(library, entry);
     item.mode = static_cast<std::uint32_t>(library.archive_entry_perm(entry)) |
                 static_cast<std::uint32_t>(library.archive_entry_mode(entry) & (S_ISUID | S_ISGID | S_ISVTX));
-    item.size = library.archive_entry_size_is_set(entry) ? static_cast<std::uint64_t>(library.archive_entry_size(entry)) : 0;
+    item.size = library.archive_entry_size_is_set(entry) ? static_cast<std::uint64_t>(library.archive_entry_size(entry))
+                                                         : 0;
     item.hardLink = library.archive_entry_hardlink(entry) != nullptr;
     entries.push_back(std::move(item));
     // Skipping reads no data through the decompressor for a seekable file.

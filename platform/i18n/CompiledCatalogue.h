@@ -18,7 +18,7 @@ inline constexpr int compiledPluralRange = 200;
 struct CompiledMessage {
   const char* context;
   const char* source;
-  const char* comment;  // "" when the message has none
+  const char* comment;       // "" when the message has none
   const char* const* forms;  // the distinct translations ("" where QTranslator has none)
   // Index into forms for n = -1, 0, 1, ..., 199; null when there is one form for every n.
   const unsigned char* formForNumber;

@@ -64,7 +64,8 @@ Wording translatedWording(const icu::Locale& locale) {
   w.noticeTomorrow = {translateUtf8("Notice", "New Moon tomorrow"), translateUtf8("Notice", "Full Moon tomorrow")};
   //: Notification summary when the event is neither today nor tomorrow: %1 is a medium date.
   w.noticeOnDate = {translateUtf8("Notice", "New Moon on %1"), translateUtf8("Notice", "Full Moon on %1")};
-  //: Notification body under the summary: %1 is the event's short time, %2 the Moon's illumination now as a whole percentage.
+  //: Notification body under the summary: %1 is the event's short time, %2 the Moon's illumination now as a whole
+  //: percentage.
   w.noticeBody = translateUtf8("Notice", "at %1 \u00B7 %2% illuminated");
   // English keeps its full stop whatever the locale, as it always did.
   if (translationsLoaded()) w.decimalMark = decimalMarkOf(locale);

@@ -29,7 +29,8 @@ std::unique_ptr<LoadedTranslation>& loadedTranslator() {
 std::string loadTranslations(const std::vector<std::string>& languages, const std::filesystem::path& folder) {
   // The application (when there is one) asks the same translator, so that texts the update and
   // install layers take from QCoreApplication::translate come in the same language.
-  if (loadedTranslator() && QCoreApplication::instance()) QCoreApplication::removeTranslator(&loadedTranslator()->translator);
+  if (loadedTranslator() && QCoreApplication::instance())
+    QCoreApplication::removeTranslator(&loadedTranslator()->translator);
   loadedTranslator().reset();
   for (const std::string& language : languages) {
     if (language == "en") break;
@@ -52,9 +53,9 @@ std::string loadTranslations(const std::vector<std::string>& languages, const st
 bool translationsLoaded() { return loadedTranslator() != nullptr; }
 
 std::string loadUserTranslations() {
-  return loadTranslations(messageLanguages(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"),
-                                           std::getenv("LANGUAGE")),
-                          translationsFolder());
+  return loadTranslations(
+      messageLanguages(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"), std::getenv("LANGUAGE")),
+      translationsFolder());
 }
 
 QString translate(const char* context, const char* source, const char* comment, int n) {

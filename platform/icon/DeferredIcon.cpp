@@ -26,7 +26,9 @@ class DeferredIconEngine final : public QIconEngine {
     // `size` is in device pixels here, as QIcon gives it.
     return made().pixmap(size / scale, scale, mode, state);
   }
-  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override { return made().availableSizes(mode, state); }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return made().availableSizes(mode, state);
+  }
   QIconEngine* clone() const override {
     auto* copy = new DeferredIconEngine(make_);
     copy->icon_ = icon_;

@@ -59,7 +59,8 @@ QPixmap MoonIconEngine::drawnPixmap(const QSize& size, qreal scale) {
   }
   // The status item sends straight (not premultiplied) ARGB, converted once per picture; a
   // pixmap kept in that format needs no conversion there.
-  QPixmap pixmap = QPixmap::fromImage(render(size, scale).convertToFormat(QImage::Format_ARGB32), Qt::NoFormatConversion);
+  QPixmap pixmap = QPixmap::fromImage(render(size, scale).convertToFormat(QImage::Format_ARGB32),
+                                      Qt::NoFormatConversion);
   if (pixmap.isNull()) return pixmap;
   // A host asks for a few sizes; anyone asking for many more gets them drawn, not all kept.
   constexpr std::size_t keptSizes = 8;

@@ -2,20 +2,20 @@
 
 #include <QCoreApplication>
 
-
 #include <QBuffer>
 #include <QByteArray>
 #include <QIcon>
 #include <QImageWriter>
 #include <QString>
 
-#include "platform/icon/MoonIconEngine.h"
 #include "platform/files/OutputFile.h"
+#include "platform/icon/MoonIconEngine.h"
 #include "platform/ports/SystemError.h"
 
 namespace selenar::MoonIconImage {
 
-QIcon image(double illuminatedFraction, bool isWaxing, bool isDarkBackground, bool showHalo, MoonIconRenderer::View view) {
+QIcon image(double illuminatedFraction, bool isWaxing, bool isDarkBackground, bool showHalo,
+            MoonIconRenderer::View view) {
   // QIcon takes ownership of the engine.
   return QIcon(new MoonIconEngine(illuminatedFraction, isWaxing, isDarkBackground, showHalo, view));
 }

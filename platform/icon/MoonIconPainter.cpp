@@ -102,7 +102,8 @@ bool mapCanvasInto(QPainter& painter, const QRectF& target) {
 
 void paintOperation(QPainter& painter, const QRectF& target, const MoonIconDrawing& drawing, std::size_t index) {
   painter.save();
-  if (mapCanvasInto(painter, target)) std::visit(Painting{painter, drawing.fillPath(index)}, drawing.operations()[index]);
+  if (mapCanvasInto(painter, target))
+    std::visit(Painting{painter, drawing.fillPath(index)}, drawing.operations()[index]);
   painter.restore();
 }
 
@@ -118,7 +119,8 @@ MoonIconDrawing::MoonIconDrawing(std::vector<MoonIconRenderer::DrawingOperation>
 }
 
 void paintMoonIcon(QPainter& painter, const QRectF& target, const MoonIconDrawing& drawing) {
-  for (std::size_t index = 0; index < drawing.operations().size(); ++index) paintOperation(painter, target, drawing, index);
+  for (std::size_t index = 0; index < drawing.operations().size(); ++index)
+    paintOperation(painter, target, drawing, index);
 }
 
 QImage DrawnRings::find(QSize size, const std::vector<StrokeOval>& rings) const {
@@ -146,7 +148,8 @@ namespace {
 // The painter draws on a second QImage over the same pixels, gone when this returns: a QImage
 // keeps the raster engine it was painted with (about 12 KiB with its stroke buffers) for as long
 // as it lives, and the drawn image lives on in the icon's pixmaps (and the rings' in DrawnRings).
-void drawOperations(QImage& image, const MoonIconDrawing& drawing, std::size_t begin, std::size_t end, bool imageIsClear) {
+void drawOperations(QImage& image, const MoonIconDrawing& drawing, std::size_t begin, std::size_t end,
+                    bool imageIsClear) {
   if (begin == end) return;
   // bits() first detaches an image that shares its pixels with kept rings.
   QImage canvas(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
@@ -155,7 +158,8 @@ void drawOperations(QImage& image, const MoonIconDrawing& drawing, std::size_t b
   QPainter painter(&canvas);
   for (std::size_t index = begin; index < end; ++index) {
     if (isOpaque(drawing.operations()[index]) || imageIsClear) {
-      painter.setCompositionMode(imageIsClear ? QPainter::CompositionMode_Source : QPainter::CompositionMode_SourceOver);
+      painter.setCompositionMode(imageIsClear ? QPainter::CompositionMode_Source
+                                              : QPainter::CompositionMode_SourceOver);
       paintOperation(painter, target, drawing, index);
       imageIsClear = false;
       continue;

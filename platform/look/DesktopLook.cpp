@@ -94,26 +94,34 @@ std::optional<QFont> fontFromDescription(const QString& description) {
   int weight = QFont::Normal;
   bool italic = false;
   // Style words come after the family; GTK knows these.
-  static const QStringList styles{"bold",       "semi-bold", "semibold",  "demi-bold", "ultra-bold", "extra-bold",
-                                  "heavy",      "black",     "light",     "ultra-light", "extra-light", "thin",
-                                  "book",       "regular",   "normal",    "medium",    "italic",    "oblique",
-                                  "condensed",  "semi-condensed", "expanded", "small-caps"};
+  static const QStringList styles{"bold",      "semi-bold",      "semibold", "demi-bold",   "ultra-bold",  "extra-bold",
+                                  "heavy",     "black",          "light",    "ultra-light", "extra-light", "thin",
+                                  "book",      "regular",        "normal",   "medium",      "italic",      "oblique",
+                                  "condensed", "semi-condensed", "expanded", "small-caps"};
   while (words.size() > 1 && styles.contains(words.last().toLower())) {
     const QString style = words.takeLast().toLower();
-    if (style == u"italic" || style == u"oblique") italic = true;
-    else if (style == u"bold" || style == u"ultra-bold" || style == u"extra-bold") weight = QFont::Bold;
-    else if (style == u"semi-bold" || style == u"semibold" || style == u"demi-bold") weight = QFont::DemiBold;
-    else if (style == u"heavy" || style == u"black") weight = QFont::Black;
-    else if (style == u"light" || style == u"ultra-light" || style == u"extra-light" || style == u"thin") weight = QFont::Light;
-    else if (style == u"medium") weight = QFont::Medium;
+    if (style == u"italic" || style == u"oblique")
+      italic = true;
+    else if (style == u"bold" || style == u"ultra-bold" || style == u"extra-bold")
+      weight = QFont::Bold;
+    else if (style == u"semi-bold" || style == u"semibold" || style == u"demi-bold")
+      weight = QFont::DemiBold;
+    else if (style == u"heavy" || style == u"black")
+      weight = QFont::Black;
+    else if (style == u"light" || style == u"ultra-light" || style == u"extra-light" || style == u"thin")
+      weight = QFont::Light;
+    else if (style == u"medium")
+      weight = QFont::Medium;
   }
   QString family = words.join(u' ');
   if (family.endsWith(u',')) family.chop(1);
   if (family.isEmpty()) return std::nullopt;
   QFont font(family);
   if (size > 0) {
-    if (pixels) font.setPixelSize(static_cast<int>(size + 0.5));
-    else font.setPointSizeF(size);
+    if (pixels)
+      font.setPixelSize(static_cast<int>(size + 0.5));
+    else
+      font.setPointSizeF(size);
   }
   font.setWeight(static_cast<QFont::Weight>(weight));
   font.setItalic(italic);
@@ -122,7 +130,8 @@ std::optional<QFont> fontFromDescription(const QString& description) {
 
 bool appliesOwnLook(std::string_view xdgCurrentDesktop, std::string_view chosenPlatformTheme) {
   if (!chosenPlatformTheme.empty()) return false;
-  const QStringList desktops = QString::fromUtf8(xdgCurrentDesktop.data(), static_cast<qsizetype>(xdgCurrentDesktop.size()))
+  const QStringList desktops = QString::fromUtf8(xdgCurrentDesktop.data(),
+                                                 static_cast<qsizetype>(xdgCurrentDesktop.size()))
                                    .split(u':', Qt::SkipEmptyParts);
   for (const QString& desktop : desktops) {
     if (desktop.compare(u"KDE", Qt::CaseInsensitive) == 0 || desktop.compare(u"LXQt", Qt::CaseInsensitive) == 0) {

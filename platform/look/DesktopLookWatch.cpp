@@ -70,27 +70,30 @@ void DesktopLookWatch::ask(const QDBusConnection& bus, const QString& nameSpace,
   auto call = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, QStringLiteral("ReadOne"));
   call << nameSpace << key;
   auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
-  connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, bus, nameSpace, key](QDBusPendingCallWatcher* done) {
-    done->deleteLater();
-    const QDBusMessage reply = done->reply();
-    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
-      portalSays(nameSpace, key, reply.arguments().first());
-      return;
-    }
-    // An older portal has only Read.
-    if (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod")) {
-      auto older = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, QStringLiteral("Read"));
-      older << nameSpace << key;
-      auto* again = new QDBusPendingCallWatcher(bus.asyncCall(older), this);
-      connect(again, &QDBusPendingCallWatcher::finished, this, [this, nameSpace, key](QDBusPendingCallWatcher* answer) {
-        answer->deleteLater();
-        const QDBusMessage message = answer->reply();
-        if (message.type() == QDBusMessage::ReplyMessage && !message.arguments().isEmpty()) {
-          portalSays(nameSpace, key, message.arguments().first());
-        }
-      });
-    }
-  });
+  connect(watcher, &QDBusPendingCallWatcher::finished, this,
+          [this, bus, nameSpace, key](QDBusPendingCallWatcher* done) {
+            done->deleteLater();
+            const QDBusMessage reply = done->reply();
+            if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
+              portalSays(nameSpace, key, reply.arguments().first());
+              return;
+            }
+            // An older portal has only Read.
+            if (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod")) {
+              auto older = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface,
+                                                          QStringLiteral("Read"));
+              older << nameSpace << key;
+              auto* again = new QDBusPendingCallWatcher(bus.asyncCall(older), this);
+              connect(again, &QDBusPendingCallWatcher::finished, this,
+                      [this, nameSpace, key](QDBusPendingCallWatcher* answer) {
+                        answer->deleteLater();
+                        const QDBusMessage message = answer->reply();
+                        if (message.type() == QDBusMessage::ReplyMessage && !message.arguments().isEmpty()) {
+                          portalSays(nameSpace, key, message.arguments().first());
+                        }
+                      });
+            }
+          });
 }
 
 void DesktopLookWatch::onSettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value) {
@@ -151,9 +154,9 @@ void DesktopLookWatch::update() {
   DesktopFacts facts;
   facts.colorScheme = portal_.colorScheme;
   const QString gtkThemeVariable = qEnvironmentVariable("GTK_THEME");
-  facts.gtkTheme = !gtkThemeVariable.isEmpty() ? gtkThemeVariable
+  facts.gtkTheme = !gtkThemeVariable.isEmpty()      ? gtkThemeVariable
                    : !xsettings_.gtkTheme.isEmpty() ? xsettings_.gtkTheme
-                                                     : portal_.gtkTheme;
+                                                    : portal_.gtkTheme;
   facts.iconTheme = !xsettings_.iconTheme.isEmpty() ? xsettings_.iconTheme : portal_.iconTheme;
   facts.fontName = !xsettings_.fontName.isEmpty() ? xsettings_.fontName : portal_.fontName;
   if (applied_ && facts == facts_) return;

@@ -39,8 +39,8 @@ class DesktopLookWatch final : public QObject, public QAbstractNativeEventFilter
 
   bool active_ = false;
   DesktopFacts facts_;
-  DesktopFacts portal_;      // what the portal said (GNOME's keys; the colour scheme)
-  DesktopFacts xsettings_;   // what the XSETTINGS manager publishes
+  DesktopFacts portal_;     // what the portal said (GNOME's keys; the colour scheme)
+  DesktopFacts xsettings_;  // what the XSETTINGS manager publishes
   unsigned owner_ = 0;
   unsigned property_ = 0;
   bool applied_ = false;

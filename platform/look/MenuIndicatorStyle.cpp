@@ -11,7 +11,8 @@ namespace selenar {
 void MenuIndicatorStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                      const QWidget* widget) const {
   const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-  if (element != CE_MenuItem || !item || item->checkType == QStyleOptionMenuItem::NotCheckable || !item->icon.isNull()) {
+  if (element != CE_MenuItem || !item || item->checkType == QStyleOptionMenuItem::NotCheckable ||
+      !item->icon.isNull()) {
     QProxyStyle::drawControl(element, option, painter, widget);
     return;
   }

@@ -1,5 +1,5 @@
-#include "platform/ports/Http.h"
 #include "platform/net/NetworkHttp.h"
+#include "platform/ports/Http.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -42,10 +42,8 @@ bool isStatusError(QNetworkReply::NetworkError error) {
     case QNetworkReply::InternalServerError:
     case QNetworkReply::OperationNotImplementedError:
     case QNetworkReply::ServiceUnavailableError:
-    case QNetworkReply::UnknownServerError:
-      return true;
-    default:
-      return false;
+    case QNetworkReply::UnknownServerError: return true;
+    default: return false;
   }
 }
 
@@ -57,7 +55,8 @@ std::optional<QString> transportError(const QNetworkReply& reply) {
   if (answered && isStatusError(reply.error())) return std::nullopt;
   // Qt 6.4 ends an idle transfer by aborting it, which it describes as "Operation canceled";
   // the user cancelled nothing, so say what happened.
-  if (reply.error() == QNetworkReply::OperationCanceledError) return QCoreApplication::translate("Update", "The request timed out.");
+  if (reply.error() == QNetworkReply::OperationCanceledError)
+    return QCoreApplication::translate("Update", "The request timed out.");
   return reply.errorString();
 }
 
@@ -111,7 +110,8 @@ std::optional<QString> putInPlace(QTemporaryFile& file, const std::filesystem::p
 template <typename Result>
 void complete(QObject* context, std::function<void(Result)> completion, Result result) {
   QMetaObject::invokeMethod(
-      context, [completion = std::move(completion), result = std::move(result)]() mutable { completion(std::move(result)); },
+      context,
+      [completion = std::move(completion), result = std::move(result)]() mutable { completion(std::move(result)); },
       Qt::QueuedConnection);
 }
 
@@ -134,9 +134,14 @@ struct NetworkHttp::Transfer {
   // The reason for an end this client chose, for those that are errors.
   std::optional<QString> ownError(HttpLimits limits) const {
     if (late) return QCoreApplication::translate("Update", "The server did not finish answering in time.");
-    if (refusedRedirect) return QCoreApplication::translate("Update", "The server redirected to an address that is not a secure web address (https).");
-    if (encoded) return QCoreApplication::translate("Update", "The server sent a compressed answer that was not asked for.");
-    if (oversized) return QCoreApplication::translate("Update", "The download is larger than the %1 MiB allowed.").arg(mebibytes(limits.maxBytes));
+    if (refusedRedirect)
+      return QCoreApplication::translate(
+          "Update", "The server redirected to an address that is not a secure web address (https).");
+    if (encoded)
+      return QCoreApplication::translate("Update", "The server sent a compressed answer that was not asked for.");
+    if (oversized)
+      return QCoreApplication::translate("Update", "The download is larger than the %1 MiB allowed.")
+          .arg(mebibytes(limits.maxBytes));
     return writeError;
   }
   // Counts bytes handed over; false once they pass the limit.
@@ -163,9 +168,7 @@ std::unique_ptr<QNetworkAccessManager> makeManager() {
 }  // namespace
 
 NetworkHttp::NetworkHttp(std::chrono::milliseconds idleTimeout, QList<QSslCertificate> extraCaCertificates)
-    : idleTimeout_(idleTimeout),
-      extraCaCertificates_(std::move(extraCaCertificates)),
-      manager_(makeManager()) {
+    : idleTimeout_(idleTimeout), extraCaCertificates_(std::move(extraCaCertificates)), manager_(makeManager()) {
   manager_->setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
 }
 
@@ -272,7 +275,8 @@ void NetworkHttp::download(const QUrl& url, const std::filesystem::path& destina
   const QString name = QString::fromStdString(destination.filename().string());
   auto file = std::make_shared<QTemporaryFile>(folder + "/." + name + ".XXXXXX");
   if (!file->open()) {
-    complete(manager_.get(), std::move(completion), HttpDownload{std::nullopt, couldNotStore(file->errorString(), destination)});
+    complete(manager_.get(), std::move(completion),
+             HttpDownload{std::nullopt, couldNotStore(file->errorString(), destination)});
     return;
   }
   auto transfer = std::make_shared<Transfer>();
@@ -291,26 +295,27 @@ void NetworkHttp::download(const QUrl& url, const std::filesystem::path& destina
     }
   };
   QObject::connect(reply, &QNetworkReply::readyRead, reply, drain);
-  QObject::connect(reply, &QNetworkReply::finished, manager_.get(),
-                   [this, reply, file, transfer, drain, destination, limits, completion = std::move(completion)]() mutable {
-                     reply->deleteLater();
-                     drain();
-                     HttpDownload result;
-                     if (transfer->endedHere()) {
-                       result.error = transfer->ownError(limits);
-                     } else {
-                       result.error = transportError(*reply);
-                       if (!result.error && transfer->cutShort()) {
-                         result.error = QCoreApplication::translate("Update", "The download ended before it was complete.");
-                       }
-                       if (!result.error) {
-                         result.error = putInPlace(*file, destination);
-                         if (!result.error) result.file = destination;
-                       }
-                     }
-                     if (!result.file) file->remove();  // now, not whenever the reply is deleted
-                     complete(manager_.get(), std::move(completion), std::move(result));
-                   });
+  QObject::connect(
+      reply, &QNetworkReply::finished, manager_.get(),
+      [this, reply, file, transfer, drain, destination, limits, completion = std::move(completion)]() mutable {
+        reply->deleteLater();
+        drain();
+        HttpDownload result;
+        if (transfer->endedHere()) {
+          result.error = transfer->ownError(limits);
+        } else {
+          result.error = transportError(*reply);
+          if (!result.error && transfer->cutShort()) {
+            result.error = QCoreApplication::translate("Update", "The download ended before it was complete.");
+          }
+          if (!result.error) {
+            result.error = putInPlace(*file, destination);
+            if (!result.error) result.file = destination;
+          }
+        }
+        if (!result.file) file->remove();  // now, not whenever the reply is deleted
+        complete(manager_.get(), std::move(completion), std::move(result));
+      });
 }
 
 }  // namespace selenar

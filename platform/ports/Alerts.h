@@ -10,8 +10,8 @@ namespace selenar {
 enum class AlertStyle { warning, informational, critical };
 
 struct Alert {
-  std::string message;      // the bold title
-  std::string informative;  // the body
+  std::string message;               // the bold title
+  std::string informative;           // the body
   std::vector<std::string> buttons;  // none: one default "OK" button
   AlertStyle style = AlertStyle::warning;
 

@@ -27,8 +27,9 @@ inline std::filesystem::path hiddenSibling(const std::filesystem::path& path, st
 namespace StagingPurpose {
 inline constexpr std::string_view outgoing = "outgoing";  // the installed bundle, moved aside (no exchange)
 inline constexpr std::string_view moving = "moving";      // a move's source, renamed aside until its copy is in place
-inline constexpr std::string_view incoming = "incoming";  // the update beside the installed one (after the exchange: the old one)
-inline constexpr std::string_view partial = "partial";    // a move's copy while it is being made
+inline constexpr std::string_view incoming =
+    "incoming";  // the update beside the installed one (after the exchange: the old one)
+inline constexpr std::string_view partial = "partial";  // a move's copy while it is being made
 }  // namespace StagingPurpose
 
 inline constexpr std::array<std::string_view, 4> stagingPurposes{StagingPurpose::outgoing, StagingPurpose::moving,

@@ -28,8 +28,8 @@ struct ProcessResult {
   ProcessStop stoppedBy = ProcessStop::none;
   bool exited = false;  // ended by exit(): `status` is the exit code; else `status` is the signal
   int status = 0;
-  std::string output;   // standard output, when captured
-  std::string error;    // standard error, when captured
+  std::string output;             // standard output, when captured
+  std::string error;              // standard error, when captured
   bool outputOverflowed = false;  // captured standard output passed ChildWait::maxOutputBytes: killed
 
   bool succeeded() const { return exited && status == 0; }
@@ -43,9 +43,9 @@ struct ChildWait {
   ChildWait(std::chrono::milliseconds limit, std::size_t maxOutputBytes, bool untilOutputEnds)
       : limit(limit), maxOutputBytes(maxOutputBytes), untilOutputEnds(untilOutputEnds) {}
 
-  std::chrono::milliseconds limit;  // killed once it runs longer
+  std::chrono::milliseconds limit;                                       // killed once it runs longer
   std::size_t maxOutputBytes = std::numeric_limits<std::size_t>::max();  // killed once captured stdout is longer
-  bool untilOutputEnds = false;     // the end of captured stdout ends the wait too (a child still running is killed)
+  bool untilOutputEnds = false;  // the end of captured stdout ends the wait too (a child still running is killed)
 };
 
 // The child processes the installer starts and the ones it asks about.

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <cerrno>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <system_error>
-#include <cerrno>
 
 namespace selenar {
 

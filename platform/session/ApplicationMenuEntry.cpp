@@ -1,14 +1,14 @@
 #include "platform/session/ApplicationMenuEntry.h"
 
-#include <variant>
 #include <system_error>
+#include <variant>
 
 #include "platform/files/AtomicFile.h"
+#include "platform/files/RegularFile.h"
+#include "platform/files/XdgFolders.h"
+#include "platform/ports/SystemError.h"
 #include "platform/session/DesktopEntry.h"
 #include "platform/session/DesktopFileId.h"
-#include "platform/files/XdgFolders.h"
-#include "platform/files/RegularFile.h"
-#include "platform/ports/SystemError.h"
 
 namespace selenar {
 
@@ -20,7 +20,9 @@ namespace {
 // device) is never read, so it cannot block.
 constexpr std::size_t maximumFileSize = 1 << 20;
 
-std::variant<std::string, std::error_code> readBounded(const fs::path& file) { return readRegularFile(file, maximumFileSize); }
+std::variant<std::string, std::error_code> readBounded(const fs::path& file) {
+  return readRegularFile(file, maximumFileSize);
+}
 
 std::optional<std::string> readFile(const fs::path& file) {
   auto text = readBounded(file);
@@ -79,7 +81,8 @@ std::optional<fs::path> ApplicationMenuEntry::startedProgram() const {
 }
 
 void ApplicationMenuEntry::write(const fs::path& bundle) const {
-  if (!isDesktopFileId(identifier_)) throw SystemError("The bundle identifier cannot name a desktop entry: " + identifier_);
+  if (!isDesktopFileId(identifier_))
+    throw SystemError("The bundle identifier cannot name a desktop entry: " + identifier_);
   // Never under the working folder.
   if (!dataHome_.is_absolute()) throw SystemError("There is no home folder to keep the application menu entry in.");
   const fs::path resources = bundle / "Contents" / "Resources";
@@ -87,12 +90,14 @@ void ApplicationMenuEntry::write(const fs::path& bundle) const {
   const auto icon = readOrThrow(resources / "Selenar.svg");
   // The icon first: an entry never names an icon that is not there yet.
   writeWhenChanged(iconPath(), icon);
-  writeWhenChanged(entryPath(), applicationMenuEntryText(templateText, bundle / "Contents" / "Linux" / "Selenar", identifier_));
+  writeWhenChanged(entryPath(),
+                   applicationMenuEntryText(templateText, bundle / "Contents" / "Linux" / "Selenar", identifier_));
 }
 
 void ApplicationMenuEntry::remove() const {
   if (!dataHome_.is_absolute()) return;
-  if (!isDesktopFileId(identifier_)) throw SystemError("The bundle identifier cannot name a desktop entry: " + identifier_);
+  if (!isDesktopFileId(identifier_))
+    throw SystemError("The bundle identifier cannot name a desktop entry: " + identifier_);
   for (const auto& file : {entryPath(), iconPath()}) {
     std::error_code error;
     fs::remove(file, error);

@@ -46,7 +46,8 @@ void TimerFdClockSetSource::arm() {
   ::clock_gettime(CLOCK_REALTIME, &now);
   itimerspec spec{};
   spec.it_value.tv_sec = now.tv_sec + armAhead;
-  if (::timerfd_settime(fd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) != 0) throwErrno("Could not arm the clock timer");
+  if (::timerfd_settime(fd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) != 0)
+    throwErrno("Could not arm the clock timer");
 }
 
 ClockSetSource::Reading TimerFdClockSetSource::read() {
@@ -81,7 +82,9 @@ std::unique_ptr<ClockSetSource> makeClockSetSource(const std::optional<std::file
 }
 
 ClockChangeWatcher::ClockChangeWatcher(std::unique_ptr<ClockSetSource> source, QObject* parent)
-    : QObject(parent), source_(std::move(source)), notifier_(std::make_unique<QSocketNotifier>(source_->fd(), QSocketNotifier::Read)) {
+    : QObject(parent),
+      source_(std::move(source)),
+      notifier_(std::make_unique<QSocketNotifier>(source_->fd(), QSocketNotifier::Read)) {
   connect(notifier_.get(), &QSocketNotifier::activated, this, &ClockChangeWatcher::onReadable);
 }
 

@@ -2,7 +2,6 @@
 
 #include <unicode/ustring.h>
 
-
 #include "platform/files/RegularFile.h"
 #include "platform/ports/SystemError.h"
 
@@ -14,7 +13,8 @@ bool isValidUtf8(std::string_view text) {
   UErrorCode status = U_ZERO_ERROR;
   int32_t length = 0;
   u_strFromUTF8(nullptr, 0, &length, text.data(), static_cast<int32_t>(text.size()), &status);
-  return status != U_INVALID_CHAR_FOUND && status != U_ILLEGAL_CHAR_FOUND && (U_SUCCESS(status) || status == U_BUFFER_OVERFLOW_ERROR);
+  return status != U_INVALID_CHAR_FOUND && status != U_ILLEGAL_CHAR_FOUND &&
+         (U_SUCCESS(status) || status == U_BUFFER_OVERFLOW_ERROR);
 }
 
 bool hasForbiddenControl(std::string_view text) {
@@ -164,7 +164,8 @@ Group parseGroup(std::string_view fileText) {
     const auto key = trim(line.substr(0, equals));
     if (key.empty()) continue;
     const auto raw = line.substr(equals + 1);
-    group.insert_or_assign(std::string(key), unescapeValue(raw.substr(std::min(raw.find_first_not_of(" \t"), raw.size()))));
+    group.insert_or_assign(std::string(key),
+                           unescapeValue(raw.substr(std::min(raw.find_first_not_of(" \t"), raw.size()))));
   }
   return group;
 }

@@ -7,7 +7,8 @@ namespace selenar {
 bool isDesktopFileId(const std::string& identifier) {
   if (identifier.empty() || identifier.front() == '.') return false;
   return std::all_of(identifier.begin(), identifier.end(), [](char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+           c == '-';
   });
 }
 

@@ -35,8 +35,8 @@ void DesktopNotifications::send(const DesktopNotification& notification, Answere
   QDBusMessage call = QDBusMessage::createMethodCall(service, path, service, QStringLiteral("Notify"));
   QVariantMap hints;
   if (!desktopEntry_.isEmpty()) hints.insert(QStringLiteral("desktop-entry"), desktopEntry_);
-  call << applicationName_ << uint{0} << notification.icon << notification.summary << notification.body
-       << QStringList{} << hints << int{serverDefaultExpiry};
+  call << applicationName_ << uint{0} << notification.icon << notification.summary << notification.body << QStringList{}
+       << hints << int{serverDefaultExpiry};
 
   const int deadlineMs = static_cast<int>(answerDeadline_.count());
   auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, deadlineMs), this);
@@ -55,14 +55,16 @@ void DesktopNotifications::failed(const QString& errorName, const QString& messa
   QString line;
   if (errorName == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
       errorName == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")) {
-    line = QStringLiteral("%1: no desktop notification service is running; no notices are shown.").arg(applicationName_);
+    line =
+        QStringLiteral("%1: no desktop notification service is running; no notices are shown.").arg(applicationName_);
   } else if (errorName == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
              errorName == QLatin1String("org.freedesktop.DBus.Error.Timeout")) {
     line = QStringLiteral("%1: the desktop notification service did not answer within %2 s.")
                .arg(applicationName_)
                .arg(std::chrono::duration_cast<std::chrono::seconds>(answerDeadline_).count());
   } else {
-    line = QStringLiteral("%1: the desktop notification service did not take a notice: %2").arg(applicationName_, message);
+    line =
+        QStringLiteral("%1: the desktop notification service did not take a notice: %2").arg(applicationName_, message);
   }
   report_(line.toStdString());
 }

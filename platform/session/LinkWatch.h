@@ -47,8 +47,8 @@ class LinkWatch final : public QObject {
  private:
   // What one watch descriptor is there for (one inode may serve several purposes).
   struct Purpose {
-    bool wholeFile = false;         // any event of it counts
-    std::set<std::string> names;    // in a folder: these entries appearing count
+    bool wholeFile = false;       // any event of it counts
+    std::set<std::string> names;  // in a folder: these entries appearing count
   };
 
   void onEvents();

@@ -13,9 +13,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <iostream>
-#include <csignal>
 #include <memory>
 #include <utility>
 
@@ -123,7 +123,8 @@ bool isCopyOfBundle(pid_t pid, const std::string& bundleIdentifier) {
   const std::filesystem::path program(executable);
   const auto linuxFolder = program.parent_path();
   const auto contents = linuxFolder.parent_path();
-  if (program.filename() != "Selenar" || linuxFolder.filename() != "Linux" || contents.filename() != "Contents") return false;
+  if (program.filename() != "Selenar" || linuxFolder.filename() != "Linux" || contents.filename() != "Contents")
+    return false;
   if (identifierInInfoPlist(contents / "Info.plist") == bundleIdentifier) return true;
   // The bundle may since have been replaced and removed; the copy keeps its own Info.plist open.
   const std::filesystem::path descriptors = "/proc/" + std::to_string(pid) + "/fd";
@@ -153,8 +154,9 @@ EndCopiesOutcome RunningCopies::endOlderCopies(const EndCopiesOptions& options) 
     outcome.skipped = true;
     return outcome;
   }
-  auto call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-                                             QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListQueuedOwners"));
+  auto call = QDBusMessage::createMethodCall(
+      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ListQueuedOwners"));
   call << name_;
   const QDBusReply<QStringList> owners = bus_.call(call);
   if (!owners.isValid()) return outcome;
@@ -205,7 +207,8 @@ EndCopiesOutcome RunningCopies::endOlderCopies(const EndCopiesOptions& options) 
   return outcome;
 }
 
-EndCopiesOutcome terminateOtherInstances(const std::optional<std::string>& bundleIdentifier, const EndCopiesOptions& options) {
+EndCopiesOutcome terminateOtherInstances(const std::optional<std::string>& bundleIdentifier,
+                                         const EndCopiesOptions& options) {
   EndCopiesOutcome skipped;
   skipped.skipped = true;
   if (!bundleIdentifier) return skipped;

@@ -53,11 +53,10 @@ class RunningCopies {
   // when the bus refused the request.
   bool claim();
 
-  // Ends every copy queued before this one that isCopyOfBundle shows to be one: SIGTERM to each, then up to `grace` of the event
-  // loop in `slice`-long runs until all have exited, then SIGKILL to those still running. Each
-  // signal goes through a pidfd opened while the bus still listed that process as the owner,
-  // so a process id that was freed and reused is never signalled; neither is this process, nor
-  // a peer of another user.
+  // Ends every copy queued before this one that isCopyOfBundle shows to be one: SIGTERM to each, then up to `grace` of
+  // the event loop in `slice`-long runs until all have exited, then SIGKILL to those still running. Each signal goes
+  // through a pidfd opened while the bus still listed that process as the owner, so a process id that was freed and
+  // reused is never signalled; neither is this process, nor a peer of another user.
   EndCopiesOutcome endOlderCopies(const EndCopiesOptions& options = {});
 
  private:

@@ -12,7 +12,8 @@ const QString disconnected = QStringLiteral("Disconnected");
 }  // namespace
 
 SessionBusLoss::SessionBusLoss(QDBusConnection bus) : bus_(std::move(bus)) {
-  if (bus_.isConnected()) hooked_ = bus_.connect(QString(), localPath, localInterface, disconnected, this, SLOT(onDisconnected()));
+  if (bus_.isConnected())
+    hooked_ = bus_.connect(QString(), localPath, localInterface, disconnected, this, SLOT(onDisconnected()));
 }
 
 SessionBusLoss::~SessionBusLoss() {

@@ -2,8 +2,8 @@
 
 #include <QtGlobal>
 
-#include "platform/session/ClockChangeWatcher.h"
 #include "platform/ports/SystemError.h"
+#include "platform/session/ClockChangeWatcher.h"
 #include "platform/session/TimeZoneWatcher.h"
 #include "platform/session/WakeWatcher.h"
 

@@ -49,7 +49,8 @@ std::string TimeZoneWatcher::fingerprint() const {
   text << std::filesystem::read_symlink(path_, error).string() << '\n';
   struct stat info {};
   if (::stat(path_.c_str(), &info) == 0) {
-    text << info.st_dev << ':' << info.st_ino << ':' << info.st_size << ':' << info.st_mtim.tv_sec << '.' << info.st_mtim.tv_nsec;
+    text << info.st_dev << ':' << info.st_ino << ':' << info.st_size << ':' << info.st_mtim.tv_sec << '.'
+         << info.st_mtim.tv_nsec;
   }
   return text.str();
 }

@@ -12,8 +12,9 @@ WakeWatcher::WakeWatcher(QObject* parent) : WakeWatcher(QDBusConnection::systemB
 
 WakeWatcher::WakeWatcher(QDBusConnection systemBus, QObject* parent) : QObject(parent), bus_(std::move(systemBus)) {
   if (!bus_.isConnected()) return;
-  listening_ = bus_.connect(login1Service, QStringLiteral("/org/freedesktop/login1"), QStringLiteral("org.freedesktop.login1.Manager"),
-                            QStringLiteral("PrepareForSleep"), this, SLOT(onPrepareForSleep(QDBusMessage)));
+  listening_ = bus_.connect(login1Service, QStringLiteral("/org/freedesktop/login1"),
+                            QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"), this,
+                            SLOT(onPrepareForSleep(QDBusMessage)));
 }
 
 void WakeWatcher::onPrepareForSleep(const QDBusMessage& message) {

@@ -1,16 +1,16 @@
-#include "platform/ports/LoginItem.h"
 #include "platform/session/XdgAutostartLoginItem.h"
+#include "platform/ports/LoginItem.h"
 
 #include <QCoreApplication>
 
 #include <system_error>
 
 #include "platform/files/AtomicFile.h"
+#include "platform/files/RegularFile.h"
+#include "platform/files/XdgFolders.h"
+#include "platform/ports/SystemError.h"
 #include "platform/session/DesktopEntry.h"
 #include "platform/session/DesktopFileId.h"
-#include "platform/files/XdgFolders.h"
-#include "platform/files/RegularFile.h"
-#include "platform/ports/SystemError.h"
 
 namespace selenar {
 
@@ -31,7 +31,8 @@ std::string entryText(const std::string& execValue, const std::optional<std::fil
          "Type=Application\n"
          "Name=Selenar\n"
          "Comment=The Moon's current phase in the status area\n"
-         "Exec=" + DesktopEntry::escapeValue(execValue) + "\n" +
+         "Exec=" +
+         DesktopEntry::escapeValue(execValue) + "\n" +
          (icon ? "Icon=" + DesktopEntry::escapeValue(icon->string()) + "\n" : std::string()) +
          "Terminal=false\n"
          "NoDisplay=true\n"
@@ -85,11 +86,24 @@ LoginItemStatus XdgAutostartLoginItem::status() const {
 }
 
 void XdgAutostartLoginItem::registerItem() {
-  if (!executable_) throw SystemError(QCoreApplication::translate("LoginItem", "There is no application bundle to start at login.").toStdString());
-  if (!isDesktopFileId(identifier_)) throw SystemError(QCoreApplication::translate("LoginItem", "The bundle identifier cannot name an autostart entry: %1").arg(QString::fromStdString(identifier_)).toStdString());
+  if (!executable_)
+    throw SystemError(
+        QCoreApplication::translate("LoginItem", "There is no application bundle to start at login.").toStdString());
+  if (!isDesktopFileId(identifier_))
+    throw SystemError(
+        QCoreApplication::translate("LoginItem", "The bundle identifier cannot name an autostart entry: %1")
+            .arg(QString::fromStdString(identifier_))
+            .toStdString());
   const auto exec = DesktopEntry::execLine(commandLine());
-  if (!exec) throw SystemError(QCoreApplication::translate("LoginItem", "The application's path cannot be written in an autostart entry: %1").arg(QString::fromStdString(executable_->string())).toStdString());
-  if (!folder_.is_absolute()) throw SystemError(QCoreApplication::translate("LoginItem", "There is no home folder to keep the autostart entry in.").toStdString());
+  if (!exec)
+    throw SystemError(
+        QCoreApplication::translate("LoginItem", "The application's path cannot be written in an autostart entry: %1")
+            .arg(QString::fromStdString(executable_->string()))
+            .toStdString());
+  if (!folder_.is_absolute())
+    throw SystemError(
+        QCoreApplication::translate("LoginItem", "There is no home folder to keep the autostart entry in.")
+            .toStdString());
 
   // Whatever else sits there (a FIFO, a device, a folder) is the user's; it is not replaced.
   const auto entry = entryPath();
@@ -117,7 +131,11 @@ std::vector<std::string> XdgAutostartLoginItem::commandLine() const {
 
 void XdgAutostartLoginItem::unregisterItem() {
   if (!folder_.is_absolute()) return;
-  if (!isDesktopFileId(identifier_)) throw SystemError(QCoreApplication::translate("LoginItem", "The bundle identifier cannot name an autostart entry: %1").arg(QString::fromStdString(identifier_)).toStdString());
+  if (!isDesktopFileId(identifier_))
+    throw SystemError(
+        QCoreApplication::translate("LoginItem", "The bundle identifier cannot name an autostart entry: %1")
+            .arg(QString::fromStdString(identifier_))
+            .toStdString());
   const auto entry = entryPath();
   std::error_code error;
   std::filesystem::remove(entry, error);

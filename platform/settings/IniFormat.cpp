@@ -94,8 +94,8 @@ bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 }
 
 bool isQtSpace(char16_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
-         c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 // The digits after '%' or "%U" as Qt reads them as a hexadecimal number: blanks around them, a
@@ -110,7 +110,8 @@ std::optional<char16_t> hexNumber(std::u16string_view digits) {
     if (d >= u'A' && d <= u'F') return d - u'A' + 10;
     return -1;
   };
-  if (digits.size() > 2 && digits[0] == u'0' && (digits[1] == u'x' || digits[1] == u'X') && digitValue(digits[2]) >= 0) {
+  if (digits.size() > 2 && digits[0] == u'0' && (digits[1] == u'x' || digits[1] == u'X') &&
+      digitValue(digits[2]) >= 0) {
     digits.remove_prefix(2);
   }
   if (digits.empty()) return std::nullopt;
@@ -141,8 +142,9 @@ std::u16string unescapedKey(std::string_view raw) {
       const bool wide = decoded[i + 1] == u'U';
       const std::size_t first = i + (wide ? 2 : 1);
       const std::size_t digits = wide ? 4 : 2;
-      const auto value =
-          first + digits <= decoded.size() ? hexNumber(std::u16string_view(decoded).substr(first, digits)) : std::nullopt;
+      const auto value = first + digits <= decoded.size()
+                             ? hexNumber(std::u16string_view(decoded).substr(first, digits))
+                             : std::nullopt;
       if (!value) {
         key += u'%';
         ++i;
@@ -204,9 +206,9 @@ IniText unescapedValue(std::string_view raw) {
       ++i;
       if (i >= raw.size()) break;
       const char e = raw[i++];
-      static constexpr std::pair<char, char16_t> simple[] = {{'a', u'\a'}, {'b', u'\b'}, {'f', u'\f'}, {'n', u'\n'},
-                                                            {'r', u'\r'}, {'t', u'\t'}, {'v', u'\v'}, {'"', u'"'},
-                                                            {'?', u'?'}, {'\'', u'\''}, {'\\', u'\\'}};
+      static constexpr std::pair<char, char16_t> simple[] = {{'a', u'\a'}, {'b', u'\b'},  {'f', u'\f'}, {'n', u'\n'},
+                                                             {'r', u'\r'}, {'t', u'\t'},  {'v', u'\v'}, {'"', u'"'},
+                                                             {'?', u'?'},  {'\'', u'\''}, {'\\', u'\\'}};
       bool done = false;
       for (const auto& [letter, value] : simple) {
         if (e == letter) {
@@ -219,8 +221,10 @@ IniText unescapedValue(std::string_view raw) {
       if (done) continue;
       if (e == 'x') {
         if (i >= raw.size()) break;
-        if (isDigitOf(raw[i], 16)) numericEscape(0, 16);
-        else chopLimit = out->size();
+        if (isDigitOf(raw[i], 16))
+          numericEscape(0, 16);
+        else
+          chopLimit = out->size();
       } else if (e >= '0' && e <= '7') {
         numericEscape(static_cast<char16_t>(e - '0'), 8);
       } else {
@@ -269,12 +273,14 @@ std::optional<IniValue> valueOfText(const std::u16string& s) {
     if (s.ends_with(u')')) {
       if (startsWith(s, "@ByteArray(")) {
         std::string bytes;
-        for (const char16_t c : std::u16string_view(s).substr(11, s.size() - 12)) bytes += static_cast<char>(c <= 0xFF ? c : u'?');
+        for (const char16_t c : std::u16string_view(s).substr(11, s.size() - 12))
+          bytes += static_cast<char>(c <= 0xFF ? c : u'?');
         return textIniValue(decodedUtf8(bytes));
       }
       if (startsWith(s, "@String(")) return textIniValue(s.substr(8, s.size() - 9));
       if (startsWith(s, "@Variant(")) return storedVariant(std::u16string_view(s).substr(9));
-      if (startsWith(s, "@DateTime(") || startsWith(s, "@Rect(") || startsWith(s, "@Size(") || startsWith(s, "@Point(")) {
+      if (startsWith(s, "@DateTime(") || startsWith(s, "@Rect(") || startsWith(s, "@Size(") ||
+          startsWith(s, "@Point(")) {
         return otherIniValue();
       }
       if (s == u"@Invalid()") return std::nullopt;
@@ -312,7 +318,8 @@ void forEachIniLine(std::string_view data, Visit visit) {
     bool header = false;
     if (text.starts_with('[')) {
       const auto close = text.find(']');
-      const std::string_view section = trimmed(close == std::string_view::npos ? text.substr(1) : text.substr(1, close - 1));
+      const std::string_view section = trimmed(close == std::string_view::npos ? text.substr(1)
+                                                                               : text.substr(1, close - 1));
       topLevel = equalsIgnoringAsciiCase(section, "general");
       header = true;
     }
@@ -360,7 +367,9 @@ std::string escapedText(std::string_view value) {
   std::string out;
   bool needsQuotes = false;
   bool escapeNextIfDigit = false;
-  const auto isHexDigit = [](char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); };
+  const auto isHexDigit = [](char16_t c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+  };
   const auto hexEscape = [&out](char16_t c) {
     char digits[8];
     const auto written = std::to_chars(digits, digits + sizeof digits, static_cast<unsigned>(c), 16);
@@ -408,7 +417,8 @@ bool sameValue(const IniValue& a, const IniValue& b) {
 }
 
 // Whether `edited` reads as `original` with `key` set to `wanted` and nothing else changed.
-bool readsAsTheChange(std::string_view original, std::string_view edited, const std::u16string& key, const IniValue& wanted) {
+bool readsAsTheChange(std::string_view original, std::string_view edited, const std::u16string& key,
+                      const IniValue& wanted) {
   auto before = readIniValues(original);
   const auto after = readIniValues(edited);
   before[key] = wanted;
@@ -433,7 +443,8 @@ std::optional<std::string> iniWithLine(std::string_view text, std::string_view k
     if (header && topLevel && !afterGeneral) {
       // Past the header's own line end, so the new line starts a line of its own.
       std::size_t next = text.find_first_of("\r\n", end);
-      if (next != std::string_view::npos) next = text[next] == '\r' && text.substr(next + 1).starts_with('\n') ? next + 2 : next + 1;
+      if (next != std::string_view::npos)
+        next = text[next] == '\r' && text.substr(next + 1).starts_with('\n') ? next + 2 : next + 1;
       afterGeneral = next;
     }
     if (header || !topLevel || found.equals == std::string_view::npos) return;
@@ -442,9 +453,11 @@ std::optional<std::string> iniWithLine(std::string_view text, std::string_view k
 
   std::vector<std::string> candidates;
   if (definition) {
-    candidates.push_back(std::string(text.substr(0, definition->first)) + line + std::string(text.substr(definition->second)));
+    candidates.push_back(std::string(text.substr(0, definition->first)) + line +
+                         std::string(text.substr(definition->second)));
   } else if (afterGeneral && *afterGeneral != std::string_view::npos) {
-    candidates.push_back(std::string(text.substr(0, *afterGeneral)) + line + "\n" + std::string(text.substr(*afterGeneral)));
+    candidates.push_back(std::string(text.substr(0, *afterGeneral)) + line + "\n" +
+                         std::string(text.substr(*afterGeneral)));
   }
   // The start of the text always begins a line; a later definition would win over it.
   if (!definition) candidates.push_back(line + "\n" + std::string(text));
@@ -513,7 +526,8 @@ std::optional<std::string> iniTextValue(std::string_view iniText, std::string_vi
 }
 
 std::optional<std::string> iniWithBool(std::string_view iniText, std::string_view key, bool value) {
-  return iniWithLine(iniText, key, value ? "true" : "false", IniValue{IniValue::Kind::text, value ? u"true" : u"false", false, {}});
+  return iniWithLine(iniText, key, value ? "true" : "false",
+                     IniValue{IniValue::Kind::text, value ? u"true" : u"false", false, {}});
 }
 
 std::optional<std::string> iniWithText(std::string_view iniText, std::string_view key, std::string_view value) {

@@ -21,8 +21,8 @@ struct IniValue {
     other,    // a stored value of a type no setting uses (a rectangle, a date, ...)
   };
   Kind kind = Kind::text;
-  std::u16string text;               // text: the text
-  bool boolean = false;              // boolean: the value
+  std::u16string text;                // text: the text
+  bool boolean = false;               // boolean: the value
   std::vector<std::u16string> items;  // list: the entries
 };
 

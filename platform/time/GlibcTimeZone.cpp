@@ -52,7 +52,8 @@ GlibcTimeZone::Offset GlibcTimeZone::offsetAt(double unixSeconds) {
   return {local.tm_gmtoff, local.tm_isdst > 0};
 }
 
-void GlibcTimeZone::getOffset(UDate date, UBool local, int32_t& rawOffset, int32_t& dstOffset, UErrorCode& status) const {
+void GlibcTimeZone::getOffset(UDate date, UBool local, int32_t& rawOffset, int32_t& dstOffset,
+                              UErrorCode& status) const {
   if (U_FAILURE(status)) return;
   double utcSeconds = date / 1000.0;
   if (local) {

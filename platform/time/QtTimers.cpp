@@ -1,5 +1,5 @@
-#include "platform/ports/Timers.h"
 #include "platform/time/QtTimers.h"
+#include "platform/ports/Timers.h"
 
 #include <QTimer>
 
@@ -38,8 +38,7 @@ void QtTimers::once(std::chrono::milliseconds delay, std::function<void()> actio
 }
 
 std::unique_ptr<RepeatingTimer> QtTimers::repeating(std::chrono::milliseconds interval,
-                                                    std::chrono::milliseconds tolerance,
-                                                    std::function<void()> action) {
+                                                    std::chrono::milliseconds tolerance, std::function<void()> action) {
   return std::make_unique<QtRepeatingTimer>(interval, tolerance, std::move(action));
 }
 

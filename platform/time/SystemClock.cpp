@@ -1,5 +1,5 @@
-#include "platform/ports/Clock.h"
 #include "platform/time/SystemClock.h"
+#include "platform/ports/Clock.h"
 
 #include <ctime>
 

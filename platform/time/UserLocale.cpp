@@ -7,8 +7,8 @@
 #include <unicode/unistr.h>
 #include <unicode/ures.h>
 
-#include "platform/time/GlibcTimeZone.h"
 #include "platform/files/RegularFile.h"
+#include "platform/time/GlibcTimeZone.h"
 
 namespace selenar {
 
@@ -80,7 +80,8 @@ icu::Locale icuLocaleForPosixName(std::string_view posixName) {
   }
   const bool wellFormed = isAsciiAlpha(language) && language.size() <= 3 &&
                           (territory.empty() || (isAsciiAlpha(territory) && territory.size() == 2) ||
-                           (territory.size() == 3 && territory.find_first_not_of("0123456789") == std::string_view::npos));
+                           (territory.size() == 3 &&
+                            territory.find_first_not_of("0123456789") == std::string_view::npos));
   if (!wellFormed) return icu::Locale(cLocaleEquivalent);
 
   std::string name(language);
@@ -95,7 +96,9 @@ icu::Locale userTimeLocale() {
   return icuLocaleForPosixName(timeLocaleName(std::getenv("LC_ALL"), std::getenv("LC_TIME"), std::getenv("LANG")));
 }
 
-std::unique_ptr<icu::TimeZone> utcZone() { return std::unique_ptr<icu::TimeZone>(icu::TimeZone::createTimeZone("UTC")); }
+std::unique_ptr<icu::TimeZone> utcZone() {
+  return std::unique_ptr<icu::TimeZone>(icu::TimeZone::createTimeZone("UTC"));
+}
 
 std::filesystem::path zoneFileForTz(std::string_view tz) {
   if (tz.starts_with(':')) tz.remove_prefix(1);

@@ -330,7 +330,9 @@ void BusMenuExport::answerGetGroupProperties(const QDBusMessage& message, const 
   const QList<int> wanted = intList(arguments.at(0));
   const QStringList names = arguments.at(1).toStringList();
   MenuItemPropertiesList answer;
-  const auto add = [&](const Entry& entry) { answer << MenuItemProperties{entry.id, only(propertiesOf(entry), names)}; };
+  const auto add = [&](const Entry& entry) {
+    answer << MenuItemProperties{entry.id, only(propertiesOf(entry), names)};
+  };
   if (wanted.isEmpty()) {
     for (const Entry& entry : entries_) {
       if (find(entry.id)) add(entry);
@@ -407,7 +409,8 @@ void BusMenuExport::answerEventGroup(const QDBusMessage& message, const QDBusCon
     if (!takeEvent(event.id, event.eventId)) errors << event.id;
   }
   if (!events.isEmpty() && errors.size() == events.size()) {
-    connection.send(message.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("No menu item of the events exists")));
+    connection.send(
+        message.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("No menu item of the events exists")));
     return;
   }
   connection.send(message.createReply(QVariant::fromValue(errors)));

@@ -43,7 +43,7 @@ class BusMenuExport final : public QDBusVirtualObject {
     int parent;
     QPointer<QAction> action;  // null for the menu itself
     std::vector<int> children;
-    QVariantMap properties;    // as last announced
+    QVariantMap properties;  // as last announced
   };
 
   int addEntries(QMenu& menu, int parent);

@@ -16,13 +16,16 @@ QString introspectionDocument(const QString& interfacesXml) {
              "  </interface>\n"
              "  <interface name=\"org.freedesktop.DBus.Properties\">\n"
              "    <method name=\"Get\"><arg name=\"interface_name\" type=\"s\" direction=\"in\"/>"
-             "<arg name=\"property_name\" type=\"s\" direction=\"in\"/><arg name=\"value\" type=\"v\" direction=\"out\"/></method>\n"
+             "<arg name=\"property_name\" type=\"s\" direction=\"in\"/><arg name=\"value\" type=\"v\" "
+             "direction=\"out\"/></method>\n"
              "    <method name=\"GetAll\"><arg name=\"interface_name\" type=\"s\" direction=\"in\"/>"
              "<arg name=\"values\" type=\"a{sv}\" direction=\"out\"/></method>\n"
              "    <method name=\"Set\"><arg name=\"interface_name\" type=\"s\" direction=\"in\"/>"
-             "<arg name=\"property_name\" type=\"s\" direction=\"in\"/><arg name=\"value\" type=\"v\" direction=\"in\"/></method>\n"
+             "<arg name=\"property_name\" type=\"s\" direction=\"in\"/><arg name=\"value\" type=\"v\" "
+             "direction=\"in\"/></method>\n"
              "    <signal name=\"PropertiesChanged\"><arg name=\"interface_name\" type=\"s\"/>"
-             "<arg name=\"changed_properties\" type=\"a{sv}\"/><arg name=\"invalidated_properties\" type=\"as\"/></signal>\n"
+             "<arg name=\"changed_properties\" type=\"a{sv}\"/><arg name=\"invalidated_properties\" "
+             "type=\"as\"/></signal>\n"
              "  </interface>\n") +
          interfacesXml + QStringLiteral("</node>\n");
 }
@@ -33,8 +36,9 @@ QDBusMessage unknownMethod(const QDBusMessage& call) {
 }
 
 QDBusMessage wrongArguments(const QDBusMessage& call) {
-  return call.createErrorReply(QDBusError::InvalidArgs,
-                               QStringLiteral("\"%1\" does not take the arguments \"%2\"").arg(call.member(), call.signature()));
+  return call.createErrorReply(
+      QDBusError::InvalidArgs,
+      QStringLiteral("\"%1\" does not take the arguments \"%2\"").arg(call.member(), call.signature()));
 }
 
 QDBusMessage unknownItem(const QDBusMessage& call, int id) {
@@ -44,7 +48,8 @@ QDBusMessage unknownItem(const QDBusMessage& call, int id) {
 QDBusMessage propertiesAnswer(const QDBusMessage& call, const QString& interface, const QVariantMap& values) {
   const QVariantList arguments = call.arguments();
   const QString& member = call.member();
-  const bool ours = !arguments.isEmpty() && (arguments.at(0).toString() == interface || arguments.at(0).toString().isEmpty());
+  const bool ours = !arguments.isEmpty() &&
+                    (arguments.at(0).toString() == interface || arguments.at(0).toString().isEmpty());
   if (member == QLatin1String("Get") && call.signature() == QLatin1String("ss")) {
     const QString name = arguments.at(1).toString();
     if (!ours || !values.contains(name)) {
@@ -61,7 +66,8 @@ QDBusMessage propertiesAnswer(const QDBusMessage& call, const QString& interface
   return unknownMethod(call);
 }
 
-QDBusMessage signalOf(const QString& path, const QString& interface, const QString& name, const QVariantList& arguments) {
+QDBusMessage signalOf(const QString& path, const QString& interface, const QString& name,
+                      const QVariantList& arguments) {
   QDBusMessage signal = QDBusMessage::createSignal(path, interface, name);
   signal.setArguments(arguments);
   return signal;

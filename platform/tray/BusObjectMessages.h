@@ -25,7 +25,8 @@ QDBusMessage unknownItem(const QDBusMessage& call, int id);
 // Get, GetAll and Set of org.freedesktop.DBus.Properties over the interface's read-only `values`.
 QDBusMessage propertiesAnswer(const QDBusMessage& call, const QString& interface, const QVariantMap& values);
 
-QDBusMessage signalOf(const QString& path, const QString& interface, const QString& name, const QVariantList& arguments);
+QDBusMessage signalOf(const QString& path, const QString& interface, const QString& name,
+                      const QVariantList& arguments);
 
 // An ai argument, however it arrived.
 QList<int> intList(const QVariant& argument);

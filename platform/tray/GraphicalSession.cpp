@@ -16,8 +16,9 @@ namespace {
 // The command as a shell reads it back: as it is when made only of characters that the shell
 // takes literally, else in single quotes.
 std::string shellWord(std::string_view command) {
-  if (!command.empty() && command.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_./+:@,%-") ==
-                              std::string_view::npos) {
+  if (!command.empty() &&
+      command.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_./+:@,%-") ==
+          std::string_view::npos) {
     return std::string(command);
   }
   std::string word = "'";
@@ -82,7 +83,8 @@ DisplayChoice chooseDisplay(const GraphicalSession& session, std::string_view co
   }
 
   if (session.x11Display.empty() && session.waylandDisplay.empty()) {
-    return {.qpaPlatform = std::nullopt, .failure = "Selenar: no graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set)" + suggestion};
+    return {.qpaPlatform = std::nullopt,
+            .failure = "Selenar: no graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set)" + suggestion};
   }
   std::string tried;
   if (!session.x11Display.empty() && !wantsWayland) tried = named(session.x11Display, "DISPLAY");
@@ -91,8 +93,9 @@ DisplayChoice chooseDisplay(const GraphicalSession& session, std::string_view co
   }
   if (tried.empty()) {
     const char* missing = wantsX11 ? "DISPLAY" : "WAYLAND_DISPLAY";
-    return {.qpaPlatform = std::nullopt, .failure = "Selenar: no graphical session (QT_QPA_PLATFORM is " + session.qpaPlatform + " but " +
-                       missing + " is not set)" + suggestion};
+    return {.qpaPlatform = std::nullopt,
+            .failure = "Selenar: no graphical session (QT_QPA_PLATFORM is " + session.qpaPlatform + " but " + missing +
+                       " is not set)" + suggestion};
   }
   return {.qpaPlatform = std::nullopt, .failure = "Selenar: cannot open the display " + tried + suggestion};
 }

@@ -29,7 +29,8 @@ class MenuShortcutKeys final : public QObject {
     QAction* chosen = find(root_, QKeySequence(key->keyCombination()));
     if (!chosen) return false;
     // As a click would: the open menus close first, then the item acts.
-    for (int open = 0; open < 8 && QApplication::activePopupWidget(); ++open) QApplication::activePopupWidget()->close();
+    for (int open = 0; open < 8 && QApplication::activePopupWidget(); ++open)
+      QApplication::activePopupWidget()->close();
     chosen->trigger();
     return true;
   }

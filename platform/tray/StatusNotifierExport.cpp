@@ -1,8 +1,8 @@
 #include "platform/tray/StatusNotifierExport.h"
 
 #include <QCoreApplication>
-#include <QDBusError>
 #include <QDBusConnectionInterface>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
@@ -66,13 +66,17 @@ QString nextServiceName() {
 }  // namespace
 
 StatusNotifierExport::StatusNotifierExport(QDBusConnection bus, Identity identity, QString menuPath)
-    : bus_(std::move(bus)), identity_(std::move(identity)), menuPath_(std::move(menuPath)), serviceName_(nextServiceName()) {
+    : bus_(std::move(bus)),
+      identity_(std::move(identity)),
+      menuPath_(std::move(menuPath)),
+      serviceName_(nextServiceName()) {
   registerStatusItemBusTypes();
   if (!bus_.isConnected()) return;
   exported_ = bus_.registerVirtualObject(itemPath, this) && bus_.registerService(serviceName_);
   if (!exported_) return;
   watcher_ = std::make_unique<QDBusServiceWatcher>(watcherService, bus_, QDBusServiceWatcher::WatchForOwnerChange);
-  connect(watcher_.get(), &QDBusServiceWatcher::serviceOwnerChanged, this, &StatusNotifierExport::onWatcherOwnerChanged);
+  connect(watcher_.get(), &QDBusServiceWatcher::serviceOwnerChanged, this,
+          &StatusNotifierExport::onWatcherOwnerChanged);
   // The bus itself answers at once; a watcher that starts later is seen by the service watcher.
   watcherPresent_ = bus_.interface() && bus_.interface()->isServiceRegistered(watcherService).value();
 }

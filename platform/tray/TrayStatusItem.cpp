@@ -39,7 +39,8 @@ IconPixmap iconPixmapOf(const QImage& image) {
 TrayStatusItem::TrayStatusItem(StatusNotifierExport::Identity identity, QList<int> pictureSides)
     : pictureSides_(std::move(pictureSides)),
       menuExport_(std::make_unique<BusMenuExport>(QDBusConnection::sessionBus(), menuPath)),
-      statusNotifierItem_(std::make_unique<StatusNotifierExport>(QDBusConnection::sessionBus(), std::move(identity), menuPath)),
+      statusNotifierItem_(
+          std::make_unique<StatusNotifierExport>(QDBusConnection::sessionBus(), std::move(identity), menuPath)),
       xembedTray_(std::make_unique<XEmbedTrayWatch>()) {
   connect(statusNotifierItem_.get(), &StatusNotifierExport::registered, this, &TrayStatusItem::onRegistered);
   // The item registers with its first picture, which the owner draws once it is in a tray.

@@ -66,7 +66,8 @@ bool XEmbedTrayWatch::nativeEventFilter(const QByteArray& eventType, void* messa
   const auto* event = static_cast<const xcb_generic_event_t*>(message);
   if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
   const auto* clientMessage = reinterpret_cast<const xcb_client_message_event_t*>(event);
-  if (clientMessage->type == managerAtom_ && clientMessage->format == 32 && clientMessage->data.data32[1] == trayAtom_) {
+  if (clientMessage->type == managerAtom_ && clientMessage->format == 32 &&
+      clientMessage->data.data32[1] == trayAtom_) {
     emit trayAppeared();
   }
   return false;  // Qt's own tray code wants it too

@@ -72,7 +72,10 @@ void ChildProcessHttp::later(std::vector<std::string> arguments, HttpLimits limi
 void ChildProcessHttp::get(const QUrl& url, HttpLimits limits, std::function<void(HttpBody)> completion) {
   if (!isAllowedWebAddress(url)) {
     QMetaObject::invokeMethod(
-        context_.get(), [completion = std::move(completion)] { completion(HttpBody{std::nullopt, refusedAddressError()}); },
+        context_.get(),
+        [completion = std::move(completion)] {
+          completion(HttpBody{std::nullopt, refusedAddressError()});
+        },
         Qt::QueuedConnection);
     return;
   }
@@ -94,14 +97,17 @@ void ChildProcessHttp::download(const QUrl& url, const std::filesystem::path& de
   if (!isAllowedWebAddress(url)) {
     QMetaObject::invokeMethod(
         context_.get(),
-        [completion = std::move(completion)] { completion(HttpDownload{std::nullopt, refusedAddressError()}); },
+        [completion = std::move(completion)] {
+          completion(HttpDownload{std::nullopt, refusedAddressError()});
+        },
         Qt::QueuedConnection);
     return;
   }
   later(fetchArguments(FetchCommand{url, destination, limits}), limits, false,
         [completion = std::move(completion), destination](const ProcessResult& result) {
-          std::optional<HttpDownload> download =
-              result.outputOverflowed ? std::nullopt : decodeDownloadReport(result.output, destination);
+          std::optional<HttpDownload> download = result.outputOverflowed
+                                                     ? std::nullopt
+                                                     : decodeDownloadReport(result.output, destination);
           completion(download ? std::move(*download) : HttpDownload{std::nullopt, failureOf(result)});
         });
 }

@@ -1,12 +1,12 @@
 // The delegate with a fixed clock: the menu it builds, what each refresh writes, the toggles,
 // the commands and the launch and termination steps.
 #include <QAction>
+#include <QActionGroup>
 #include <QDateTime>
 #include <QImage>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTimeZone>
-#include <QActionGroup>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -16,24 +16,24 @@
 #include <unicode/timezone.h>
 
 #include "app/AppDelegate.h"
-#include "moon/RefreshTexts.h"
-#include "platform/ports/Alerts.h"
-#include "tests/support/doubles/ScriptedAlerts.h"
-#include "platform/icon/MoonIconImage.h"
 #include "moon/EventNotice.h"
+#include "moon/RefreshTexts.h"
+#include "platform/files/SystemFiles.h"
+#include "platform/icon/MoonIconImage.h"
+#include "platform/ports/Alerts.h"
 #include "platform/ports/Settings.h"
-#include "platform/settings/IniSettings.h"
 #include "platform/session/SystemEvents.h"
+#include "platform/settings/IniSettings.h"
 #include "tests/support/doubles/FixedClock.h"
 #include "tests/support/doubles/RecordingAboutPanel.h"
 #include "tests/support/doubles/RecordingApplication.h"
+#include "tests/support/doubles/RecordingRelauncher.h"
 #include "tests/support/doubles/RecordingStatusItem.h"
+#include "tests/support/doubles/RecordingTimers.h"
 #include "tests/support/doubles/RecordingUpdater.h"
+#include "tests/support/doubles/ScriptedAlerts.h"
 #include "tests/support/doubles/ScriptedAppearance.h"
 #include "tests/support/doubles/ScriptedLoginItem.h"
-#include "tests/support/doubles/RecordingRelauncher.h"
-#include "tests/support/doubles/RecordingTimers.h"
-#include "platform/files/SystemFiles.h"
 
 namespace selenar::testing {
 namespace {
@@ -61,7 +61,9 @@ RefreshTexts expectedAt(Instant now, HighlightSettings settings = {}) {
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
-QImage render(const QIcon& icon) { return icon.pixmap(QSize(36, 36), 1.0).toImage().convertToFormat(QImage::Format_ARGB32); }
+QImage render(const QIcon& icon) {
+  return icon.pixmap(QSize(36, 36), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+}
 
 // The real store, except that writes of the keys in failingKeys fail as a full disk makes them.
 class StoreFailingSomeKeys final : public Settings {
@@ -82,7 +84,8 @@ class StoreFailingSomeKeys final : public Settings {
 
  private:
   void failIfChosen(std::string_view key) const {
-    if (failingKeys.contains(key)) throwSystemError(std::make_error_code(std::errc::no_space_on_device), "Selenar.conf");
+    if (failingKeys.contains(key))
+      throwSystemError(std::make_error_code(std::errc::no_space_on_device), "Selenar.conf");
   }
   IniSettings store_;
 };
@@ -137,7 +140,7 @@ class Delegate : public ::testing::Test {
   ScriptedAlerts alerts;
   RecordingApplication application;
   std::vector<std::string> logged;
-  std::vector<bool> otherCopiesEnded;  // each time: whether the status item existed already
+  std::vector<bool> otherCopiesEnded;            // each time: whether the status item existed already
   std::vector<EventNotice::NoticeText> notices;  // each desktop notification sent
   // The desktop's answers still to come, oldest first; taken at once while answerAtOnce.
   std::vector<std::function<void(bool accepted)>> pendingAnswers;
@@ -172,12 +175,21 @@ TEST_F(Delegate, MenuIsTheStatusMenuTable) {
     bool hidden;
   };
   const std::vector<Row> table = {
-      {{}, false, false, true},  {{}, true, true, true},   {{}, false, false, false},
-      {{}, false, false, false}, {{}, false, false, false}, {{}, true, true, false},
-      {{}, false, false, false}, {{}, false, false, false}, {{}, true, true, false},
-      {"Launch at Login", false, true, false},   {"Settings", false, true, false},
-      {"Check for Updates\u2026", false, true, false}, {"About Selenar", false, true, false},
-      {{}, true, true, false},   {"Quit Selenar", false, true, false},
+      {{}, false, false, true},
+      {{}, true, true, true},
+      {{}, false, false, false},
+      {{}, false, false, false},
+      {{}, false, false, false},
+      {{}, true, true, false},
+      {{}, false, false, false},
+      {{}, false, false, false},
+      {{}, true, true, false},
+      {"Launch at Login", false, true, false},
+      {"Settings", false, true, false},
+      {"Check for Updates\u2026", false, true, false},
+      {"About Selenar", false, true, false},
+      {{}, true, true, false},
+      {"Quit Selenar", false, true, false},
   };
   ASSERT_EQ(entries().size(), static_cast<qsizetype>(table.size()));
   for (std::size_t i = 0; i < table.size(); ++i) {
@@ -234,8 +246,8 @@ TEST_F(Delegate, NotifiesEachHighlightedEventOnce) {
   delegate->refresh();
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_EQ(notices[0].summary, "Full Moon tomorrow");
-  EXPECT_EQ(notices[0].body, "at 9:10\u202FAM \u00B7 " + std::to_string(expectedAt(clock.at).percentage) +
-                                 "% illuminated");
+  EXPECT_EQ(notices[0].body,
+            "at 9:10\u202FAM \u00B7 " + std::to_string(expectedAt(clock.at).percentage) + "% illuminated");
   EXPECT_EQ(settings.stringValue("lastNotifiedEvent"), EventNotice::storedInstant(expectedAt(clock.at).nextFullMoon));
 
   clock.at = at(beforeNewMoon);
@@ -307,8 +319,8 @@ TEST_F(Delegate, SouthernToggleMirrorsTheIcon) {
   launch();
   const auto expected = expectedAt(clock.at);
   const auto drawn = [&](MoonIconRenderer::View view) {
-    return render(MoonIconImage::image(expected.snapshot.illuminatedFraction, expected.snapshot.isWaxing, false, false,
-                                       view));
+    return render(
+        MoonIconImage::image(expected.snapshot.illuminatedFraction, expected.snapshot.isWaxing, false, false, view));
   };
   EXPECT_EQ(render(item().image), drawn(MoonIconRenderer::View::northern));
   settingsEntry(2)->trigger();
@@ -352,7 +364,8 @@ TEST_P(Refresh, WritesEveryLineTheTooltipAndTheIconFromOneClockRead) {
   EXPECT_EQ(entry(1)->isVisible(), expected.showsEventLine);
   if (param.eventStartsWith) {
     EXPECT_EQ(entry(0)->text(), q(expected.eventLine));
-    EXPECT_TRUE(entry(0)->text().startsWith(QString::fromUtf8(*param.eventStartsWith))) << entry(0)->text().toStdString();
+    EXPECT_TRUE(entry(0)->text().startsWith(QString::fromUtf8(*param.eventStartsWith)))
+        << entry(0)->text().toStdString();
     EXPECT_EQ(item().toolTip, q(expected.tooltip));
     EXPECT_TRUE(item().toolTip.endsWith(QString::fromUtf8(" \u2014 ") + q(expected.eventTitle)));
   } else {
@@ -366,7 +379,7 @@ TEST_P(Refresh, WritesEveryLineTheTooltipAndTheIconFromOneClockRead) {
   EXPECT_EQ(entry(7)->text(), q(expected.nextFullMoonLine));
 
   const QIcon wanted = MoonIconImage::image(expected.snapshot.illuminatedFraction, expected.snapshot.isWaxing,
-                                               param.dark, expected.highlighted.has_value());
+                                            param.dark, expected.highlighted.has_value());
   EXPECT_EQ(render(item().image), render(wanted)) << "the icon is drawn for this snapshot, background and halo";
 }
 
@@ -428,8 +441,8 @@ TEST_F(Delegate, AppearanceChangeRedrawsAtOnce) {
   EXPECT_EQ(clock.reads, 2);
   const auto dark = render(item().image);
   EXPECT_NE(light, dark);
-  EXPECT_EQ(dark, render(MoonIconImage::image(expected.snapshot.illuminatedFraction, expected.snapshot.isWaxing,
-                                                 true, false)));
+  EXPECT_EQ(dark, render(MoonIconImage::image(expected.snapshot.illuminatedFraction, expected.snapshot.isWaxing, true,
+                                              false)));
 }
 
 // The Settings submenu's panel colour: each choice is stored, checked alone and drawn at once,
@@ -438,8 +451,7 @@ TEST_F(Delegate, PanelColorChoiceOverridesTheDesktopStoresAndRedrawsAtOnce) {
   launch();
   const auto expected = expectedAt(clock.at);
   const auto drawn = [&](bool dark) {
-    return render(MoonIconImage::image(expected.snapshot.illuminatedFraction, expected.snapshot.isWaxing, dark,
-                                          false));
+    return render(MoonIconImage::image(expected.snapshot.illuminatedFraction, expected.snapshot.isWaxing, dark, false));
   };
   struct Case {
     int radio;  // 0 automatic, 1 dark, 2 light
@@ -448,8 +460,8 @@ TEST_F(Delegate, PanelColorChoiceOverridesTheDesktopStoresAndRedrawsAtOnce) {
     bool drawnDark;
   };
   const Case cases[] = {
-      {1, false, "dark", true},       {2, true, "light", false},      {0, true, "automatic", true},
-      {0, false, "automatic", false}, {2, false, "light", false},     {1, true, "dark", true},
+      {1, false, "dark", true},       {2, true, "light", false},  {0, true, "automatic", true},
+      {0, false, "automatic", false}, {2, false, "light", false}, {1, true, "dark", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.stored) + (c.desktopDark ? " on a dark desktop" : " on a light desktop"));
@@ -469,7 +481,7 @@ TEST_F(Delegate, UnknownStoredPanelColorCountsAsAutomatic) {
   launch();
   const auto expected = expectedAt(clock.at);
   EXPECT_EQ(render(item().image), render(MoonIconImage::image(expected.snapshot.illuminatedFraction,
-                                                                 expected.snapshot.isWaxing, true, false)));
+                                                              expected.snapshot.isWaxing, true, false)));
   EXPECT_TRUE(settingsEntry(5)->isChecked());
   EXPECT_FALSE(settingsEntry(6)->isChecked());
   EXPECT_FALSE(settingsEntry(7)->isChecked());
@@ -613,17 +625,17 @@ TEST_P(LaunchAtLogin, FlipsTheRegistrationAndShowsWhatTheSystemReports) {
 
 INSTANTIATE_TEST_SUITE_P(
     Statuses, LaunchAtLogin,
-    ::testing::Values(
-        LoginCase{"NotRegisteredRegisters", LoginItemStatus::notRegistered, LoginItemStatus::enabled, std::nullopt,
-                  "register", true, false},
-        LoginCase{"EnabledUnregisters", LoginItemStatus::enabled, LoginItemStatus::enabled, std::nullopt, "unregister",
-                  false, false},
-        LoginCase{"RequiresApprovalRegistersAgain", LoginItemStatus::requiresApproval,
-                  LoginItemStatus::requiresApproval, std::nullopt, "register", false, false},
-        LoginCase{"NotFoundRegisters", LoginItemStatus::notFound, LoginItemStatus::notFound, std::nullopt, "register",
-                  false, false},
-        LoginCase{"FailureIsLoggedWithPercentSigns", LoginItemStatus::notRegistered, LoginItemStatus::enabled,
-                  "Permission denied: /home/user/.config/autostart/%s%n.desktop", "register", false, true}),
+    ::testing::Values(LoginCase{"NotRegisteredRegisters", LoginItemStatus::notRegistered, LoginItemStatus::enabled,
+                                std::nullopt, "register", true, false},
+                      LoginCase{"EnabledUnregisters", LoginItemStatus::enabled, LoginItemStatus::enabled, std::nullopt,
+                                "unregister", false, false},
+                      LoginCase{"RequiresApprovalRegistersAgain", LoginItemStatus::requiresApproval,
+                                LoginItemStatus::requiresApproval, std::nullopt, "register", false, false},
+                      LoginCase{"NotFoundRegisters", LoginItemStatus::notFound, LoginItemStatus::notFound, std::nullopt,
+                                "register", false, false},
+                      LoginCase{
+                          "FailureIsLoggedWithPercentSigns", LoginItemStatus::notRegistered, LoginItemStatus::enabled,
+                          "Permission denied: /home/user/.config/autostart/%s%n.desktop", "register", false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Delegate, LoginStatusChangedOutsideShowsAtTheNextRefresh) {

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ports/Alerts.h"
 #include "platform/dialogs/DialogAlerts.h"
+#include "platform/ports/Alerts.h"
 #include "tests/support/doubles/RecordingApplication.h"
 
 namespace selenar {

@@ -17,9 +17,11 @@ TEST(MissingStatusArea, GnomeIsAnyEntryOfTheDesktopList) {
     const char* currentDesktop;
     bool gnome;
   } cases[] = {
+      // clang-format off
       {"GNOME", true},          {"ubuntu:GNOME", true}, {"GNOME-Classic:GNOME", true}, {"gnome", true},
       {"Pop:GNOME", true},      {"", false},            {"XFCE", false},               {"KDE", false},
       {"GNOME-Flashback", false}, {"X-Cinnamon", false}, {"NOTGNOME", false},
+      // clang-format on
   };
   for (const auto& c : cases) EXPECT_EQ(namesGnome(c.currentDesktop), c.gnome) << '"' << c.currentDesktop << '"';
 }
@@ -27,9 +29,9 @@ TEST(MissingStatusArea, GnomeIsAnyEntryOfTheDesktopList) {
 struct WaitCase {
   const char* name;
   bool inTrayAtStart;
-  bool trayAppears;   // during the wait
-  bool trayLeaves;    // again, before the wait is over
-  bool itemGone;      // the item was destroyed before the wait was over
+  bool trayAppears;  // during the wait
+  bool trayLeaves;   // again, before the wait is over
+  bool itemGone;     // the item was destroyed before the wait was over
   bool tells;
   friend void PrintTo(const WaitCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -53,14 +55,13 @@ TEST_P(StatusAreaWait, TellsOnlyWhenNoTrayCameWithinTenSeconds) {
   EXPECT_EQ(told, c.tells ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StatusAreaWait,
-    ::testing::Values(WaitCase{"NoTrayAtAll", false, false, false, false, true},
-                      WaitCase{"TrayThereAtStart", true, false, false, false, false},
-                      WaitCase{"TrayAppearsInTime", false, true, false, false, false},
-                      WaitCase{"TrayCameAndWentAgain", false, true, true, false, false},
-                      WaitCase{"ItemGoneFirst", false, false, false, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, StatusAreaWait,
+                         ::testing::Values(WaitCase{"NoTrayAtAll", false, false, false, false, true},
+                                           WaitCase{"TrayThereAtStart", true, false, false, false, false},
+                                           WaitCase{"TrayAppearsInTime", false, true, false, false, false},
+                                           WaitCase{"TrayCameAndWentAgain", false, true, true, false, false},
+                                           WaitCase{"ItemGoneFirst", false, false, false, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MissingStatusArea, TheNoticeNamesThePackageTheExtensionAndHowToTurnItOn) {
   const auto notice = missingStatusAreaNotice("file:///Selenar.svg");

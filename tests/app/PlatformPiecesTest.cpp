@@ -1,22 +1,22 @@
 // The platform pieces of the menu-bar application that need no bus or tray: the About dialog,
 // the termination signals, the palette side of the appearance, the menu entries, and the
 // status item with no tray at all.
+#include <QAbstractButton>
+#include <QActionGroup>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QAbstractButton>
 #include <QMessageBox>
-#include <QStyle>
-#include <QTimer>
-#include <QTest>
-#include <QActionGroup>
 #include <QPalette>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -25,16 +25,16 @@
 #include <optional>
 #include <string>
 
-#include "platform/ports/AboutPanel.h"
 #include "platform/dialogs/AboutDialog.h"
-#include "platform/ports/Alerts.h"
 #include "platform/dialogs/DialogAlerts.h"
+#include "platform/ports/AboutPanel.h"
+#include "platform/ports/Alerts.h"
+#include "platform/session/TerminationSignals.h"
 #include "platform/tray/Appearance.h"
 #include "platform/tray/DesktopShell.h"
 #include "platform/tray/GraphicalSession.h"
 #include "platform/tray/Menu.h"
 #include "platform/tray/PanelAppearance.h"
-#include "platform/session/TerminationSignals.h"
 #include "platform/tray/TrayStatusItem.h"
 #include "tests/support/doubles/RecordingApplication.h"
 
@@ -106,7 +106,8 @@ TEST(AboutDialogTest, IconComesFromTheBundlesResourcesElseTheDrawnMoon) {
   QDir().mkpath(folder.filePath("Selenar.app/Contents/Resources"));
   QFile svg(folder.filePath("Selenar.app/Contents/Resources/Selenar.svg"));
   ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
-  svg.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32"><rect width="32" height="32" fill="#ff0000"/></svg>)");
+  svg.write(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32"><rect width="32" height="32" fill="#ff0000"/></svg>)");
   svg.close();
   const auto fromBundle = AboutDialog::icon(info).pixmap(QSize(32, 32)).toImage();
   ASSERT_FALSE(fromBundle.isNull());
@@ -183,13 +184,13 @@ TEST(GraphicalSessionTest, TheSuggestionNamesTheProgramAsStarted) {
     const char* command;
     const char* suggested;
   };
-  for (const auto& c : {Case{"selenar", "; selenar --print shows"},
-                        Case{"/usr/bin/selenar", "; /usr/bin/selenar --print shows"},
-                        Case{"./Selenar.app/Contents/Linux/Selenar", "; ./Selenar.app/Contents/Linux/Selenar --print"},
-                        Case{"/home/u/My Apps/Selenar.app/Contents/Linux/Selenar",
-                             "; '/home/u/My Apps/Selenar.app/Contents/Linux/Selenar' --print"},
-                        Case{"/tmp/it's/Selenar", "; '/tmp/it'\\''s/Selenar' --print"},
-                        Case{"/tmp/$(x)/Selenar", "; '/tmp/$(x)/Selenar' --print"}}) {
+  for (const auto& c :
+       {Case{"selenar", "; selenar --print shows"}, Case{"/usr/bin/selenar", "; /usr/bin/selenar --print shows"},
+        Case{"./Selenar.app/Contents/Linux/Selenar", "; ./Selenar.app/Contents/Linux/Selenar --print"},
+        Case{"/home/u/My Apps/Selenar.app/Contents/Linux/Selenar",
+             "; '/home/u/My Apps/Selenar.app/Contents/Linux/Selenar' --print"},
+        Case{"/tmp/it's/Selenar", "; '/tmp/it'\\''s/Selenar' --print"},
+        Case{"/tmp/$(x)/Selenar", "; '/tmp/$(x)/Selenar' --print"}}) {
     const auto failure = chooseDisplay(none, c.command).failure;
     ASSERT_TRUE(failure);
     EXPECT_NE(failure->find(c.suggested), std::string::npos) << *failure;
@@ -206,8 +207,9 @@ TEST(DialogAlertsTest, InformationalAlertsShowSelenarsIconOthersTheSystemsIcons)
     AlertStyle style;
     std::optional<QStyle::StandardPixmap> themeIcon;  // none: Selenar's own
   };
-  for (const Case c : {Case{AlertStyle::informational, std::nullopt}, Case{AlertStyle::warning, QStyle::SP_MessageBoxWarning},
-                       Case{AlertStyle::critical, QStyle::SP_MessageBoxCritical}}) {
+  for (const Case c :
+       {Case{AlertStyle::informational, std::nullopt}, Case{AlertStyle::warning, QStyle::SP_MessageBoxWarning},
+        Case{AlertStyle::critical, QStyle::SP_MessageBoxCritical}}) {
     RecordingApplication application;
     DialogAlerts alerts(application);
     QImage shownPixmap, expected;
@@ -221,8 +223,7 @@ TEST(DialogAlertsTest, InformationalAlertsShowSelenarsIconOthersTheSystemsIcons)
       box->buttons().front()->click();
     });
     answer.start(10);
-    EXPECT_EQ(alerts.ask(Alert{"Selenar is up to date", "Version 1.0 is the newest.", {}, c.style}),
-              firstButtonIndex);
+    EXPECT_EQ(alerts.ask(Alert{"Selenar is up to date", "Version 1.0 is the newest.", {}, c.style}), firstButtonIndex);
     ASSERT_FALSE(shownPixmap.isNull());
     // Asked for at Selenar's icon's size, whatever size the style draws message boxes' icons at.
     EXPECT_EQ(shownPixmap.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
@@ -241,9 +242,9 @@ TEST(DesktopShellTest, OnlyGnomeShellItselfDrawsADarkPanelWhateverTheScheme) {
       {"GNOME", true, true},
       {"ubuntu:GNOME", true, true},
       {"gnome", true, true},
-      {"GNOME", false, false},                  // says GNOME, but no shell on the bus
-      {"GNOME-Classic:GNOME", true, false},     // the classic mode's top bar is light
-      {"GNOME-Flashback:GNOME", true, false},   // gnome-panel, drawn by the theme
+      {"GNOME", false, false},                 // says GNOME, but no shell on the bus
+      {"GNOME-Classic:GNOME", true, false},    // the classic mode's top bar is light
+      {"GNOME-Flashback:GNOME", true, false},  // gnome-panel, drawn by the theme
       {"KDE", true, false},
       {"XFCE", false, false},
       {"", true, false},
@@ -259,9 +260,12 @@ TEST(PanelAppearanceTest, StoredTextChoosesAndOnlyAutomaticAsksTheDesktop) {
     std::optional<std::string> stored;
     PanelAppearance choice;
   };
-  const Case cases[] = {{std::nullopt, PanelAppearance::automatic}, {"automatic", PanelAppearance::automatic},
-                        {"dark", PanelAppearance::dark},           {"light", PanelAppearance::light},
-                        {"Dark", PanelAppearance::automatic},      {"", PanelAppearance::automatic},
+  const Case cases[] = {{std::nullopt, PanelAppearance::automatic},
+                        {"automatic", PanelAppearance::automatic},
+                        {"dark", PanelAppearance::dark},
+                        {"light", PanelAppearance::light},
+                        {"Dark", PanelAppearance::automatic},
+                        {"", PanelAppearance::automatic},
                         {"black", PanelAppearance::automatic}};
   for (const auto& c : cases) {
     EXPECT_EQ(panelAppearanceFromStored(c.stored), c.choice) << c.stored.value_or("(absent)");

@@ -40,9 +40,8 @@ TEST(TestHooks, EachNamesWhatItStandsFor) {
 
 // An empty value is no hook, and a relative localtime file would depend on the working folder.
 TEST(TestHooks, EmptyValuesAndARelativeZoneFileAreIgnored) {
-  const TestHooks hooks = hooksFrom({{"SELENAR_ALERT_SCRIPT", ""},
-                                     {"SELENAR_CLOCK_SET_FIFO", ""},
-                                     {"SELENAR_LOCALTIME_FILE", "zone/localtime"}});
+  const TestHooks hooks = hooksFrom(
+      {{"SELENAR_ALERT_SCRIPT", ""}, {"SELENAR_CLOCK_SET_FIFO", ""}, {"SELENAR_LOCALTIME_FILE", "zone/localtime"}});
   EXPECT_EQ(hooks.alertScript, std::nullopt);
   EXPECT_EQ(hooks.clockSetFifo, std::nullopt);
   EXPECT_EQ(hooks.localtimeFile, "/etc/localtime");

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "tests/install/TranslocationFixture.h"
-#include "platform/process/ShellRelauncher.h"
 #include "platform/ports/SystemError.h"
+#include "platform/process/ShellRelauncher.h"
+#include "tests/install/TranslocationFixture.h"
 
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -152,7 +152,8 @@ TEST_F(RelocateOfferTest, WhenEveryFolderFailsTheCriticalAlertNamesTheLastFailur
   ASSERT_THAT(alerts.shown, SizeIs(2));
   EXPECT_EQ(alerts.shown[1],
             (Alert{"Could not move Selenar",
-                   "Drag Selenar.app into the Applications folder in your file manager, then open it again.\n\n(" + lastFailure + ")",
+                   "Drag Selenar.app into the Applications folder in your file manager, then open it again.\n\n(" +
+                       lastFailure + ")",
                    {},
                    AlertStyle::critical}));
   EXPECT_THAT(relaunches, IsEmpty());

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/Sandbox.h"
 #include "install/Translocation.h"
+#include "platform/files/SystemFiles.h"
 #include "platform/ports/Alerts.h"
-#include "tests/support/doubles/ScriptedAlerts.h"
 #include "platform/ports/ApplicationControl.h"
-#include "tests/support/doubles/RecordingApplication.h"
+#include "platform/ports/Relauncher.h"
 #include "platform/ports/Settings.h"
 #include "platform/settings/IniSettings.h"
-#include "platform/files/SystemFiles.h"
-#include "platform/ports/Relauncher.h"
+#include "tests/support/Sandbox.h"
+#include "tests/support/doubles/RecordingApplication.h"
 #include "tests/support/doubles/RecordingRelauncher.h"
+#include "tests/support/doubles/ScriptedAlerts.h"
 
 namespace selenar::testing {
 

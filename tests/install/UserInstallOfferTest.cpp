@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "tests/install/TranslocationFixture.h"
 #include "platform/ports/SystemError.h"
+#include "tests/install/TranslocationFixture.h"
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
@@ -33,14 +33,17 @@ constexpr const char* skipKey = "skipUserApplicationsInstall";
 
 class UserInstallOfferTest : public TranslocationTest {
  protected:
-  UserInstallOfferTest() : downloaded(home / "Downloads" / "Selenar.app") { makeSampleBundle(downloaded, "downloaded"); }
+  UserInstallOfferTest() : downloaded(home / "Downloads" / "Selenar.app") {
+    makeSampleBundle(downloaded, "downloaded");
+  }
   fs::path downloaded;
 };
 
 TEST_F(UserInstallOfferTest, ABundleInEitherApplicationsFolderIsLeftAloneWhateverTheSetting) {
   int run = 0;
   for (const auto& folder : {systemApplications, userApplications}) {
-    for (const std::optional<bool> skip : {std::optional<bool>{}, std::optional<bool>{false}, std::optional<bool>{true}}) {
+    for (const std::optional<bool> skip :
+         {std::optional<bool>{}, std::optional<bool>{false}, std::optional<bool>{true}}) {
       SCOPED_TRACE(folder.string() + (skip ? (*skip ? " skip=true" : " skip=false") : " skip absent"));
       IniSettings own(sandbox / ("settings-" + std::to_string(run++) + ".conf"));
       if (skip) own.setBool(skipKey, *skip);
@@ -100,8 +103,10 @@ TEST_F(UserInstallOfferTest, AFailedMoveWarnsAndAsksAgainNextTime) {
   EXPECT_EQ(failure.message, "Could not move Selenar");
   EXPECT_EQ(failure.style, AlertStyle::warning);
   EXPECT_THAT(failure.buttons, IsEmpty());
-  EXPECT_EQ(failure.informative, "Drag Selenar.app into your Applications folder in your file manager, then open it again.\n\n(Not a directory: " +
-                                     (candidates[1] / "Selenar.app").string() + ")");
+  EXPECT_EQ(
+      failure.informative,
+      "Drag Selenar.app into your Applications folder in your file manager, then open it again.\n\n(Not a directory: " +
+          (candidates[1] / "Selenar.app").string() + ")");
   EXPECT_EQ(settings.boolValue(skipKey), std::nullopt);
   EXPECT_EQ(snapshot(downloaded), before);
   EXPECT_FALSE(fs::exists(trashFiles()));

@@ -51,28 +51,28 @@ TEST_P(EventNoticeDecision, NotifiesOnlyAChosenEventNotYetAnnounced) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EventNoticeDecision,
-    ::testing::Values(
-        Case{"FirstFullMoon", kFull, kBoth, true, std::nullopt, true},
-        Case{"FirstNewMoon", kNew, kNewOnly, true, std::nullopt, true},
-        Case{"ToggleOff", kFull, kBoth, false, std::nullopt, false},
-        Case{"NothingFound", std::nullopt, kBoth, true, std::nullopt, false},
-        Case{"FullMoonNotChosen", kFull, kNewOnly, true, std::nullopt, false},
-        Case{"NewMoonNotChosen", kNew, kFullOnly, true, std::nullopt, false},
-        Case{"SameEventStored", kFull, kBoth, true, at(kFullAt), false},
-        // One phase search may land a moment from the last; the stored value is whole seconds.
-        Case{"SameEventSecondsApart", kFull, kBoth, true, at(kFullAt - 0.6), false},
-        Case{"SameEventHoursApart", kFull, kBoth, true, at(kFullAt + 5 * 3600), false},
-        Case{"PreviousFullMoonStored", kFull, kBoth, true, at(kFullAt - 29.5 * kDay), true},
-        Case{"PreviousNewMoonStored", kFull, kBoth, true, at(kFullAt - 14.8 * kDay), true},
-        // The clock was set back past a stored event: this one was never announced.
-        Case{"LaterEventStored", kFull, kBoth, true, at(kFullAt + 14.8 * kDay), true}),
+    ::testing::Values(Case{"FirstFullMoon", kFull, kBoth, true, std::nullopt, true},
+                      Case{"FirstNewMoon", kNew, kNewOnly, true, std::nullopt, true},
+                      Case{"ToggleOff", kFull, kBoth, false, std::nullopt, false},
+                      Case{"NothingFound", std::nullopt, kBoth, true, std::nullopt, false},
+                      Case{"FullMoonNotChosen", kFull, kNewOnly, true, std::nullopt, false},
+                      Case{"NewMoonNotChosen", kNew, kFullOnly, true, std::nullopt, false},
+                      Case{"SameEventStored", kFull, kBoth, true, at(kFullAt), false},
+                      // One phase search may land a moment from the last; the stored value is whole seconds.
+                      Case{"SameEventSecondsApart", kFull, kBoth, true, at(kFullAt - 0.6), false},
+                      Case{"SameEventHoursApart", kFull, kBoth, true, at(kFullAt + 5 * 3600), false},
+                      Case{"PreviousFullMoonStored", kFull, kBoth, true, at(kFullAt - 29.5 * kDay), true},
+                      Case{"PreviousNewMoonStored", kFull, kBoth, true, at(kFullAt - 14.8 * kDay), true},
+                      // The clock was set back past a stored event: this one was never announced.
+                      Case{"LaterEventStored", kFull, kBoth, true, at(kFullAt + 14.8 * kDay), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Refreshes every half hour for two months, with a restart between each (the stored text read
 // back): each new and full moon is announced exactly once, and only while it is highlighted.
 TEST(EventNoticeAcrossRefreshes, AnnouncesEachHighlightedEventOnce) {
   for (const HighlightSettings highlight : {kBoth, kFullOnly, kNewOnly}) {
-    SCOPED_TRACE(::testing::Message() << "full=" << highlight.highlightFullMoon << " new=" << highlight.highlightNewMoon);
+    SCOPED_TRACE(::testing::Message() << "full=" << highlight.highlightFullMoon
+                                      << " new=" << highlight.highlightNewMoon);
     std::optional<std::string> stored;
     std::vector<HighlightedEvent> notices;
     std::set<long long> highlightedEvents;  // by the hour of their instant
@@ -123,6 +123,7 @@ TEST_P(NoticeText, NamesTheEventAndDayAboveWhenAndHowMuch) {
 }
 
 // New York is UTC-5 in winter.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Forms, NoticeText,
     ::testing::Values(
@@ -141,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         NoticeCase{"ZeroAndHundred", "en_GB", "UTC", {MoonEvent::newMoon, testing::utc(2023, 11, 27, 0, 0)},
                    testing::utc(2023, 11, 26, 23, 59), 0, {"New Moon tomorrow", "at 00:00 \u00B7 0% illuminated"}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // Another language's sentences keep their own order; the values go where its placeholders are.
 TEST(NoticeTextWording, FillsTheTranslatorsTemplates) {
@@ -165,10 +167,12 @@ TEST(EventNoticeStoredInstant, RefusesAnythingButSecondsInTheYearsOneTo9999) {
     const char* text;
     bool valid;
   } cases[] = {
+      // clang-format off
       {"", false},           {"abc", false},          {"12x", false},
       {" 12", false},        {"+12", false},          {"1.5", false},
       {"0", true},           {"-62135596800", true},  {"-62135596801", false},
       {"253402300799", true}, {"253402300800", false}, {"99999999999999999999", false},
+      // clang-format on
   };
   for (const auto& c : cases) {
     EXPECT_EQ(EventNotice::parseStoredInstant(c.text).has_value(), c.valid) << '"' << c.text << '"';

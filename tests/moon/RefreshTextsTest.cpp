@@ -40,10 +40,9 @@ TEST(RefreshTexts, WithoutAnEventShowsFiveLinesAndAPlainTooltip) {
   EXPECT_EQ(texts.eventTitle, "");
   EXPECT_EQ(texts.eventLine, "");
   EXPECT_EQ(texts.tooltip, "New Moon \u2014 3% illuminated");
-  EXPECT_THAT(informationLines(texts),
-              ElementsAre("\U0001F311 New Moon", "Illumination: 3%", "Moon age: 1.5 days",
-                          "Next New Moon: Dec 12, 2023, 11:30" NNBSP "PM",
-                          "Next Full Moon: Nov 27, 2023, 9:10" NNBSP "AM"));
+  EXPECT_THAT(informationLines(texts), ElementsAre("\U0001F311 New Moon", "Illumination: 3%", "Moon age: 1.5 days",
+                                                   "Next New Moon: Dec 12, 2023, 11:30" NNBSP "PM",
+                                                   "Next Full Moon: Nov 27, 2023, 9:10" NNBSP "AM"));
 }
 
 TEST(RefreshTexts, AHighlightedEventAddsTheTopLineAndTheTooltipPart) {
@@ -98,8 +97,7 @@ TEST(RefreshTexts, EventTitleUsesTheZonesDays) {
   // still the afternoon before.
   const Instant now = fromUnixTime(1701076246 - 12 * 3600);
   EXPECT_EQ(compose(now, bothOn, "en_US", "Asia/Tokyo").eventTitle, "Full Moon today at 6:10" NNBSP "PM");
-  EXPECT_EQ(compose(now, bothOn, "en_US", "America/Los_Angeles").eventTitle,
-            "Full Moon tomorrow at 1:10" NNBSP "AM");
+  EXPECT_EQ(compose(now, bothOn, "en_US", "America/Los_Angeles").eventTitle, "Full Moon tomorrow at 1:10" NNBSP "AM");
 }
 
 TEST(RefreshTexts, PercentagesAtTheExtremesArePlainIntegers) {

@@ -216,8 +216,8 @@ TEST(Snapshot, DerivesEveryFieldFromOneElongation) {
 // The snapshot's formulas at chosen elongations, compared exactly with the published values.
 SelenarInfo infoFor(double e) {
   constexpr double pi = 3.141592653589793;
-  return SelenarInfo{fromUnixTime(0), e, (1 - std::cos((e * pi) / 180)) * 0.5, e < 180, e / 360 * 29.530588853,
-                     phaseName(e)};
+  return SelenarInfo{fromUnixTime(0),        e,           (1 - std::cos((e * pi) / 180)) * 0.5, e < 180,
+                     e / 360 * 29.530588853, phaseName(e)};
 }
 
 TEST(Snapshot, TableOfDerivedValuesIsExact) {

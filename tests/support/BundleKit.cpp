@@ -32,6 +32,7 @@ std::string shellQuoted(const std::string& text) {
 }  // namespace
 
 std::string infoPlist(const std::string& identifier, const std::string& version) {
+  // clang-format off
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
          "\t<key>CFBundleIdentifier</key>\n\t<string>" + identifier + "</string>\n"
          "\t<key>CFBundleName</key>\n\t<string>Selenar</string>\n"
@@ -39,6 +40,7 @@ std::string infoPlist(const std::string& identifier, const std::string& version)
          "\t<key>CFBundleVersion</key>\n\t<string>" + version + "</string>\n"
          "\t<key>CFBundleExecutable</key>\n\t<string>Selenar</string>\n"
          "</dict>\n</plist>\n";
+  // clang-format on
 }
 
 std::string recordingExecutable(const fs::path& marker) {

@@ -44,7 +44,8 @@ void sign(const std::filesystem::path& bundle, const std::filesystem::path& key,
 bool verifies(const std::filesystem::path& bundle, const std::filesystem::path& tool = testCodesignTool());
 
 // Zips the named items of `folder` with bsdtar, keeping modes and links.
-void zipItems(const std::filesystem::path& zip, const std::filesystem::path& folder, const std::vector<std::string>& items);
+void zipItems(const std::filesystem::path& zip, const std::filesystem::path& folder,
+              const std::vector<std::string>& items);
 
 // An archive with exactly the given entries, made with Python's zipfile so that names a
 // well-behaved archiver would never write ("../x", "/x") can be tested. Each entry is

@@ -15,7 +15,8 @@ namespace selenar::testing {
 class ChildProcess {
  public:
   // Starts argv[0] (a path) with the current environment plus `environment`.
-  explicit ChildProcess(const std::vector<std::string>& argv, const std::map<std::string, std::string>& environment = {});
+  explicit ChildProcess(const std::vector<std::string>& argv,
+                        const std::map<std::string, std::string>& environment = {});
   // Starts the process with exactly this pid (clone3 with set_tid; needs CAP_SYS_ADMIN). nullopt
   // when the kernel refuses.
   static std::optional<ChildProcess> startWithPid(pid_t pid, const std::vector<std::string>& argv);

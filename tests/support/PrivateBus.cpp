@@ -5,7 +5,8 @@
 namespace selenar::testing {
 
 PrivateBus::PrivateBus()
-    : daemon_(std::make_unique<ChildProcess>(std::vector<std::string>{"/usr/bin/dbus-daemon", "--session", "--print-address=1", "--nofork"})) {
+    : daemon_(std::make_unique<ChildProcess>(
+          std::vector<std::string>{"/usr/bin/dbus-daemon", "--session", "--print-address=1", "--nofork"})) {
   const auto line = daemon_->readLine();
   if (!line || line->empty()) throw std::runtime_error("dbus-daemon did not start");
   address_ = *line;

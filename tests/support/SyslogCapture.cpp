@@ -50,5 +50,4 @@ void __syslog_chk(int priority, int, const char* format, ...) {
 }
 
 void __vsyslog_chk(int priority, int, const char* format, va_list arguments) { record(priority, format, arguments); }
-
 }

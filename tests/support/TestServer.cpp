@@ -49,9 +49,10 @@ void runOpenssl(const QString& folder, const QStringList& arguments) {
   openssl.setWorkingDirectory(folder);
   openssl.setProcessChannelMode(QProcess::MergedChannels);
   openssl.start("openssl", arguments);
-  if (!openssl.waitForFinished(testing::scaledMilliseconds(std::chrono::seconds(60))) || openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0) {
-    throw std::runtime_error("openssl " + arguments.join(' ').toStdString() + " failed: " +
-                             openssl.readAll().toStdString());
+  if (!openssl.waitForFinished(testing::scaledMilliseconds(std::chrono::seconds(60))) ||
+      openssl.exitStatus() != QProcess::NormalExit || openssl.exitCode() != 0) {
+    throw std::runtime_error("openssl " + arguments.join(' ').toStdString() +
+                             " failed: " + openssl.readAll().toStdString());
   }
 }
 
@@ -139,17 +140,12 @@ void TestServer::release() {
 void TestServer::send(QTcpSocket* socket, const CannedResponse& response) {
   switch (response.kind) {
     case CannedResponse::Kind::silent:
-    case CannedResponse::Kind::held:
-      return;
-    case CannedResponse::Kind::whole:
-      socket->write(responseHead(response) + response.body);
-      break;
+    case CannedResponse::Kind::held: return;
+    case CannedResponse::Kind::whole: socket->write(responseHead(response) + response.body); break;
     case CannedResponse::Kind::cutHalfway:
       socket->write(responseHead(response) + response.body.left(response.body.size() / 2));
       break;
-    case CannedResponse::Kind::headOnly:
-      socket->write(responseHead(response));
-      return;
+    case CannedResponse::Kind::headOnly: socket->write(responseHead(response)); return;
     case CannedResponse::Kind::endless: {
       socket->write(responseHead(response));
       // More whenever what was written has gone out, until the client hangs up.
@@ -177,8 +173,8 @@ void TestServer::send(QTcpSocket* socket, const CannedResponse& response) {
 TestCertificates makeTestCertificates(const QString& folder) {
   const QStringList ecKey{"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
   runOpenssl(folder, QStringList{"req", "-x509"} + ecKey +
-                         QStringList{"-keyout", "ca.key", "-out", "ca.pem", "-days", "2", "-subj", "/CN=Selenar Test CA",
-                                     "-addext", "basicConstraints=critical,CA:TRUE", "-addext",
+                         QStringList{"-keyout", "ca.key", "-out", "ca.pem", "-days", "2", "-subj",
+                                     "/CN=Selenar Test CA", "-addext", "basicConstraints=critical,CA:TRUE", "-addext",
                                      "keyUsage=critical,keyCertSign,cRLSign"});
   runOpenssl(folder, QStringList{"req"} + ecKey +
                          QStringList{"-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=127.0.0.1"});

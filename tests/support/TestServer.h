@@ -34,15 +34,19 @@ struct CannedResponse {
 
   CannedResponse(int status = 200, QByteArray body = {}, QByteArray contentType = "application/json",
                  QByteArray location = {}, Kind kind = Kind::whole, QByteArray headers = {})
-      : status(status), body(std::move(body)), contentType(std::move(contentType)), location(std::move(location)),
-        kind(kind), headers(std::move(headers)) {}
+      : status(status),
+        body(std::move(body)),
+        contentType(std::move(contentType)),
+        location(std::move(location)),
+        kind(kind),
+        headers(std::move(headers)) {}
 
   int status;
   QByteArray body;
   QByteArray contentType;
   QByteArray location;  // a Location header, for redirects
   Kind kind;
-  QByteArray headers;   // extra header lines, each ending in \r\n; a Content-Length here replaces the body's
+  QByteArray headers;  // extra header lines, each ending in \r\n; a Content-Length here replaces the body's
 };
 
 struct RecordedRequest {

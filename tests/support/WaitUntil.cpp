@@ -49,8 +49,8 @@ double timeoutFactor() {
 }
 
 std::chrono::milliseconds scaledTimeout(std::chrono::milliseconds timeout) {
-  return std::chrono::milliseconds(static_cast<std::chrono::milliseconds::rep>(std::llround(
-      static_cast<double>(timeout.count()) * timeoutFactor())));
+  return std::chrono::milliseconds(static_cast<std::chrono::milliseconds::rep>(
+      std::llround(static_cast<double>(timeout.count()) * timeoutFactor())));
 }
 
 int scaledMilliseconds(std::chrono::milliseconds timeout) { return static_cast<int>(scaledTimeout(timeout).count()); }

@@ -17,8 +17,7 @@ int scaledMilliseconds(std::chrono::milliseconds timeout);
 // Polls `condition` every 10 ms until it holds or `timeout` (scaled by timeoutFactor()) has
 // passed, and answers its last value. While it waits, the Qt event loop runs when there is an
 // application object, so replies, signals and bus calls to the test's own objects arrive.
-bool waitUntil(const std::function<bool()>& condition,
-               std::chrono::milliseconds timeout = std::chrono::seconds(10));
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 // The same wait over a period that is not scaled, for watching that something does not happen
 // while the program's own fixed time passes (its first scheduled check at 30 s, say).

@@ -7,20 +7,20 @@
 
 #include <filesystem>
 
-#include "platform/ports/Alerts.h"
-#include "tests/support/doubles/ScriptedAlerts.h"
-#include "platform/ports/Http.h"
-#include "platform/net/NetworkHttp.h"
-#include "platform/ports/Settings.h"
-#include "platform/settings/IniSettings.h"
-#include "platform/ports/SystemError.h"
 #include "platform/files/TempFolder.h"
+#include "platform/net/NetworkHttp.h"
+#include "platform/ports/Alerts.h"
+#include "platform/ports/Http.h"
+#include "platform/ports/Settings.h"
+#include "platform/ports/SystemError.h"
+#include "platform/settings/IniSettings.h"
 #include "tests/support/TestServer.h"
-#include "tests/support/WaitUntil.h"
 #include "tests/support/ThrowawayHome.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/support/doubles/RecordingHttp.h"
 #include "tests/support/doubles/RecordingInstaller.h"
 #include "tests/support/doubles/RecordingTimers.h"
+#include "tests/support/doubles/ScriptedAlerts.h"
 #include "update/UpdateError.h"
 
 namespace selenar {
@@ -86,8 +86,8 @@ class UpdateCheckerTest : public ::testing::Test {
   QByteArray archive = QByteArray("PK\x03\x04", 4) + QByteArray(200'000, 'u');
 
   std::unique_ptr<UpdateChecker> makeChecker(Http& client) {
-    return std::make_unique<UpdateChecker>(alerts, settings, [this] { return bundleVersion; }, client, timers, installer,
-                                           privateTempFolder, source);
+    return std::make_unique<UpdateChecker>(
+        alerts, settings, [this] { return bundleVersion; }, client, timers, installer, privateTempFolder, source);
   }
 
   void setManifestURL(const QString& url) {
@@ -153,9 +153,9 @@ const QString local = QStringLiteral("http://127.0.0.1:8080/test/appcast.json");
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, ManifestAddress,
-    ::testing::Values(AddressCase{"none", builtIn, std::nullopt, builtIn},
-                      AddressCase{"set", builtIn, local, local},
-                      AddressCase{"withQuery", builtIn, "https://updates.example/a.json?channel=beta", "https://updates.example/a.json?channel=beta"},
+    ::testing::Values(AddressCase{"none", builtIn, std::nullopt, builtIn}, AddressCase{"set", builtIn, local, local},
+                      AddressCase{"withQuery", builtIn, "https://updates.example/a.json?channel=beta",
+                                  "https://updates.example/a.json?channel=beta"},
                       AddressCase{"empty", builtIn, "", builtIn},
                       AddressCase{"space", builtIn, "https://example.org/app cast.json", builtIn},
                       AddressCase{"brokenHost", builtIn, "https://[::1/appcast.json", builtIn},
@@ -286,8 +286,9 @@ INSTANTIATE_TEST_SUITE_P(Schemes, AddressOffTheWeb,
 TEST_F(UpdateCheckerTest, ATricklingManifestEndsAtItsDeadline) {
   server.serve("/appcast.json", {200, QByteArray(1000, ' '), "application/json", "", CannedResponse::Kind::trickle});
   setManifestURL(server.url("/appcast.json").toString());
-  UpdateChecker hurried(alerts, settings, [this] { return bundleVersion; }, http, timers, installer,
-                        privateTempFolder, source, UpdateLimits{1 << 20, 1s, 1s});
+  UpdateChecker hurried(
+      alerts, settings, [this] { return bundleVersion; }, http, timers, installer, privateTempFolder, source,
+      UpdateLimits{1 << 20, 1s, 1s});
   hurried.check(true);
   ASSERT_TRUE(testing::waitUntil([&] { return !hurried.checking(); }, 10s));
   ASSERT_EQ(alerts.shown().size(), 1u);
@@ -334,9 +335,10 @@ INSTANTIATE_TEST_SUITE_P(
                         plainAlert("Could not check for updates", "The update information was unreadable.")},
         InteractiveCase{"emptyBody", CannedResponse{200, ""}, "1.2",
                         plainAlert("Could not check for updates", "The update information was unreadable.")},
-        InteractiveCase{"overOneMebibyte", CannedResponse{200, QByteArray(sameVersion) + QByteArray(1 << 20, ' ')}, "1.2",
-                        plainAlert("Could not check for updates", "The update information was unreadable.")},
-        InteractiveCase{"refused", std::nullopt, "1.2", plainAlert("Could not check for updates", "Connection refused")}),
+        InteractiveCase{"overOneMebibyte", CannedResponse{200, QByteArray(sameVersion) + QByteArray(1 << 20, ' ')},
+                        "1.2", plainAlert("Could not check for updates", "The update information was unreadable.")},
+        InteractiveCase{"refused", std::nullopt, "1.2",
+                        plainAlert("Could not check for updates", "Connection refused")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateCheckerTest, InteractiveCheckOfferingNewerShowsOnlyTheOffer) {
@@ -453,13 +455,12 @@ TEST_P(OfferText, NamesBothVersionsAndTheNotes) {
   EXPECT_EQ(alerts.shown()[0], offerAlert(GetParam().informative));
 }
 
-INSTANTIATE_TEST_SUITE_P(Notes, OfferText,
-                         ::testing::Values(OfferCase{"withNotes", R"("Faster.\n\n  Smaller. ")",
-                                                     "You have 1.2.\n\nFaster.\n\n  Smaller. "},
-                                           OfferCase{"emptyNotes", R"("")", "You have 1.2."},
-                                           OfferCase{"nullNotes", "null", "You have 1.2."},
-                                           OfferCase{"noNotes", nullptr, "You have 1.2."}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Notes, OfferText,
+    ::testing::Values(OfferCase{"withNotes", R"("Faster.\n\n  Smaller. ")", "You have 1.2.\n\nFaster.\n\n  Smaller. "},
+                      OfferCase{"emptyNotes", R"("")", "You have 1.2."},
+                      OfferCase{"nullNotes", "null", "You have 1.2."}, OfferCase{"noNotes", nullptr, "You have 1.2."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateCheckerTest, LaterDownloadsNothing) {
   serveNewer();
@@ -514,18 +515,18 @@ TEST_P(InstallFailure, ShowsTheErrorsOwnDescription) {
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, InstallFailure,
-    ::testing::Values(
-        InstallFailureCase{"updateError", [] { throw UpdateError("The update is not signed by the Selenar team."); },
-                           "The update is not signed by the Selenar team."},
-        InstallFailureCase{"systemError", [] { throw SystemError("Permission denied: /opt/Selenar.app"); },
-                           "Permission denied: /opt/Selenar.app"}),
+    ::testing::Values(InstallFailureCase{"updateError",
+                                         [] { throw UpdateError("The update is not signed by the Selenar team."); },
+                                         "The update is not signed by the Selenar team."},
+                      InstallFailureCase{"systemError",
+                                         [] { throw SystemError("Permission denied: /opt/Selenar.app"); },
+                                         "Permission denied: /opt/Selenar.app"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateCheckerTest, ThePlaceholderInstallerEndsInUpdateFailed) {
   testing::FixedFailureInstaller pending;
-  checker =
-      std::make_unique<UpdateChecker>(alerts, settings, [this] { return bundleVersion; }, http, timers, pending,
-                                                     privateTempFolder, source);
+  checker = std::make_unique<UpdateChecker>(
+      alerts, settings, [this] { return bundleVersion; }, http, timers, pending, privateTempFolder, source);
   serveNewer();
   acceptAndWait();
   ASSERT_EQ(alerts.shown().size(), 2u);
@@ -562,8 +563,9 @@ TEST_F(UpdateCheckerTest, NoPrivateFolderForTheArchiveIsCouldNotDownloadWithTheR
   alerts.script.answers = {"Install and Relaunch"};
   runCheck(false);
   ASSERT_TRUE(testing::waitUntil([&] { return alerts.shown().size() == 2; }));
-  EXPECT_EQ(alerts.shown()[1], plainAlert("Update failed", "Could not download the update.\n\n(Not a directory: " +
-                                                              notAFolder.string() + ")"));
+  EXPECT_EQ(
+      alerts.shown()[1],
+      plainAlert("Update failed", "Could not download the update.\n\n(Not a directory: " + notAFolder.string() + ")"));
   EXPECT_EQ(http.downloads, 0);
   EXPECT_TRUE(installer.calls.empty());
 }
@@ -585,8 +587,8 @@ TEST_F(UpdateCheckerTest, ADownloadThatEndsAfterTheCheckerIsGoneInstallsNothing)
 
 // --- one update at a time
 
-const Alert alreadyUpdating =
-    newsAlert("An update is already being installed", "Selenar relaunches as the new version once it is done.");
+const Alert alreadyUpdating = newsAlert("An update is already being installed",
+                                        "Selenar relaunches as the new version once it is done.");
 
 // From the accepted offer until the install: a scheduled check does nothing at all, one from
 // the menu says so and asks nothing, and the download that runs is the only one.
@@ -730,13 +732,14 @@ TEST_P(NoRequest, ScheduledChecksAreSilentAndTheMenuOneSaysWhyInOneAlert) {
   EXPECT_EQ(http.downloads, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Copies, NoRequest,
-    ::testing::Values(
-        NoRequestCase{"withoutSource", false, false, "This copy of Selenar was built without an update source."},
-        NoRequestCase{"packaged", true, true, "Your package manager keeps Selenar up to date"},
-        NoRequestCase{"packagedWithoutSource", false, true, "Your package manager keeps Selenar up to date"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Copies, NoRequest,
+                         ::testing::Values(NoRequestCase{"withoutSource", false, false,
+                                                         "This copy of Selenar was built without an update source."},
+                                           NoRequestCase{"packaged", true, true,
+                                                         "Your package manager keeps Selenar up to date"},
+                                           NoRequestCase{"packagedWithoutSource", false, true,
+                                                         "Your package manager keeps Selenar up to date"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UpdateCheckerTest, APackagedCopyArmsNoTimer) {
   source.packaged = true;

@@ -48,28 +48,25 @@ INSTANTIATE_TEST_SUITE_P(WorkedTable, IsNewer,
                          caseName);
 
 // The edges of a piece: whole-piece conversion, the signed 64-bit range, dropped pieces.
-INSTANTIATE_TEST_SUITE_P(PieceEdges, IsNewer,
-                         ::testing::Values(VersionCase{"TheLargestPieceIsCompared", "9223372036854775807", "9223372036854775806", true},
-                                           VersionCase{"APieceAboveTheRangeIsZero", "9223372036854775808", "1", false},
-                                           VersionCase{"TheSmallestPieceIsCompared", "-9223372036854775808", "-9223372036854775807", false},
-                                           VersionCase{"TheSmallestPieceIsBelowItsNeighbour", "-9223372036854775807", "-9223372036854775808", true},
-                                           VersionCase{"APieceBelowTheRangeIsZero", "-9223372036854775809", "-1", true},
-                                           VersionCase{"ZeroIsAfterMinusOne", "0", "-1", true},
-                                           VersionCase{"MinusZeroIsZero", "-0", "0", false},
-                                           VersionCase{"ALoneSignIsZero", "+", "-1", true},
-                                           VersionCase{"TwoSignsAreZero", "+-1", "-1", true},
-                                           VersionCase{"ALeadingSpaceIsZero", " 2", "1", false},
-                                           VersionCase{"ATrailingSpaceIsZero", "2 ", "1", false},
-                                           VersionCase{"AHexPrefixIsZero", "0x10", "1", false},
-                                           VersionCase{"AnExponentIsZero", "1e3", "1", false},
-                                           VersionCase{"ANonAsciiDigitIsZero", "\xd9\xa3", "1", false},  // ARABIC-INDIC THREE is no ASCII digit
-                                           VersionCase{"LeadingZerosAreIgnored", "007", "6", true},
-                                           VersionCase{"DotsAroundAreEmptyPieces", ".1.", "1", false},
-                                           VersionCase{"OnlyDotsAreNone", "...", "", false},
-                                           VersionCase{"ALateNonZeroPieceCounts", "1.0.0.0.0.1", "1", true},
-                                           VersionCase{"ALateNonZeroPieceCountsOnTheOtherSide", "1", "1.0.0.0.0.1", false},
-                                           VersionCase{"PiecesAreNumbersNotFractions", "2.0", "1.99999", true}),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(
+    PieceEdges, IsNewer,
+    ::testing::Values(
+        VersionCase{"TheLargestPieceIsCompared", "9223372036854775807", "9223372036854775806", true},
+        VersionCase{"APieceAboveTheRangeIsZero", "9223372036854775808", "1", false},
+        VersionCase{"TheSmallestPieceIsCompared", "-9223372036854775808", "-9223372036854775807", false},
+        VersionCase{"TheSmallestPieceIsBelowItsNeighbour", "-9223372036854775807", "-9223372036854775808", true},
+        VersionCase{"APieceBelowTheRangeIsZero", "-9223372036854775809", "-1", true},
+        VersionCase{"ZeroIsAfterMinusOne", "0", "-1", true}, VersionCase{"MinusZeroIsZero", "-0", "0", false},
+        VersionCase{"ALoneSignIsZero", "+", "-1", true}, VersionCase{"TwoSignsAreZero", "+-1", "-1", true},
+        VersionCase{"ALeadingSpaceIsZero", " 2", "1", false}, VersionCase{"ATrailingSpaceIsZero", "2 ", "1", false},
+        VersionCase{"AHexPrefixIsZero", "0x10", "1", false}, VersionCase{"AnExponentIsZero", "1e3", "1", false},
+        VersionCase{"ANonAsciiDigitIsZero", "\xd9\xa3", "1", false},  // ARABIC-INDIC THREE is no ASCII digit
+        VersionCase{"LeadingZerosAreIgnored", "007", "6", true},
+        VersionCase{"DotsAroundAreEmptyPieces", ".1.", "1", false}, VersionCase{"OnlyDotsAreNone", "...", "", false},
+        VersionCase{"ALateNonZeroPieceCounts", "1.0.0.0.0.1", "1", true},
+        VersionCase{"ALateNonZeroPieceCountsOnTheOtherSide", "1", "1.0.0.0.0.1", false},
+        VersionCase{"PiecesAreNumbersNotFractions", "2.0", "1.99999", true}),
+    caseName);
 
 }  // namespace
 }  // namespace selenar

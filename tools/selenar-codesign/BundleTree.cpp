@@ -94,9 +94,7 @@ BundleTree readBundleTree(const fs::path& bundle, Digests digests) {
     if (error) fail(error, item);
     entry.mode = static_cast<unsigned>(status.permissions() & fs::perms::mask);
     switch (status.type()) {
-      case fs::file_type::directory:
-        entry.kind = EntryKind::directory;
-        break;
+      case fs::file_type::directory: entry.kind = EntryKind::directory; break;
       case fs::file_type::regular:
         entry.kind = EntryKind::file;
         entry.size = walk->file_size(error);
@@ -114,8 +112,7 @@ BundleTree readBundleTree(const fs::path& bundle, Digests digests) {
         entry.target = fs::read_symlink(item, error).native();
         if (error) fail(error, item);
         break;
-      default:
-        throw CodesignError("Not a file, folder or symbolic link: " + item.string());
+      default: throw CodesignError("Not a file, folder or symbolic link: " + item.string());
     }
     tree.entries.push_back(std::move(entry));
   }

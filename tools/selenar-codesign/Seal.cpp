@@ -88,7 +88,8 @@ void checkPath(const std::string& path) {
     start = end + 1;
   }
   const std::string_view signature = kSignatureFolder;
-  if (path == signature || (path.size() > signature.size() && path.starts_with(signature) && path[signature.size()] == '/')) {
+  if (path == signature ||
+      (path.size() > signature.size() && path.starts_with(signature) && path[signature.size()] == '/')) {
     throw CodesignError("the signature folder is sealed");
   }
 }
@@ -150,16 +151,12 @@ std::string serialize(const Seal& seal) {
   out += '\n';
   for (const auto& entry : seal.entries) {
     switch (entry.kind) {
-      case EntryKind::directory:
-        out += "dir " + escapePath(entry.path) + ' ' + modeText(entry.mode);
-        break;
+      case EntryKind::directory: out += "dir " + escapePath(entry.path) + ' ' + modeText(entry.mode); break;
       case EntryKind::file:
         out += "file " + escapePath(entry.path) + ' ' + modeText(entry.mode) + ' ' + std::to_string(entry.size) + ' ' +
                entry.sha256;
         break;
-      case EntryKind::symlink:
-        out += "link " + escapePath(entry.path) + ' ' + escapePath(entry.target);
-        break;
+      case EntryKind::symlink: out += "link " + escapePath(entry.path) + ' ' + escapePath(entry.target); break;
     }
     out += '\n';
   }

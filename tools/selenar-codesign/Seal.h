@@ -21,9 +21,9 @@ enum class EntryKind { directory, file, symlink };
 struct Entry {
   std::string path;
   EntryKind kind = EntryKind::file;
-  unsigned mode = 0;    // permission bits (07777) of files and folders; 0 for links
-  std::string sha256;   // lower-case hex digest of a file's bytes
-  std::string target;   // a link's target, exactly as stored
+  unsigned mode = 0;       // permission bits (07777) of files and folders; 0 for links
+  std::string sha256;      // lower-case hex digest of a file's bytes
+  std::string target;      // a link's target, exactly as stored
   std::uint64_t size = 0;  // a file's length in bytes; 0 for folders and links
 
   friend bool operator==(const Entry&, const Entry&) = default;

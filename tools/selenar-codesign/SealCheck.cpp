@@ -83,7 +83,8 @@ bool staysInside(const Entry& link, const std::map<std::string_view, const Entry
 std::vector<std::string> compareWithDisk(const Seal& seal, const BundleTree& disk) {
   std::vector<std::string> problems;
   if (seal.rootMode != disk.rootMode) {
-    problems.push_back("mode changed: the bundle folder (sealed " + octal(seal.rootMode) + ", now " + octal(disk.rootMode) + ")");
+    problems.push_back("mode changed: the bundle folder (sealed " + octal(seal.rootMode) + ", now " +
+                       octal(disk.rootMode) + ")");
   }
   auto sealed = seal.entries.begin();
   auto found = disk.entries.begin();
@@ -97,7 +98,8 @@ std::vector<std::string> compareWithDisk(const Seal& seal, const BundleTree& dis
     } else {
       const auto path = escapePath(sealed->path);
       if (sealed->kind != found->kind) {
-        problems.push_back("changed from " + std::string(kindName(sealed->kind)) + " to " + kindName(found->kind) + ": " + path);
+        problems.push_back("changed from " + std::string(kindName(sealed->kind)) + " to " + kindName(found->kind) +
+                           ": " + path);
       } else if (sealed->size != found->size) {
         problems.push_back("file size changed: " + path + " (sealed " + std::to_string(sealed->size) + ", now " +
                            std::to_string(found->size) + ")");
@@ -107,7 +109,8 @@ std::vector<std::string> compareWithDisk(const Seal& seal, const BundleTree& dis
         problems.push_back("link target changed: " + path);
       }
       if (sealed->kind == found->kind && sealed->mode != found->mode) {
-        problems.push_back("mode changed: " + path + " (sealed " + octal(sealed->mode) + ", now " + octal(found->mode) + ")");
+        problems.push_back("mode changed: " + path + " (sealed " + octal(sealed->mode) + ", now " + octal(found->mode) +
+                           ")");
       }
       ++sealed;
       ++found;

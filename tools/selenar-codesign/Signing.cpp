@@ -26,7 +26,8 @@ void removeSignatureFolder(const fs::path& folder) {
 
 }  // namespace
 
-SignatureStatus checkSealBytes(std::string_view resources, std::string_view signature, std::span<const TrustedKey> keys) {
+SignatureStatus checkSealBytes(std::string_view resources, std::string_view signature,
+                               std::span<const TrustedKey> keys) {
   SignatureStatus status;
   status.isSigned = true;
   try {

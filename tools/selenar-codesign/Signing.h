@@ -14,17 +14,18 @@ namespace selenar::codesign {
 
 // What is known about a bundle's signature.
 struct SignatureStatus {
-  bool isSigned = false;               // a signature folder with both files is there
-  std::optional<Seal> seal;            // the sealed manifest, when it could be read
-  std::optional<std::string> team;     // the verifying key's team, when the seal names that team
-  std::vector<std::string> problems;   // empty exactly when everything checked is sound
+  bool isSigned = false;              // a signature folder with both files is there
+  std::optional<Seal> seal;           // the sealed manifest, when it could be read
+  std::optional<std::string> team;    // the verifying key's team, when the seal names that team
+  std::vector<std::string> problems;  // empty exactly when everything checked is sound
 
   bool valid() const { return isSigned && team && problems.empty(); }
 };
 
 // The signature alone, from its two files' bytes: the seal must parse, the signature must
 // verify under one of `keys`, and the sealed team must be that key's team.
-SignatureStatus checkSealBytes(std::string_view resources, std::string_view signature, std::span<const TrustedKey> keys);
+SignatureStatus checkSealBytes(std::string_view resources, std::string_view signature,
+                               std::span<const TrustedKey> keys);
 
 // Reads the bundle's signature folder and checks it as checkSealBytes does; the rest of the
 // bundle is not looked at.

@@ -49,9 +49,12 @@ std::vector<SourceMessage> readMessages(const QString& tsFile) {
       SourceMessage message{context, {}, {}, xml.attributes().value("numerus") == u"yes"};
       while (!(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == u"message") && !xml.atEnd()) {
         if (!xml.isStartElement()) continue;
-        if (xml.name() == u"source") message.source = xml.readElementText();
-        else if (xml.name() == u"comment") message.comment = xml.readElementText();
-        else xml.skipCurrentElement();
+        if (xml.name() == u"source")
+          message.source = xml.readElementText();
+        else if (xml.name() == u"comment")
+          message.comment = xml.readElementText();
+        else
+          xml.skipCurrentElement();
       }
       messages.push_back(message);
     }
@@ -80,7 +83,8 @@ QByteArray translation(const QTranslator& translator, const SourceMessage& messa
   const QByteArray context = message.context.toUtf8();
   const QByteArray source = message.source.toUtf8();
   const QByteArray comment = message.comment.toUtf8();
-  return translator.translate(context.constData(), source.constData(), message.comment.isEmpty() ? nullptr : comment.constData(), n)
+  return translator
+      .translate(context.constData(), source.constData(), message.comment.isEmpty() ? nullptr : comment.constData(), n)
       .toUtf8();
 }
 
@@ -157,15 +161,18 @@ int main(int argc, char** argv) {
   for (int i = 2; i + 2 < argc; i += 3) {
     const std::string name = argv[i];
     writeLanguage(out, name, QString::fromLocal8Bit(argv[i + 1]), QString::fromLocal8Bit(argv[i + 2]), largeNumbers);
-    languages += "    {\"" + name + "\", messages_" + name + ", sizeof messages_" + name + " / sizeof messages_" + name +
-                 "[0]},\n";
+    languages += "    {\"" + name + "\", messages_" + name + ", sizeof messages_" + name + " / sizeof messages_" +
+                 name + "[0]},\n";
     ++count;
   }
-  out += "}  // namespace\n\nextern const CompiledLanguage compiledLanguages[];\nextern const std::size_t compiledLanguageCount;\n\n" +
-         languages + "};\nconst std::size_t compiledLanguageCount = " + std::to_string(count) + ";\n\n}  // namespace selenar\n";
+  out +=
+      "}  // namespace\n\nextern const CompiledLanguage compiledLanguages[];\nextern const std::size_t "
+      "compiledLanguageCount;\n\n" +
+      languages + "};\nconst std::size_t compiledLanguageCount = " + std::to_string(count) +
+      ";\n\n}  // namespace selenar\n";
   QSaveFile file(QString::fromLocal8Bit(argv[1]));
-  if (!file.open(QIODevice::WriteOnly) || file.write(out.data(), static_cast<qint64>(out.size())) != static_cast<qint64>(out.size()) ||
-      !file.commit()) {
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(out.data(), static_cast<qint64>(out.size())) != static_cast<qint64>(out.size()) || !file.commit()) {
     fail(QString("cannot write ") + argv[1]);
   }
   return 0;

@@ -96,10 +96,8 @@ TEST(ParseCommandLine, NamesTheOffendingArgumentOnOneLine) {
       {{"--icon"}, "Selenar: --icon needs a FILE.png"},
       {{"--icon", ""}, "Selenar: --icon needs a FILE.png"},
       {{"--icon", "a.png", "--size", "0"}, "Selenar: --size '0' is not a whole number of pixels from 1 to 4096"},
-      {{"--icon", "a.png", "--size", "4097"},
-       "Selenar: --size '4097' is not a whole number of pixels from 1 to 4096"},
-      {{"--icon", "a.png", "--size", "36px"},
-       "Selenar: --size '36px' is not a whole number of pixels from 1 to 4096"},
+      {{"--icon", "a.png", "--size", "4097"}, "Selenar: --size '4097' is not a whole number of pixels from 1 to 4096"},
+      {{"--icon", "a.png", "--size", "36px"}, "Selenar: --size '36px' is not a whole number of pixels from 1 to 4096"},
       {{"--icon", "a.png", "--size", "-5"}, "Selenar: --size '-5' is not a whole number of pixels from 1 to 4096"},
       {{"--icon", "a.png", "--size"}, "Selenar: --size needs PX"},
       {{"--icon", "a.png", "--size", "8", "--size", "9"}, "Selenar: --size is given twice"},
@@ -179,14 +177,21 @@ TEST(ParseCommandLine, TellsTheTextViewsFromTheRest) {
 // The messages' placeholders are filled without Qt now; for the patterns translations use (each
 // of %1 and %2 as in the source, in any order) the result is QString::arg's.
 TEST(CommandLineMessage, FillsPlaceholdersAsQStringArgDoes) {
-  const char* patterns[] = {"%1 cannot be combined with %2", "%2 und %1 schließen sich aus", "%1 — %1 %2", "%1%",
-                            "100% %1", "%1%2", "nothing", "%1 %% %2"};
+  const char* patterns[] = {"%1 cannot be combined with %2",
+                            "%2 und %1 schließen sich aus",
+                            "%1 — %1 %2",
+                            "%1%",
+                            "100% %1",
+                            "%1%2",
+                            "nothing",
+                            "%1 %% %2"};
   const char* values[][2] = {{"'--dark'", "'--light'"}, {"%2", "%1"}, {"", "x"}, {"'a%b'", "\\x01"}, {"日本", "é"}};
   for (const char* pattern : patterns) {
     for (const auto& v : values) {
       const QString qt = QString::fromUtf8(pattern);
       if (qt.contains("%2")) {
-        EXPECT_EQ(fillIn(pattern, {v[0], v[1]}), qt.arg(QString::fromUtf8(v[0]), QString::fromUtf8(v[1])).toStdString()) << pattern;
+        EXPECT_EQ(fillIn(pattern, {v[0], v[1]}), qt.arg(QString::fromUtf8(v[0]), QString::fromUtf8(v[1])).toStdString())
+            << pattern;
       }
       if (qt.contains("%1") && !qt.contains("%2")) {
         EXPECT_EQ(fillIn(pattern, {v[0]}), qt.arg(QString::fromUtf8(v[0])).toStdString()) << pattern;

@@ -50,8 +50,8 @@ class SelenarProcess : public ::testing::Test {
   }
 
   // Starts Selenar with only the variables given here (plus HOME and XDG_CONFIG_HOME).
-  Finished run(const QStringList& arguments, const std::map<QString, QString>& environment = {
-                                            {"LANG", "C.UTF-8"}, {"TZ", "UTC"}}) {
+  Finished run(const QStringList& arguments,
+               const std::map<QString, QString>& environment = {{"LANG", "C.UTF-8"}, {"TZ", "UTC"}}) {
     QProcessEnvironment env;
     env.insert("HOME", home_.path());
     env.insert("XDG_CONFIG_HOME", configHome());
@@ -103,7 +103,8 @@ TEST_F(SelenarProcess, WithoutADisplayTheStatusItemExitsOneWithOneLine) {
     const Finished r = run({}, environment);
     EXPECT_EQ(r.exitCode, 1) << "exit status -1 means a signal ended it";
     EXPECT_THAT(r.err, StartsWith("Selenar: "));
-    EXPECT_THAT(r.err, HasSubstr(std::string("; ") + SELENAR_EXECUTABLE + " --print shows")) << "the program as started";
+    EXPECT_THAT(r.err, HasSubstr(std::string("; ") + SELENAR_EXECUTABLE + " --print shows"))
+        << "the program as started";
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "exactly one line: " << r.err;
     EXPECT_EQ(r.out, "");
   }
@@ -158,6 +159,7 @@ TEST_F(SelenarProcess, DatesFollowTheTimeLocaleAndZoneWordsTheMessageLocale) {
     const char* nextNew;
     const char* age;
   } cases[] = {
+      // clang-format off
       {{{"LANG", "de_DE.UTF-8"}, {"TZ", "Europe/Berlin"}}, "N\u00E4chster Neumond: 13.12.2023, 00:30", "Mondalter: 1,5 Tage"},
       {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "C"}, {"TZ", "Europe/Berlin"}}, "Next New Moon: 13.12.2023, 00:30",
        "Moon age: 1.5 days"},
@@ -168,6 +170,7 @@ TEST_F(SelenarProcess, DatesFollowTheTimeLocaleAndZoneWordsTheMessageLocale) {
        "Moon age: 1.5 days"},
       {{{"LANG", "C.UTF-8"}, {"TZ", "America/New_York"}}, "Next New Moon: 12 Dec 2023, 18:30", "Moon age: 1.5 days"},
       {{{"TZ", ":Asia/Tokyo"}}, "Next New Moon: 13 Dec 2023, 08:30", "Moon age: 1.5 days"},
+      // clang-format on
   };
   for (const auto& c : cases) {
     const Finished r = run(QStringList{"--print"} + newMoonInstant, c.environment);

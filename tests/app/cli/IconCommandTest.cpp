@@ -73,12 +73,13 @@ TEST_F(IconCommand, WritesTheIconOfTheInstantGiven) {
     bool dark;
     bool halo;
   };
-  for (const auto& c : {Case{"2023-11-14T22:13:20Z", 1700000000, 44, true, false},
-                        Case{"1700600000", 1700600000, 22, false, false},
-                        Case{"1701200000", 1701200000, 64, true, true}}) {
+  for (const auto& c :
+       {Case{"2023-11-14T22:13:20Z", 1700000000, 44, true, false}, Case{"1700600000", 1700600000, 22, false, false},
+        Case{"1701200000", 1701200000, 64, true, true}}) {
     SCOPED_TRACE(c.at);
     const QString out = file("moon.png");
-    QStringList arguments{"--icon", out, "--size", QString::number(c.size), c.dark ? "--dark" : "--light", "--at", c.at};
+    QStringList arguments{"--icon", out, "--size", QString::number(c.size), c.dark ? "--dark" : "--light",
+                          "--at",   c.at};
     if (c.halo) arguments << "--halo";
     const Outcome outcome = run(arguments);
     ASSERT_EQ(outcome.exitCode, 0) << outcome.standardError.toStdString();

@@ -12,7 +12,9 @@
 namespace selenar {
 namespace {
 
-std::string qtCompact(const QJsonObject& object) { return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString(); }
+std::string qtCompact(const QJsonObject& object) {
+  return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
+}
 
 QString qt(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
@@ -26,7 +28,7 @@ TEST(JsonLine, EscapesEveryStringAsQtDoes) {
       everyControl,
       std::string("nul \0 inside", 12),
       "\b\f\n\r\t",
-      "🌕 Full Moon — 100 % illuminated",              // four-byte UTF-8, dash, narrow no-break space
+      "🌕 Full Moon — 100 % illuminated",               // four-byte UTF-8, dash, narrow no-break space
       "Księżyc · 月齢 · Lua Cheia · Vollmond · 🌑🌒🌓🌔",  // Latin-2, CJK, more symbols
       "\u2028 line and paragraph \u2029 separators, BOM \uFEFF, U+FFFF \uFFFF",
       "tab\tend",
@@ -38,16 +40,19 @@ TEST(JsonLine, EscapesEveryStringAsQtDoes) {
 }
 
 TEST(JsonLine, ReplacesWhatIsNotUtf8AsQtDoes) {
-  const std::string cases[] = {"\xC3", "a\xFFz", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC0\xAF", "\xE2\x82",
-                                "\xE2\x82z", "\xF0\x9F\x8Cx\xF0\x9F", "\x80\x80", "\xF8\x88\x80\x80\x80"};
+  const std::string cases[] = {
+      "\xC3",     "a\xFFz",    "\xED\xA0\x80",          "\xF4\x90\x80\x80", "\xC0\xAF",
+      "\xE2\x82", "\xE2\x82z", "\xF0\x9F\x8Cx\xF0\x9F", "\x80\x80",         "\xF8\x88\x80\x80\x80"};
   for (const std::string& text : cases) {
-    EXPECT_EQ(compactJsonObject({{"k", text}}), qtCompact(QJsonObject{{"k", qt(text)}})) << ::testing::PrintToString(text);
+    EXPECT_EQ(compactJsonObject({{"k", text}}), qtCompact(QJsonObject{{"k", qt(text)}}))
+        << ::testing::PrintToString(text);
   }
 }
 
 TEST(JsonLine, OrdersKeysAndWritesNumbersAsQtDoes) {
-  const QJsonObject object{{"text", "🌕"}, {"tooltip", "t"}, {"class", "fullMoon"}, {"alt", "Full Moon"},
-                           {"percentage", 100},  {"Zeta", 0},     {"_", -7},            {"a", 2147483647}};
+  const QJsonObject object{
+      {"text", "🌕"}, {"tooltip", "t"}, {"class", "fullMoon"}, {"alt", "Full Moon"}, {"percentage", 100},
+      {"Zeta", 0},   {"_", -7},        {"a", 2147483647}};
   EXPECT_EQ(compactJsonObject({{"text", std::string("🌕")},
                                {"tooltip", std::string("t")},
                                {"class", std::string("fullMoon")},
@@ -59,7 +64,8 @@ TEST(JsonLine, OrdersKeysAndWritesNumbersAsQtDoes) {
             qtCompact(object));
   EXPECT_EQ(compactJsonObject({}), qtCompact(QJsonObject{}));
   // A repeated key: the last value, as QJsonObject's insert keeps it.
-  EXPECT_EQ(compactJsonObject({{"a", 1LL}, {"b", 2LL}, {"a", 3LL}}), qtCompact(QJsonObject{{"a", 1}, {"b", 2}, {"a", 3}}));
+  EXPECT_EQ(compactJsonObject({{"a", 1LL}, {"b", 2LL}, {"a", 3LL}}),
+            qtCompact(QJsonObject{{"a", 1}, {"b", 2}, {"a", 3}}));
 }
 
 }  // namespace

@@ -87,7 +87,8 @@ class LeanProgram : public ::testing::Test {
     Finished lean = run(bundleLinux + "/selenar-cli", arguments, language, languageList);
     const Finished full = run(bundleLinux + "/Selenar", arguments, language, languageList);
     // Without --at both read the clock: the minute may turn between the runs, rarely.
-    if (!arguments.contains("--at") && lean.out != full.out) lean = run(bundleLinux + "/selenar-cli", arguments, language, languageList);
+    if (!arguments.contains("--at") && lean.out != full.out)
+      lean = run(bundleLinux + "/selenar-cli", arguments, language, languageList);
     EXPECT_EQ(lean.exitCode, full.exitCode) << label;
     EXPECT_EQ(lean.out, full.out) << label;
     EXPECT_EQ(lean.err, full.err) << label;
@@ -104,7 +105,9 @@ TEST_F(LeanProgram, PrintsAndWritesJsonAsSelenarDoesInEveryLanguage) {
   const int newMoon = 1699867620;
   QStringList instants;
   for (const int days : {0, 1, 2, 4, 5, 11, 12, 21, 22}) instants << QString::number(newMoon + days * 86400 + 3600);
-  instants << "2023-11-26T10:00:00+01:00" << "2023-11-27T00:30:00+01:00" << "0001-01-01T00:00:00Z";
+  instants << "2023-11-26T10:00:00+01:00"
+           << "2023-11-27T00:30:00+01:00"
+           << "0001-01-01T00:00:00Z";
   const QStringList languages = shippedLanguages();
   ASSERT_GE(languages.size(), 9);
   for (const bool settingsFile : {false, true}) {
@@ -124,9 +127,18 @@ TEST_F(LeanProgram, ChoosesTheLanguageAsSelenarDoes) {
     const char* lang;
     const char* languageList;
   } cases[] = {
-      {"de_DE.UTF-8", "fr:de"},    {"de_DE.UTF-8", "en:de"}, {"pt_BR.UTF-8", ""},       {"pt_PT.UTF-8", ""},
-      {"sr_RS.UTF-8@latin", ""},   {"xx_YY.UTF-8", "pl"},    {"C", "de"},               {"POSIX", ""},
-      {"ja_JP.eucJP", ""},         {"fr_CA.UTF-8", "sv"},    {"", ""},                  {"nl", ""},
+      {"de_DE.UTF-8", "fr:de"},
+      {"de_DE.UTF-8", "en:de"},
+      {"pt_BR.UTF-8", ""},
+      {"pt_PT.UTF-8", ""},
+      {"sr_RS.UTF-8@latin", ""},
+      {"xx_YY.UTF-8", "pl"},
+      {"C", "de"},
+      {"POSIX", ""},
+      {"ja_JP.eucJP", ""},
+      {"fr_CA.UTF-8", "sv"},
+      {"", ""},
+      {"nl", ""},
   };
   for (const auto& c : cases) {
     expectSameAnswer({"--print", "--at", "2023-11-26T10:00:00+01:00"}, c.lang, c.languageList);
@@ -159,7 +171,8 @@ TEST_F(LeanProgram, AnswersEveryOtherCommandLineAsSelenarDoes) {
 }
 
 TEST_F(LeanProgram, HandsTheIconToSelenar) {
-  const Finished lean = run(bundleLinux + "/selenar-cli", {"--icon", "-", "--size", "16", "--at", "1700000000"}, "C.UTF-8");
+  const Finished lean = run(bundleLinux + "/selenar-cli", {"--icon", "-", "--size", "16", "--at", "1700000000"},
+                            "C.UTF-8");
   const Finished full = run(bundleLinux + "/Selenar", {"--icon", "-", "--size", "16", "--at", "1700000000"}, "C.UTF-8");
   EXPECT_EQ(lean.exitCode, 0);
   EXPECT_TRUE(lean.out.startsWith("\x89PNG"));
@@ -224,8 +237,7 @@ std::set<std::string> librariesMappedBy(const std::string& program) {
   if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return {};
   ::fcntl(pipeEnds[1], F_SETFL, O_NONBLOCK);
   const std::string filler(4096, 'x');
-  while (::write(pipeEnds[1], filler.data(), filler.size()) > 0) {
-  }
+  while (::write(pipeEnds[1], filler.data(), filler.size()) > 0) {}
   ::fcntl(pipeEnds[1], F_SETFL, 0);
   const pid_t child = ::fork();
   if (child == 0) {
@@ -251,8 +263,7 @@ std::set<std::string> librariesMappedBy(const std::string& program) {
   }
   // Let it finish: empty the pipe, then reap it.
   char buffer[65536];
-  while (::read(pipeEnds[0], buffer, sizeof buffer) > 0) {
-  }
+  while (::read(pipeEnds[0], buffer, sizeof buffer) > 0) {}
   ::close(pipeEnds[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
@@ -271,8 +282,8 @@ std::set<std::string> librariesMappedBy(const std::string& program) {
 TEST(LeanProgramLibraries, MapsIcuAndTheCLibrariesOnly) {
   ::signal(SIGPIPE, SIG_IGN);
   const std::set<std::string> lean = librariesMappedBy(SELENAR_BUNDLE_LINUX "/selenar-cli");
-  std::set<std::string> allowed{"libicuuc", "libicui18n", "libicudata", "libstdc++", "libm",
-                                "libgcc_s", "libc",       "ld-linux-x86-64"};
+  std::set<std::string> allowed{"libicuuc", "libicui18n", "libicudata", "libstdc++",
+                                "libm",     "libgcc_s",   "libc",       "ld-linux-x86-64"};
 #if defined(__SANITIZE_ADDRESS__)
   allowed.insert({"libasan", "libubsan"});  // the sanitizer build links its runtimes into every program
 #endif

@@ -127,8 +127,8 @@ TEST_F(LocalInput, HandWrittenBooleansReadAsTheirWords) {
     const char* written;
     bool highlighted;
   };
-  for (const Case& c : {Case{"no", false}, Case{"OFF", false}, Case{"0", false}, Case{"False", false}, Case{"yes", true},
-                        Case{"On", true}, Case{"maybe", true}}) {
+  for (const Case& c : {Case{"no", false}, Case{"OFF", false}, Case{"0", false}, Case{"False", false},
+                        Case{"yes", true}, Case{"On", true}, Case{"maybe", true}}) {
     SCOPED_TRACE(c.written);
     writeSettings(std::string("[General]\nhighlightFullMoon=") + c.written + "\n");
     const Finished r = run({"--print", "--at", beforeFullMoon});
@@ -140,12 +140,13 @@ TEST_F(LocalInput, HandWrittenBooleansReadAsTheirWords) {
 
 // "Next New Moon: 12 Dec 2023, 23:31" in UTC as the instant it names.
 std::time_t instantOfLine(const std::string& line) {
-  static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   const auto colon = line.find(": ");
   std::tm utc{};
   char month[8] = {};
-  if (colon == std::string::npos ||
-      std::sscanf(line.c_str() + colon + 2, "%d %3s %d, %d:%d", &utc.tm_mday, month, &utc.tm_year, &utc.tm_hour, &utc.tm_min) != 5) {
+  if (colon == std::string::npos || std::sscanf(line.c_str() + colon + 2, "%d %3s %d, %d:%d", &utc.tm_mday, month,
+                                                &utc.tm_year, &utc.tm_hour, &utc.tm_min) != 5) {
     ADD_FAILURE() << "not a date line: " << line;
     return 0;
   }
@@ -158,7 +159,8 @@ std::time_t instantOfLine(const std::string& line) {
 
 // The same line as glibc's localtime_r writes the instant in zone `tz`.
 std::string glibcLine(const std::string& utcLine, const char* tz) {
-  static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   const std::time_t instant = instantOfLine(utcLine);
   const std::string saved = std::getenv("TZ") ? std::getenv("TZ") : "";
   ::setenv("TZ", tz, 1);
@@ -177,9 +179,22 @@ std::string glibcLine(const std::string& utcLine, const char* tz) {
 // of the same instants: winter and summer of both hemispheres, and moons close to a change.
 TEST_F(LocalInput, EveryFormOfTzGivesTheLocalTimesOfTheCLibrary) {
   const char* zones[] = {
-      "CET-1CEST,M3.5.0,M10.5.0/3", "NPT-5:45", "<+0545>-5:45", "<-03>3", "JST-9", "AEST-10AEDT,M10.1.0,M4.1.0/3",
-      "<+1030>-10:30<+11>-11,M10.1.0,M4.1.0", "IST-2IDT,M3.4.4/26,M10.5.0", "XST5XDT", "not a zone", "",
-      "Europe/Berlin", ":Europe/Berlin", "/usr/share/zoneinfo/America/Sao_Paulo", ":/usr/share/zoneinfo/Asia/Kathmandu", ":",
+      "CET-1CEST,M3.5.0,M10.5.0/3",
+      "NPT-5:45",
+      "<+0545>-5:45",
+      "<-03>3",
+      "JST-9",
+      "AEST-10AEDT,M10.1.0,M4.1.0/3",
+      "<+1030>-10:30<+11>-11,M10.1.0,M4.1.0",
+      "IST-2IDT,M3.4.4/26,M10.5.0",
+      "XST5XDT",
+      "not a zone",
+      "",
+      "Europe/Berlin",
+      ":Europe/Berlin",
+      "/usr/share/zoneinfo/America/Sao_Paulo",
+      ":/usr/share/zoneinfo/Asia/Kathmandu",
+      ":",
   };
   // The new moon of 2023-10-14 and full moon of 2023-10-28 come just before Europe's change on
   // the 29th; the full moon of 2024-03-25 falls between America's and Europe's spring changes.
@@ -213,8 +228,9 @@ TEST_F(LocalInput, AZoneFileThatIsAFifoCountsAsAbsent) {
 }
 
 QString libfaketime() {
-  for (const char* path : {"/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1", "/usr/lib/aarch64-linux-gnu/faketime/libfaketime.so.1",
-                           "/usr/lib/faketime/libfaketime.so.1"}) {
+  for (const char* path :
+       {"/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1", "/usr/lib/aarch64-linux-gnu/faketime/libfaketime.so.1",
+        "/usr/lib/faketime/libfaketime.so.1"}) {
     if (QFile::exists(path)) return path;
   }
   return {};
@@ -229,8 +245,9 @@ TEST_F(LocalInput, TheClockIsRightUpToTheYear9999) {
     const char* clock;  // as libfaketime reads it, frozen
     const char* at;
   };
-  for (const Case& c : {Case{"2262-04-12 00:00:00", "2262-04-12T00:00:00Z"}, Case{"9999-06-01 12:00:00", "9999-06-01T12:00:00Z"},
-                        Case{"2023-11-27 04:10:46", "2023-11-27T04:10:46Z"}}) {
+  for (const Case& c :
+       {Case{"2262-04-12 00:00:00", "2262-04-12T00:00:00Z"}, Case{"9999-06-01 12:00:00", "9999-06-01T12:00:00Z"},
+        Case{"2023-11-27 04:10:46", "2023-11-27T04:10:46Z"}}) {
     SCOPED_TRACE(c.clock);
     // In sanitizer builds the preloaded library comes before the runtime.
     const Finished clock = run({"--print"}, {{"LD_PRELOAD", faketime},
@@ -240,7 +257,8 @@ TEST_F(LocalInput, TheClockIsRightUpToTheYear9999) {
     const Finished at = run({"--print", "--at", c.at});
     ASSERT_EQ(clock.exitCode, 0) << clock.err;
     EXPECT_EQ(clock.out.toStdString(), at.out.toStdString());
-    EXPECT_THAT(clock.out.toStdString(), HasSubstr(std::string(c.clock).substr(0, 4))) << "the next moons lie in that year";
+    EXPECT_THAT(clock.out.toStdString(), HasSubstr(std::string(c.clock).substr(0, 4)))
+        << "the next moons lie in that year";
   }
 }
 
@@ -302,7 +320,8 @@ TEST_F(LocalInput, IconTargetsOfEveryKind) {
 TEST_F(LocalInput, VersionNamesTheVersionTheBuildAndTheLicence) {
   const Finished r = run({"--version"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(r.out.toStdString(), std::string("Selenar ") + SELENAR_VERSION + " (" + SELENAR_VERSION + ")\nMIT License\n");
+  EXPECT_EQ(r.out.toStdString(),
+            std::string("Selenar ") + SELENAR_VERSION + " (" + SELENAR_VERSION + ")\nMIT License\n");
 }
 
 TEST_F(LocalInput, ADateThatDoesNotExistIsNamedAsSuch) {
@@ -310,18 +329,18 @@ TEST_F(LocalInput, ADateThatDoesNotExistIsNamedAsSuch) {
     const char* at;
     const char* why;
   };
-  for (const Case& c : {Case{"2023-02-29T12:00:00Z", "February 2023 has no day 29"},
-                        Case{"2023-02-30T00:00Z", "February 2023 has no day 30"},
-                        Case{"2023-04-31T00:00Z", "April 2023 has no day 31"},
-                        Case{"2023-13-01T00:00Z", "there is no month 13"},
-                        Case{"2023-00-10T00:00Z", "there is no month 00"},
-                        Case{"2016-12-31T23:59:60Z", "Unix time has no leap seconds (second 60)"},
-                        Case{"2023-11-14T24:00:00Z", "there is no time of day 24:00:00"},
-                        Case{"2023-11-14T22:60Z", "there is no time of day 22:60:00"}}) {
+  for (const Case& c :
+       {Case{"2023-02-29T12:00:00Z", "February 2023 has no day 29"},
+        Case{"2023-02-30T00:00Z", "February 2023 has no day 30"}, Case{"2023-04-31T00:00Z", "April 2023 has no day 31"},
+        Case{"2023-13-01T00:00Z", "there is no month 13"}, Case{"2023-00-10T00:00Z", "there is no month 00"},
+        Case{"2016-12-31T23:59:60Z", "Unix time has no leap seconds (second 60)"},
+        Case{"2023-11-14T24:00:00Z", "there is no time of day 24:00:00"},
+        Case{"2023-11-14T22:60Z", "there is no time of day 22:60:00"}}) {
     SCOPED_TRACE(c.at);
     const Finished r = run({"--print", "--at", c.at});
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_THAT(r.err, StartsWith(std::string("Selenar: --at '") + c.at + "' names a date or time that does not exist: " + c.why + "\n"));
+    EXPECT_THAT(r.err, StartsWith(std::string("Selenar: --at '") + c.at +
+                                  "' names a date or time that does not exist: " + c.why + "\n"));
   }
   // A leap day that exists is a date like any other.
   EXPECT_EQ(run({"--print", "--at", "2024-02-29T12:00:00Z"}).exitCode, 0);

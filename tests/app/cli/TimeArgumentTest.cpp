@@ -40,12 +40,12 @@ TEST(TimeArgument, RefusesGarbageZonelessAndNonFiniteTimes) {
       "",
       "now",
       "tomorrow",
-      "2023-11-14T22:13:20",       // no zone: which one?
-      "2023-11-14",                // no time
-      "2023-11-14T22:13:20+1",     // offset needs two digits
+      "2023-11-14T22:13:20",    // no zone: which one?
+      "2023-11-14",             // no time
+      "2023-11-14T22:13:20+1",  // offset needs two digits
       "2023-11-14T22:13:20+24:00",
       "2023-11-14T22:13:20+01:60",
-      "2023-02-29T12:00:00Z",      // not a leap year
+      "2023-02-29T12:00:00Z",  // not a leap year
       "2023-13-01T00:00:00Z",
       "2023-11-31T00:00:00Z",
       "2023-11-14T24:00:00Z",
@@ -65,7 +65,7 @@ TEST(TimeArgument, RefusesGarbageZonelessAndNonFiniteTimes) {
       "nan",
       "NaN",
       "1e400",
-      "1e300",                     // finite but no calendar reaches it
+      "1e300",  // finite but no calendar reaches it
       "-1e12",
       "--print",
   };

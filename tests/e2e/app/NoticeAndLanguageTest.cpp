@@ -61,7 +61,8 @@ class DesktopProgram : public ::testing::Test {
     ASSERT_TRUE(waitUntil([&] { return host.items().isEmpty(); }));
   }
 
-  static std::optional<MenuNode> menuWhen(const StatusItemReader& item, const std::function<bool(const MenuNode&)>& test) {
+  static std::optional<MenuNode> menuWhen(const StatusItemReader& item,
+                                          const std::function<bool(const MenuNode&)>& test) {
     std::optional<MenuNode> menu;
     waitUntil([&] {
       menu = item.menu();
@@ -177,9 +178,8 @@ TEST_F(DesktopProgram, AnUnansweredNoticeGoesOutAgainAfterItsDeadline) {
 TEST_F(DesktopProgram, SendsNoNoticeUntilTheToggleIsOnThenOneAtOnce) {
   TestNotificationServer server(session);
   const auto item = launchWithTray(beforeFullMoon);
-  const auto menu = menuWhen(item, [](const MenuNode& m) {
-    return m.children.size() > settingsEntry && m.children[0].isVisible();
-  });
+  const auto menu = menuWhen(
+      item, [](const MenuNode& m) { return m.children.size() > settingsEntry && m.children[0].isVisible(); });
   ASSERT_TRUE(menu) << "the full moon is highlighted";
   EXPECT_EQ(menu->children[settingsEntry].children[notifyToggle].toggleState(), 0) << "off in a fresh store";
   EXPECT_FALSE(waitUntil([&] { return !server.notifications().empty(); }, 2s)) << "opt-in: nothing while off";
@@ -240,9 +240,8 @@ TEST_P(InLanguage, MenuAndTooltipComeInIt) {
   QProcessEnvironment environment;
   environment.insert("LANG", language.posix);
   const auto item = launchWithTray(beforeFullMoon, environment);
-  const auto menu = menuWhen(item, [&](const MenuNode& m) {
-    return m.children.size() > 2 && m.children[2].label() == q(expected.phaseLine);
-  });
+  const auto menu = menuWhen(
+      item, [&](const MenuNode& m) { return m.children.size() > 2 && m.children[2].label() == q(expected.phaseLine); });
   ASSERT_TRUE(menu) << "the phase line in " << language.code;
   const auto& entries = menu->children;
   ASSERT_EQ(entries.size(), 15);
@@ -269,8 +268,8 @@ TEST_P(InLanguage, MenuAndTooltipComeInIt) {
   const DateFormats formats(locale, *utc);
   const auto notice = EventNotice::noticeText(*expected.highlighted, instantOf(beforeFullMoon), expected.percentage,
                                               formats, translatedWording(locale));
-  ASSERT_NE(notice, EventNotice::noticeText(*expected.highlighted, instantOf(beforeFullMoon), expected.percentage,
-                                            formats));
+  ASSERT_NE(notice,
+            EventNotice::noticeText(*expected.highlighted, instantOf(beforeFullMoon), expected.percentage, formats));
   ASSERT_TRUE(waitUntil([&] { return server.notifications().size() == 1; }));
   EXPECT_EQ(server.notifications().front().summary, q(notice.summary));
   EXPECT_EQ(server.notifications().front().body, q(notice.body));

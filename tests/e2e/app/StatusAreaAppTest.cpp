@@ -67,7 +67,8 @@ class StatusAreaApp : public ::testing::Test {
     return StatusItemReader(bus, item->service, item->path);
   }
 
-  static std::optional<MenuNode> menuWhen(const StatusItemReader& item, const std::function<bool(const MenuNode&)>& test) {
+  static std::optional<MenuNode> menuWhen(const StatusItemReader& item,
+                                          const std::function<bool(const MenuNode&)>& test) {
     std::optional<MenuNode> menu;
     waitUntil([&] {
       menu = item.menu();
@@ -108,9 +109,8 @@ TEST_P(StatusMenu, IsTheTableWithTheEventLineOnlyWhenDue) {
   const auto expected = expectedAt(param.instant);
   ASSERT_EQ(expected.showsEventLine, param.eventShown) << "the instant does not fit the case";
 
-  const auto menu = menuWhen(item, [&](const MenuNode& m) {
-    return m.children.size() > 2 && m.children[2].label() == q(expected.phaseLine);
-  });
+  const auto menu = menuWhen(
+      item, [&](const MenuNode& m) { return m.children.size() > 2 && m.children[2].label() == q(expected.phaseLine); });
   ASSERT_TRUE(menu);
   const auto& entries = menu->children;
 
@@ -314,7 +314,8 @@ TEST_F(StatusAreaApp, AnnouncesOnlyAChangedIconOrTooltip) {
   ItemSignalCount newToolTip(bus, registered->service, registered->path, "NewToolTip");
   const auto announced = expectedAt(beforeFullMoon);
   ASSERT_TRUE(announced.showsEventLine);
-  ASSERT_TRUE(waitUntil([&] { return item.toolTip() && item.toolTip()->title == q(announced.tooltip) && inkIsWhite(item); }));
+  ASSERT_TRUE(
+      waitUntil([&] { return item.toolTip() && item.toolTip()->title == q(announced.tooltip) && inkIsWhite(item); }));
   auto menu = menuWhen(item, [](const MenuNode& m) { return !m.children.isEmpty() && m.children[0].isVisible(); });
   ASSERT_TRUE(menu);
   letTimePass(0ms);  // what was announced before the reads above is counted now
@@ -384,7 +385,7 @@ INSTANTIATE_TEST_SUITE_P(Sessions, DesktopShell,
 // usually leave it: the GTK theme it names makes the palette, and the palette the ink.
 struct GtkThemeCase {
   const char* name;
-  const char* xsettingsTheme;  // Net/ThemeName from the XSETTINGS manager; empty: none runs
+  const char* xsettingsTheme;    // Net/ThemeName from the XSETTINGS manager; empty: none runs
   const char* gtkThemeVariable;  // GTK_THEME for the program; empty: unset
   bool whiteInk;
 };
@@ -395,7 +396,8 @@ TEST_P(GtkTheme, WithoutAPreferenceTheThemedPaletteDecides) {
   const auto& param = GetParam();
   TestPortal portal(session, 0);
   std::optional<TestXSettingsManager> xsettings;
-  if (*param.xsettingsTheme) xsettings.emplace(session.display(), std::map<QString, QString>{{"Net/ThemeName", param.xsettingsTheme}});
+  if (*param.xsettingsTheme)
+    xsettings.emplace(session.display(), std::map<QString, QString>{{"Net/ThemeName", param.xsettingsTheme}});
   host.start();
   AppOptions options;
   options.frozenTime = waxingGibbous;
@@ -660,8 +662,7 @@ TEST_P(XEmbedTray, DocksTheIcon) {
     letTimePass(1s);
     tray = std::make_unique<TestXEmbedTray>(session.display());
   }
-  EXPECT_TRUE(waitUntil([&] { return !tray->dockRequests().empty(); }))
-      << "no window asked the X11 tray to dock";
+  EXPECT_TRUE(waitUntil([&] { return !tray->dockRequests().empty(); })) << "no window asked the X11 tray to dock";
   EXPECT_TRUE(app->isRunning());
   EXPECT_TRUE(host.items().isEmpty()) << "no StatusNotifierItem without a watcher";
 }

@@ -16,7 +16,8 @@ namespace {
 
 qsizetype countMatching(const QStringList& requests, const QString& pattern) {
   const QRegularExpression expression(pattern);
-  return std::count_if(requests.begin(), requests.end(), [&](const QString& r) { return expression.match(r).hasMatch(); });
+  return std::count_if(requests.begin(), requests.end(),
+                       [&](const QString& r) { return expression.match(r).hasMatch(); });
 }
 
 // A window a tiling compositor floats: a toplevel whose least and greatest size are one size.

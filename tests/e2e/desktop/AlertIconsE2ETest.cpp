@@ -113,7 +113,8 @@ TEST_P(AlertIconsE2E, ShowsTheIconOfItsKind) {
   if (!kind.entry.isEmpty()) {
     const auto item = desktop.waitForItemOf(selenar);
     ASSERT_TRUE(item) << "the status item did not register";
-    const auto menu = DesktopSession::menuWhen(*item, [&](const MenuNode& m) { return entryId(m, kind.entry).has_value(); });
+    const auto menu = DesktopSession::menuWhen(*item,
+                                               [&](const MenuNode& m) { return entryId(m, kind.entry).has_value(); });
     ASSERT_TRUE(menu);
     ASSERT_TRUE(item->click(*entryId(*menu, kind.entry)));
   }
@@ -146,11 +147,15 @@ const AlertKind alertKinds[] = {
      checkForUpdates, 0, "This copy of Selenar was built without an update source.", "application"},
     {"MoveOffer",
      [](AlertIconsE2E& t) {
-       QSettings(QString::fromStdString(t.settingsFile().string()), QSettings::IniFormat).remove("skipUserApplicationsInstall");
+       QSettings(QString::fromStdString(t.settingsFile().string()), QSettings::IniFormat)
+           .remove("skipUserApplicationsInstall");
        t.answer("Not Now\n");
        return t.desktop.makeBundle(t.desktop.home() / "Downloads");
      },
-     {}, 0, "Move Selenar to your Applications folder?", "application"},
+     {},
+     0,
+     "Move Selenar to your Applications folder?",
+     "application"},
     {"UpdateFailed",
      [](AlertIconsE2E& t) {
        t.serveManifest("9.0");
@@ -166,7 +171,8 @@ const AlertKind alertKinds[] = {
        fs::create_directory(t.settingsFile());
        return t.desktop.makeBundle();
      },
-     highlightFullMoon, 0, QString::fromUtf8("\u201CHighlight Upcoming Full Moon\u201D could not be changed"), "warning"},
+     highlightFullMoon, 0, QString::fromUtf8("\u201CHighlight Upcoming Full Moon\u201D could not be changed"),
+     "warning"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, AlertIconsE2E, ::testing::ValuesIn(alertKinds),

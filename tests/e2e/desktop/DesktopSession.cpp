@@ -45,6 +45,7 @@ fs::path DesktopSession::syslogFile() const { return home() / "syslog-records"; 
 fs::path DesktopSession::makeBundle(std::optional<fs::path> parent, const std::string& identifier) const {
   const auto bundle = parent.value_or(home() / "Applications") / "Selenar.app";
   fs::create_directories(bundle / "Contents" / "Linux");
+  // clang-format off
   std::ofstream(bundle / "Contents" / "Info.plist")
       << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
@@ -55,6 +56,7 @@ fs::path DesktopSession::makeBundle(std::optional<fs::path> parent, const std::s
          "  <key>CFBundleShortVersionString</key><string>1.0.0</string>\n"
          "  <key>CFBundleVersion</key><string>1</string>\n"
          "</dict>\n</plist>\n";
+  // clang-format on
   fs::copy_file(SELENAR_EXECUTABLE, executableOf(bundle), fs::copy_options::overwrite_existing);
   return bundle;
 }
@@ -102,7 +104,8 @@ SelenarProcess DesktopSession::start(const fs::path& bundle, const QProcessEnvir
   return SelenarProcess{startChild(program, {}, environment, channels)};
 }
 
-std::optional<StatusItemReader> DesktopSession::waitForItemOf(const SelenarProcess& selenar, std::chrono::milliseconds deadline) {
+std::optional<StatusItemReader> DesktopSession::waitForItemOf(const SelenarProcess& selenar,
+                                                              std::chrono::milliseconds deadline) {
   std::optional<TestTrayHost::Item> found;
   waitUntil(
       [&] {
@@ -117,14 +120,16 @@ std::optional<StatusItemReader> DesktopSession::waitForItemOf(const SelenarProce
   return StatusItemReader(bus, found->service, found->path);
 }
 
-std::pair<SelenarProcess, StatusItemReader> DesktopSession::startWithItem(const fs::path& bundle, const QProcessEnvironment& extra) {
+std::pair<SelenarProcess, StatusItemReader> DesktopSession::startWithItem(const fs::path& bundle,
+                                                                          const QProcessEnvironment& extra) {
   auto selenar = start(bundle, extra);
   auto item = waitForItemOf(selenar);
   if (!item) throw std::runtime_error("the status item did not register");
   return {std::move(selenar), std::move(*item)};
 }
 
-std::optional<MenuNode> DesktopSession::menuWhen(const StatusItemReader& item, const std::function<bool(const MenuNode&)>& test) {
+std::optional<MenuNode> DesktopSession::menuWhen(const StatusItemReader& item,
+                                                 const std::function<bool(const MenuNode&)>& test) {
   std::optional<MenuNode> menu;
   const bool held = waitUntil([&] {
     menu = item.menu();

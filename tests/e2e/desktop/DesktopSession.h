@@ -66,11 +66,13 @@ class DesktopSession {
                        QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels) const;
   // Starts it and waits until its status item is on the bus.
   std::pair<SelenarProcess, StatusItemReader> startWithItem(const std::filesystem::path& bundle,
-                                                           const QProcessEnvironment& environment = {});
-  std::optional<StatusItemReader> waitForItemOf(const SelenarProcess& selenar, std::chrono::milliseconds deadline = 10s);
+                                                            const QProcessEnvironment& environment = {});
+  std::optional<StatusItemReader> waitForItemOf(const SelenarProcess& selenar,
+                                                std::chrono::milliseconds deadline = 10s);
 
   // The menu once `test` holds for it.
-  static std::optional<MenuNode> menuWhen(const StatusItemReader& item, const std::function<bool(const MenuNode&)>& test);
+  static std::optional<MenuNode> menuWhen(const StatusItemReader& item,
+                                          const std::function<bool(const MenuNode&)>& test);
   // The tooltip title once it equals `expected`; the last one read otherwise.
   static QString toolTipWhen(const StatusItemReader& item, const QString& expected);
 

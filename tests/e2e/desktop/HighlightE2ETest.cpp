@@ -21,7 +21,9 @@ namespace {
 // ring at 7.5: the halo, when there is one. Without the halo the disk has radius 8 and its ink
 // would fill that band, so each case picks the bar on which its Moon has almost no ink: a full
 // Moon's unlit part on a light bar, a new Moon's lit part on a dark one.
-int haloPixels(const QImage& icon) { return measureInk(icon, 8.0 / 18.0).inkedPixels - measureInk(icon, 6.2 / 18.0).inkedPixels; }
+int haloPixels(const QImage& icon) {
+  return measureInk(icon, 8.0 / 18.0).inkedPixels - measureInk(icon, 6.2 / 18.0).inkedPixels;
+}
 
 struct ToggleCase {
   const char* name;
@@ -36,8 +38,8 @@ void PrintTo(const ToggleCase& toggle, std::ostream* out) { *out << toggle.name;
 class HighlightToggleE2E : public ::testing::TestWithParam<ToggleCase> {
  protected:
   std::unique_ptr<QSettings> stored() const {
-    return std::make_unique<QSettings>(QString::fromStdString((desktop.configHome() / "Selenar" / "Selenar.conf").string()),
-                                       QSettings::IniFormat);
+    return std::make_unique<QSettings>(
+        QString::fromStdString((desktop.configHome() / "Selenar" / "Selenar.conf").string()), QSettings::IniFormat);
   }
   // The menu once the event line, this toggle's check mark and the halo all say `on`.
   std::optional<MenuNode> shownAs(const StatusItemReader& item, bool on) const {

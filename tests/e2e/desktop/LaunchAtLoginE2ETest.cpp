@@ -8,9 +8,9 @@
 
 #include <fstream>
 
+#include "platform/session/DesktopEntry.h"
 #include "tests/e2e/desktop/DesktopSession.h"
 #include "tests/support/SyslogRecords.h"
-#include "platform/session/DesktopEntry.h"
 
 namespace selenar::e2e {
 namespace {
@@ -27,7 +27,8 @@ class LaunchAtLoginE2E : public ::testing::Test {
   }
   // Selenar outside an Applications folder does not offer to move once told not to.
   void declineTheMoveOffer() const {
-    QSettings settings(QString::fromStdString((desktop.configHome() / "Selenar" / "Selenar.conf").string()), QSettings::IniFormat);
+    QSettings settings(QString::fromStdString((desktop.configHome() / "Selenar" / "Selenar.conf").string()),
+                       QSettings::IniFormat);
     settings.setValue("skipUserApplicationsInstall", true);
   }
 

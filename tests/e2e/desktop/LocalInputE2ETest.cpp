@@ -70,18 +70,21 @@ class LocalInputE2E : public ::testing::Test {
   // private to their owner: nobody is let through to the bus, the bundle and the settings, and
   // may write only its alerts.
   void runAsNobody() {
-    for (const auto& folder : {desktop.home().parent_path(), desktop.home(), desktop.configHome(), settingsFile().parent_path(),
-                               fs::path(desktop.session.runtimeDir().toStdString())}) {
-      fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
-                                  fs::perms::others_exec);
+    for (const auto& folder : {desktop.home().parent_path(), desktop.home(), desktop.configHome(),
+                               settingsFile().parent_path(), fs::path(desktop.session.runtimeDir().toStdString())}) {
+      fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
     }
     fs::create_directories(alertFolder());
     fs::permissions(alertFolder(), fs::perms::all);
-    fs::permissions(desktop.home() / "faketime", fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    fs::permissions(desktop.home() / "faketime",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
     desktop.runAsUser = 65534;
   }
 
-  static int highlightFullMark(const MenuNode& menu) { return menu.children[settingsEntry].children[highlightFullToggle].toggleState(); }
+  static int highlightFullMark(const MenuNode& menu) {
+    return menu.children[settingsEntry].children[highlightFullToggle].toggleState();
+  }
   static int launchAtLoginMark(const MenuNode& menu) { return menu.children[launchAtLoginEntry].toggleState(); }
 
   // SIGTERM ends it through its quit path: status 0, in time.
@@ -112,7 +115,8 @@ class UnstorableHighlight : public LocalInputE2E, public ::testing::WithParamInt
 TEST_P(UnstorableHighlight, TheClickIsToldOnceAndTheCheckMarkShowsTheStoredValue) {
   GetParam().make(*this);
   auto [selenar, item] = start();
-  auto menu = DesktopSession::menuWhen(item, [](const MenuNode& m) { return m.children.size() > settingsEntry && highlightFullMark(m) == 1; });
+  auto menu = DesktopSession::menuWhen(
+      item, [](const MenuNode& m) { return m.children.size() > settingsEntry && highlightFullMark(m) == 1; });
   ASSERT_TRUE(menu) << "an unreadable store highlights, as an empty one does";
 
   ASSERT_TRUE(item.click(menu->children[settingsEntry].children[highlightFullToggle].id));
@@ -171,13 +175,12 @@ INSTANTIATE_TEST_SUITE_P(
 // stays and shows.
 TEST_F(LocalInputE2E, AsAnUnprivilegedUserAStoreThatCannotBeWrittenIsToldAndKept) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the program as another user";
-  {
-    std::ofstream(settingsFile(), std::ios::app) << "highlightFullMoon=false\n";
-  }
+  { std::ofstream(settingsFile(), std::ios::app) << "highlightFullMoon=false\n"; }
   runAsNobody();
 
   auto [selenar, item] = start();
-  auto menu = DesktopSession::menuWhen(item, [](const MenuNode& m) { return m.children.size() > settingsEntry && highlightFullMark(m) == 0; });
+  auto menu = DesktopSession::menuWhen(
+      item, [](const MenuNode& m) { return m.children.size() > settingsEntry && highlightFullMark(m) == 0; });
   ASSERT_TRUE(menu) << "the stored value (off) shows";
   ASSERT_TRUE(item.click(menu->children[settingsEntry].children[highlightFullToggle].id));
   expectOneAlert("Highlight Upcoming Full Moon", "Permission denied: " + settingsFile().string());
@@ -206,7 +209,8 @@ TEST_F(LocalInputE2E, WithoutHomeTheAccountsHomeFolderIsUsed) {
   environment.insert("HOME", "-");
   environment.insert("XDG_CONFIG_HOME", "-");
   auto [selenar, item] = desktop.startWithItem(desktop.makeBundle(), environment);
-  auto menu = DesktopSession::menuWhen(item, [](const MenuNode& m) { return m.children.size() > settingsEntry && highlightFullMark(m) == 1; });
+  auto menu = DesktopSession::menuWhen(
+      item, [](const MenuNode& m) { return m.children.size() > settingsEntry && highlightFullMark(m) == 1; });
   ASSERT_TRUE(menu);
   ASSERT_TRUE(item.click(menu->children[settingsEntry].children[highlightFullToggle].id));
   // The offer to move into that home's Applications folder comes first (declined); then the
@@ -286,36 +290,40 @@ TEST_P(TemporaryFolderAsNobody, OnlyAFolderNoOneElseControlsIsSwept) {
   expectQuitsCleanly(selenar);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, TemporaryFolderAsNobody,
-    ::testing::Values(
-        TemporaryLayout{"OwnPrivateFolder", [](const fs::path& cache, const fs::path&) {
-                          folderOf(cache / "Selenar", 0700);
-                          return folderOf(cache / "Selenar" / "tmp", 0700);
-                        },
-                        true},
-        TemporaryLayout{"ParentOfAnotherAccount", [](const fs::path& cache, const fs::path&) {
-                          folderOf(cache / "Selenar", 0755, anotherAccount);
-                          return folderOf(cache / "Selenar" / "tmp", 0700);
-                        },
-                        false},
-        TemporaryLayout{"ParentWritableByAll", [](const fs::path& cache, const fs::path&) {
-                          folderOf(cache / "Selenar", 0777, 0);
-                          return folderOf(cache / "Selenar" / "tmp", 0700);
-                        },
-                        false},
-        TemporaryLayout{"LinkedFolder", [](const fs::path& cache, const fs::path& elsewhere) {
-                          folderOf(cache / "Selenar", 0700);
-                          fs::create_directory_symlink(elsewhere, cache / "Selenar" / "tmp");
-                          return elsewhere;
-                        },
-                        false},
-        TemporaryLayout{"LinkedParent", [](const fs::path& cache, const fs::path& elsewhere) {
-                          fs::create_directory_symlink(elsewhere, cache / "Selenar");
-                          return folderOf(elsewhere / "tmp", 0700);
-                        },
-                        false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Layouts, TemporaryFolderAsNobody,
+                         ::testing::Values(TemporaryLayout{"OwnPrivateFolder",
+                                                           [](const fs::path& cache, const fs::path&) {
+                                                             folderOf(cache / "Selenar", 0700);
+                                                             return folderOf(cache / "Selenar" / "tmp", 0700);
+                                                           },
+                                                           true},
+                                           TemporaryLayout{"ParentOfAnotherAccount",
+                                                           [](const fs::path& cache, const fs::path&) {
+                                                             folderOf(cache / "Selenar", 0755, anotherAccount);
+                                                             return folderOf(cache / "Selenar" / "tmp", 0700);
+                                                           },
+                                                           false},
+                                           TemporaryLayout{"ParentWritableByAll",
+                                                           [](const fs::path& cache, const fs::path&) {
+                                                             folderOf(cache / "Selenar", 0777, 0);
+                                                             return folderOf(cache / "Selenar" / "tmp", 0700);
+                                                           },
+                                                           false},
+                                           TemporaryLayout{"LinkedFolder",
+                                                           [](const fs::path& cache, const fs::path& elsewhere) {
+                                                             folderOf(cache / "Selenar", 0700);
+                                                             fs::create_directory_symlink(elsewhere,
+                                                                                          cache / "Selenar" / "tmp");
+                                                             return elsewhere;
+                                                           },
+                                                           false},
+                                           TemporaryLayout{"LinkedParent",
+                                                           [](const fs::path& cache, const fs::path& elsewhere) {
+                                                             fs::create_directory_symlink(elsewhere, cache / "Selenar");
+                                                             return folderOf(elsewhere / "tmp", 0700);
+                                                           },
+                                                           false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class UnreadableAutostartEntry : public LocalInputE2E, public ::testing::WithParamInterface<Obstacle> {};
 
@@ -342,10 +350,11 @@ TEST_P(UnreadableAutostartEntry, CountsAsNoEntryAndIsNeverReplaced) {
 
 INSTANTIATE_TEST_SUITE_P(
     Obstacles, UnreadableAutostartEntry,
-    ::testing::Values(Obstacle{"Fifo", [](const LocalInputE2E& t) { ASSERT_EQ(::mkfifo(t.autostartEntry().c_str(), 0600), 0); },
-                               [](const LocalInputE2E& t) { return "Not a regular file: " + t.autostartEntry().string(); }},
-                      Obstacle{"LinkToDevZero", [](const LocalInputE2E& t) { fs::create_symlink("/dev/zero", t.autostartEntry()); },
-                               [](const LocalInputE2E& t) { return "Not a regular file: " + t.autostartEntry().string(); }}),
+    ::testing::Values(
+        Obstacle{"Fifo", [](const LocalInputE2E& t) { ASSERT_EQ(::mkfifo(t.autostartEntry().c_str(), 0600), 0); },
+                 [](const LocalInputE2E& t) { return "Not a regular file: " + t.autostartEntry().string(); }},
+        Obstacle{"LinkToDevZero", [](const LocalInputE2E& t) { fs::create_symlink("/dev/zero", t.autostartEntry()); },
+                 [](const LocalInputE2E& t) { return "Not a regular file: " + t.autostartEntry().string(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // SIGTERM and SIGINT sent again and again until the process is gone, so that some arrive while

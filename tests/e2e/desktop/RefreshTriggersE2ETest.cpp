@@ -37,7 +37,8 @@ TEST_F(RefreshTriggersE2E, LogindsWakeSignalRefreshes) {
   ASSERT_EQ(DesktopSession::toolTipWhen(item, tooltipAt(waxingGibbous)), tooltipAt(waxingGibbous));
 
   desktop.setTime(waningCrescent);
-  auto signal = QDBusMessage::createSignal("/org/freedesktop/login1", "org.freedesktop.login1.Manager", "PrepareForSleep");
+  auto signal = QDBusMessage::createSignal("/org/freedesktop/login1", "org.freedesktop.login1.Manager",
+                                           "PrepareForSleep");
   signal << false;
   ASSERT_TRUE(logind.send(signal));
   EXPECT_EQ(DesktopSession::toolTipWhen(item, tooltipAt(waningCrescent)), tooltipAt(waningCrescent));

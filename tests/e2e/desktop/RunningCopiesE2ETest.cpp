@@ -8,8 +8,8 @@
 
 #include <sstream>
 
-#include "tests/support/ChildProcess.h"
 #include "tests/e2e/desktop/DesktopSession.h"
+#include "tests/support/ChildProcess.h"
 
 namespace selenar::e2e {
 namespace {
@@ -68,7 +68,8 @@ TEST_F(RunningCopiesE2E, AnotherProgramHoldingTheNameIsLeftAloneAndSaidSoOnce) {
     const char* what;
     std::string identifier;  // of the holder's bundle; empty: no bundle at all
   };
-  for (const Case& holderCase : {Case{"a program outside a bundle", ""}, Case{"a bundle of another identifier", "org.other.App"}}) {
+  for (const Case& holderCase :
+       {Case{"a program outside a bundle", ""}, Case{"a bundle of another identifier", "org.other.App"}}) {
     SCOPED_TRACE(holderCase.what);
     std::string program = SELENAR_FAKE_COPY;
     if (!holderCase.identifier.empty()) {
@@ -100,7 +101,8 @@ TEST_F(RunningCopiesE2E, AProcessThatOnlySharesTheNameOrARecycledPidIsNeverSigna
   const auto pid = ended->pid();
   ended->closeInput();
   ASSERT_TRUE(ended->wait());
-  ASSERT_TRUE(waitUntil([&] { return !desktop.bus.interface()->servicePid("org.selenar.Selenar.Instance").isValid(); }));
+  ASSERT_TRUE(
+      waitUntil([&] { return !desktop.bus.interface()->servicePid("org.selenar.Selenar.Instance").isValid(); }));
   auto recycled = ChildProcess::startWithPid(pid, {SELENAR_FAKE_COPY, "idle"});
   if (!recycled) GTEST_SKIP() << "the kernel would not hand out that pid again (clone3 set_tid needs CAP_SYS_ADMIN)";
   ASSERT_TRUE(recycled->readLine());

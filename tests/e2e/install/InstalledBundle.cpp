@@ -15,8 +15,8 @@ QString installBuiltBundle(const TestSession& session) {
   std::error_code error;
   fs::create_directories(applications, error);
   if (!error) {
-    fs::copy(SELENAR_BUNDLE, applications / "Selenar.app", fs::copy_options::recursive | fs::copy_options::copy_symlinks,
-             error);
+    fs::copy(SELENAR_BUNDLE, applications / "Selenar.app",
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
   }
   if (error) throw std::runtime_error("could not copy the bundle: " + error.message());
   return QString::fromStdString((applications / "Selenar.app/Contents/Linux/Selenar").string());

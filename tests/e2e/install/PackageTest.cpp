@@ -36,7 +36,8 @@ Result runTool(const QString& program, const QStringList& arguments) {
   QProcess tool;
   tool.setProcessChannelMode(QProcess::MergedChannels);
   tool.start(program, arguments);
-  if (!tool.waitForFinished(scaledMilliseconds(std::chrono::seconds(60)))) return {-1, "did not finish: " + tool.errorString()};
+  if (!tool.waitForFinished(scaledMilliseconds(std::chrono::seconds(60))))
+    return {-1, "did not finish: " + tool.errorString()};
   return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1, QString::fromUtf8(tool.readAll())};
 }
 
@@ -100,7 +101,8 @@ TEST(Package, MakeDebNeedsNoGitIdentity) {
     environment.insert("HOME", home.path());
     environment.insert("GIT_CONFIG_NOSYSTEM", "1");
     environment.insert("GIT_CONFIG_GLOBAL", "/dev/null");
-    for (const char* name : {"GIT_AUTHOR_NAME", "GIT_AUTHOR_EMAIL", "GIT_COMMITTER_NAME", "GIT_COMMITTER_EMAIL", "EMAIL"}) {
+    for (const char* name :
+         {"GIT_AUTHOR_NAME", "GIT_AUTHOR_EMAIL", "GIT_COMMITTER_NAME", "GIT_COMMITTER_EMAIL", "EMAIL"}) {
       environment.remove(name);
     }
     tool.setProcessEnvironment(environment);
@@ -137,12 +139,19 @@ class InstalledPackage : public ::testing::Test {
   }
 
   QString root() const { return temp.path() + "/root"; }
-  Result dpkg(const QStringList& arguments) const { return runTool("dpkg", QStringList{"--root=" + root()} + arguments); }
+  Result dpkg(const QStringList& arguments) const {
+    return runTool("dpkg", QStringList{"--root=" + root()} + arguments);
+  }
 
   // `command` run as a shell command line with the root's /usr laid over the system's.
   QStringList inPackageView(const QString& command) const {
-    return {"-m", "--", "/bin/sh", "-c",
-            "mount -t overlay selenar-package -o lowerdir=\"$1\"/usr:/usr /usr && exec " + command, "sh", root()};
+    return {"-m",
+            "--",
+            "/bin/sh",
+            "-c",
+            "mount -t overlay selenar-package -o lowerdir=\"$1\"/usr:/usr /usr && exec " + command,
+            "sh",
+            root()};
   }
 
   // Every file or folder in the root but the package database.
@@ -170,7 +179,8 @@ TEST_F(InstalledPackage, InstallsRunsFromUsrAndPurgesWithoutATrace) {
                            "/usr/share/doc/selenar/copyright"}) {
     EXPECT_TRUE(QFileInfo::exists(root() + file)) << file;
   }
-  const auto validate = runTool("desktop-file-validate", {root() + "/usr/share/applications/org.selenar.Selenar.desktop"});
+  const auto validate = runTool("desktop-file-validate",
+                                {root() + "/usr/share/applications/org.selenar.Selenar.desktop"});
   EXPECT_EQ(validate.status, 0) << validate.output.toStdString();
 
   {
@@ -193,12 +203,14 @@ TEST_F(InstalledPackage, InstallsRunsFromUsrAndPurgesWithoutATrace) {
     const QString bin = session.home() + "/.local/bin";
     ASSERT_TRUE(QDir().mkpath(bin));
     const QString gone = session.home() + "/Applications/Selenar.app/Contents/Linux/";
-    ASSERT_TRUE(QFile::link(gone + "Selenar", bin + "/selenar") && QFile::link(gone + "selenar-cli", bin + "/selenar-cli"));
+    ASSERT_TRUE(QFile::link(gone + "Selenar", bin + "/selenar") &&
+                QFile::link(gone + "selenar-cli", bin + "/selenar-cli"));
     AppProcess app(session, "/usr/bin/unshare", options);
     const auto registered = host.waitForItem(20s);
     ASSERT_TRUE(registered) << "the packaged copy registers its item";
-    EXPECT_TRUE(waitUntil([&] { return QDir(bin).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot); }))
-        << "the stale links are gone, /usr/bin serves";
+    EXPECT_TRUE(waitUntil([&] {
+      return QDir(bin).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    })) << "the stale links are gone, /usr/bin serves";
     EXPECT_EQ(QFileInfo(QStringLiteral("/proc/%1/exe").arg(app.pid())).symLinkTarget(),
               "/usr/lib/selenar/Selenar.app/Contents/Linux/Selenar");
 

@@ -28,13 +28,15 @@ class ScriptsRun : public ::testing::Test {
 
   // True once `copy` has an item registered with the tray host.
   bool registered(const AppProcess& copy) {
-    return waitUntil([&] {
-      for (const auto& item : host.items()) {
-        const QDBusReply<uint> owner = bus.interface()->servicePid(item.service);
-        if (owner.isValid() && owner.value() == static_cast<uint>(copy.pid())) return true;
-      }
-      return false;
-    }, 60s);
+    return waitUntil(
+        [&] {
+          for (const auto& item : host.items()) {
+            const QDBusReply<uint> owner = bus.interface()->servicePid(item.service);
+            if (owner.isValid() && owner.value() == static_cast<uint>(copy.pid())) return true;
+          }
+          return false;
+        },
+        60s);
   }
 
   static QString executableOf(const AppProcess& copy) {
@@ -66,7 +68,8 @@ TEST_F(ScriptsRun, StartsTheInstalledCopyAndASecondRunReplacesIt) {
 
   // A new login shell, with PATH as Debian's ~/.profile sets it, has both commands.
   const QString bin = session.home() + "/.local/bin";
-  ASSERT_TRUE(waitUntil([&] { return QFileInfo(bin + "/selenar").isSymLink() && QFileInfo(bin + "/selenar-cli").isSymLink(); }));
+  ASSERT_TRUE(waitUntil(
+      [&] { return QFileInfo(bin + "/selenar").isSymLink() && QFileInfo(bin + "/selenar-cli").isSymLink(); }));
   EXPECT_EQ(QFileInfo(bin + "/selenar").symLinkTarget(), installed);
   ASSERT_TRUE(QFile::copy("/etc/skel/.profile", session.home() + "/.profile"));
   QProcess shell;
@@ -89,8 +92,9 @@ TEST_F(ScriptsRun, StartsTheInstalledCopyAndASecondRunReplacesIt) {
   EXPECT_EQ(ended->code, 0);
 
   EXPECT_FALSE(QFile::exists(answers + "/alerts.jsonl")) << "no offer to move";
-  EXPECT_TRUE(QDir(session.home() + "/Applications").entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot)
-                  == QStringList{"Selenar.app"});
+  EXPECT_TRUE(
+      QDir(session.home() + "/Applications").entryList(QDir::Hidden | QDir::AllEntries | QDir::NoDotAndDotDot) ==
+      QStringList{"Selenar.app"});
 }
 
 }  // namespace

@@ -32,7 +32,9 @@ std::string commandLineOf(pid_t pid) {
   return text.str();
 }
 
-bool isInside(const std::string& text, const fs::path& folder) { return text.find(folder.string() + "/") != std::string::npos; }
+bool isInside(const std::string& text, const fs::path& folder) {
+  return text.find(folder.string() + "/") != std::string::npos;
+}
 
 }  // namespace
 

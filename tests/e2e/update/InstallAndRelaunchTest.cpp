@@ -41,7 +41,8 @@ TEST(UpdateEndToEnd, InstallAndRelaunchReplacesTheRunningCopy) {
   EXPECT_EQ(programOf(static_cast<pid_t>(*pidB)), s.installedProgram());
 
   EXPECT_EQ(s.installedVersion(), SELENAR_UPDATE_VERSION);
-  EXPECT_EQ(listTree(s.installedBundle()), listTree(archivesFolder() / ("Selenar-" SELENAR_UPDATE_VERSION) / "Selenar.app"))
+  EXPECT_EQ(listTree(s.installedBundle()),
+            listTree(archivesFolder() / ("Selenar-" SELENAR_UPDATE_VERSION) / "Selenar.app"))
       << "the installed bundle is not the release";
   EXPECT_FALSE(fs::exists(s.downloadedArchive())) << "the archive stays in memory once installed";
   const fs::path old = s.workingFolderOf(a.pid()) / "Selenar-old.app";
@@ -62,7 +63,8 @@ TEST(UpdateEndToEnd, InstallAndRelaunchReplacesTheRunningCopy) {
   EXPECT_EQ(s.alerts.alerts().size(), 2u);
 
   EXPECT_EQ(endAdopted(static_cast<pid_t>(*pidB), 10s), 0) << "version B did not quit cleanly on SIGTERM";
-  line.outcome("A " + versionA + " offered " SELENAR_UPDATE_VERSION ", quit, B " SELENAR_UPDATE_VERSION
+  line.outcome("A " + versionA +
+               " offered " SELENAR_UPDATE_VERSION ", quit, B " SELENAR_UPDATE_VERSION
                " runs from ~/Applications/Selenar.app and says it is up to date; Selenar-old.app kept");
 }
 
@@ -75,7 +77,8 @@ TEST(UpdateEndToEnd, ChecksDuringASlowDownloadStartNoSecondUpdate) {
   UpdateSession s;
   s.publish(release, "/trickle/selenar/");
   const qint64 archiveSize = static_cast<qint64>(fs::file_size(archivesFolder() / release));
-  ASSERT_GT(archiveSize / NginxServer::trickleBytesPerSecond, 35) << "the download would end before the scheduled check";
+  ASSERT_GT(archiveSize / NginxServer::trickleBytesPerSecond, 35)
+      << "the download would end before the scheduled check";
 
   QElapsedTimer sinceLaunch;
   sinceLaunch.start();
@@ -87,7 +90,8 @@ TEST(UpdateEndToEnd, ChecksDuringASlowDownloadStartNoSecondUpdate) {
   ASSERT_TRUE(offer);
   ASSERT_EQ(offer->message, "Selenar " SELENAR_UPDATE_VERSION " is available");
   const fs::path runtime = s.session.runtimeDir().toStdString();
-  ASSERT_TRUE(waitUntil([&] { return bytesBeingWritten(a.pid(), runtime) > 0; }, 30s)) << "the download did not get going";
+  ASSERT_TRUE(waitUntil([&] { return bytesBeingWritten(a.pid(), runtime) > 0; }, 30s))
+      << "the download did not get going";
 
   ASSERT_TRUE(UpdateSession::choose(*item, checkForUpdates));
   const auto busy = s.alerts.waitForAlert(1, 30s);
@@ -112,12 +116,14 @@ TEST(UpdateEndToEnd, ChecksDuringASlowDownloadStartNoSecondUpdate) {
       << "one manifest request and one download";
   EXPECT_EQ(s.alerts.alerts().size(), 2u) << ::testing::PrintToString(s.alerts.alerts());
   const fs::path old = s.workingFolderOf(a.pid()) / "Selenar-old.app";
-  ASSERT_TRUE(fs::is_directory(old)) << "the private temporary folder holds: " << ::testing::PrintToString(namesIn(runtime));
+  ASSERT_TRUE(fs::is_directory(old)) << "the private temporary folder holds: "
+                                     << ::testing::PrintToString(namesIn(runtime));
   EXPECT_EQ(listTree(old), s.installedListing) << "the old bundle was not kept whole";
   EXPECT_EQ(namesIn(s.applications()), std::vector<std::string>{"Selenar.app"});
   EXPECT_EQ(endAdopted(static_cast<pid_t>(*pidB), 10s), 0);
-  line.outcome("one download in " + QString::number(sinceLaunch.elapsed() / 1000.0, 'f', 1).toStdString() +
-               " s; the second check said an update is under way, the scheduled one asked nothing; Selenar-old.app kept");
+  line.outcome(
+      "one download in " + QString::number(sinceLaunch.elapsed() / 1000.0, 'f', 1).toStdString() +
+      " s; the second check said an update is under way, the scheduled one asked nothing; Selenar-old.app kept");
 }
 
 // A refused update leaves nothing in the way of the next one: the same process empties its

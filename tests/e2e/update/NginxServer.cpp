@@ -44,6 +44,7 @@ bool answersWith(quint16 port, const QSslCertificate& certificate) {
 std::string configuration(const fs::path& folder, const TestAuthority& tls, quint16 port, qint64 throttledAfterBytes) {
   const std::string f = folder.string();
   const std::string www = (folder / "www").string();
+  // clang-format off
   return "daemon off;\n"
          "master_process off;\n"
          "pid " + f + "/nginx.pid;\n"
@@ -74,6 +75,7 @@ std::string configuration(const fs::path& folder, const TestAuthority& tls, quin
          "    }\n"
          "  }\n"
          "}\n";
+  // clang-format on
 }
 
 }  // namespace
@@ -101,10 +103,11 @@ bool NginxServer::startOn(quint16 port, qint64 throttledAfterBytes) {
   process_->setStandardOutputFile(QProcess::nullDevice());
   process_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
   // -e: the log nginx writes before it has read the configuration.
-  process_->start(nginxProgram, {"-p", QString::fromStdString(folder_.string()), "-c",
-                                 QString::fromStdString(config.string()), "-e",
-                                 QString::fromStdString((folder_ / "error.log").string())});
-  if (!process_->waitForStarted(scaledMilliseconds(std::chrono::seconds(10)))) throw std::runtime_error("cannot start " + std::string(nginxProgram));
+  process_->start(nginxProgram,
+                  {"-p", QString::fromStdString(folder_.string()), "-c", QString::fromStdString(config.string()), "-e",
+                   QString::fromStdString((folder_ / "error.log").string())});
+  if (!process_->waitForStarted(scaledMilliseconds(std::chrono::seconds(10))))
+    throw std::runtime_error("cannot start " + std::string(nginxProgram));
   const auto certificate = QSslCertificate::fromPath(QString::fromStdString(tls_.serverCertificate.string()));
   if (certificate.isEmpty()) throw std::runtime_error("cannot read " + tls_.serverCertificate.string());
   const bool up = waitUntil([&] { return !running() || answersWith(port, certificate.front()); }, 20s) && running();

@@ -24,12 +24,13 @@ constexpr int setupFailed = 125;
 std::function<void()> privateMountsSetup(const PrivateMounts& mounts) {
   // Everything the child needs is made here, before the fork: after it, only system calls.
   const std::string disk = mounts.smallDisk ? mounts.smallDisk->folder.string() : std::string();
-  const std::string diskOptions =
-      mounts.smallDisk ? "size=" + std::to_string(mounts.smallDisk->bytes) + ",mode=0700" : std::string();
+  const std::string diskOptions = mounts.smallDisk ? "size=" + std::to_string(mounts.smallDisk->bytes) + ",mode=0700"
+                                                   : std::string();
   const bool diskReadOnly = mounts.smallDisk && mounts.smallDisk->readOnly;
   const std::string overlay = mounts.smallOverlay ? mounts.smallOverlay->folder.string() : std::string();
   const std::string overlayScratch = mounts.smallOverlay ? mounts.smallOverlay->scratch.string() : std::string();
-  const std::string overlaySize = mounts.smallOverlay ? "size=" + std::to_string(mounts.smallOverlay->bytes) : std::string();
+  const std::string overlaySize = mounts.smallOverlay ? "size=" + std::to_string(mounts.smallOverlay->bytes)
+                                                      : std::string();
   const std::string upper = overlayScratch + "/upper", work = overlayScratch + "/work";
   const std::string overlayOptions = "lowerdir=" + overlay + ",upperdir=" + upper + ",workdir=" + work;
   return [trust = mounts.trustFolder.string(),
@@ -62,7 +63,8 @@ std::optional<std::string> privateMountsUnavailable(const PrivateMounts& mounts)
   QProcess probe;
   probe.setChildProcessModifier(privateMountsSetup(mounts));
   probe.start("/bin/true", {});
-  if (!probe.waitForFinished(scaledMilliseconds(std::chrono::seconds(10)))) return "a probe in a private mount namespace did not finish";
+  if (!probe.waitForFinished(scaledMilliseconds(std::chrono::seconds(10))))
+    return "a probe in a private mount namespace did not finish";
   if (probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0) return std::nullopt;
   return "this machine does not let the test give Selenar a private mount namespace (unshare(CLONE_NEWNS) and bind "
          "mounts need CAP_SYS_ADMIN), which is how the test makes it trust the test's certificate authority";

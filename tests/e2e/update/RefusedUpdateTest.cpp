@@ -2,7 +2,6 @@
 // bundle exactly as it was.
 #include <gtest/gtest.h>
 
-
 #include "tests/e2e/update/UpdateSession.h"
 
 namespace selenar::e2e {
@@ -49,6 +48,7 @@ struct RefusedUpdate {
 };
 
 const RefusedUpdate refusedUpdates[] = {
+    // clang-format off
     {"TamperedArchive", "one byte of the program changed after signing", "Selenar-tampered.zip", Fault::none,
      updateFailed, "The update's code signature is invalid."},
     {"UntrustedKey", "signed by a key nobody trusts", "Selenar-untrusted-key.zip", Fault::none, updateFailed,
@@ -80,6 +80,7 @@ const RefusedUpdate refusedUpdates[] = {
      Fault::readOnlyTemporary, updateFailed, {}, "Read-only file system"},
     {"FullApplications", "~/Applications fills up while the new bundle is copied there",
      "Selenar-" SELENAR_UPDATE_VERSION ".zip", Fault::fullApplications, updateFailed, {}, "No space left on device"},
+    // clang-format on
 };
 
 class RefusedUpdateTest : public ::testing::TestWithParam<RefusedUpdate> {};
@@ -98,8 +99,8 @@ TEST_P(RefusedUpdateTest, LeavesTheRunningCopyAndItsBundleAsTheyWere) {
   if (refused.fault == Fault::archiveMissing) fs::remove(s.server->webRoot() / "selenar" / refused.archive);
   QString informative = refused.informative;
   const std::string host = SELENAR_DOWNLOAD_HOST;
-  const std::string downloadAgain =
-      host.empty() ? "Download the update again once that is solved." : "Download the update from " + host + "/selenar once that is solved.";
+  const std::string downloadAgain = host.empty() ? "Download the update again once that is solved."
+                                                 : "Download the update from " + host + "/selenar once that is solved.";
   const fs::path smallTemporary = fs::path(s.session.runtimeDir().toStdString()) / "small";
   UpdateSession::StartOptions options;
   switch (refused.fault) {
@@ -108,22 +109,24 @@ TEST_P(RefusedUpdateTest, LeavesTheRunningCopyAndItsBundleAsTheyWere) {
     case Fault::readOnlyTemporary: {
       fs::create_directories(smallTemporary);
       const bool unpack = refused.fault == Fault::fullTemporaryUnpack;
-      options.smallDisk = SmallDisk{smallTemporary, unpack ? static_cast<std::uint64_t>(archiveSize) + 256 * 1024 : 64 * 1024,
+      options.smallDisk = SmallDisk{smallTemporary,
+                                    unpack ? static_cast<std::uint64_t>(archiveSize) + 256 * 1024 : 64 * 1024,
                                     refused.fault == Fault::readOnlyTemporary};
       options.runtimeDir = smallTemporary;
-      informative = unpack ? "The update archive could not be unpacked.\n\n("
-                           : QString::fromStdString("Could not download the update.\n\n(" + refused.reason.toStdString() + ": " +
-                                                    (smallTemporary / "Selenar-update.zip").string() + ")");
+      informative = unpack
+                        ? "The update archive could not be unpacked.\n\n("
+                        : QString::fromStdString("Could not download the update.\n\n(" + refused.reason.toStdString() +
+                                                 ": " + (smallTemporary / "Selenar-update.zip").string() + ")");
       break;
     }
     case Fault::fullApplications:
       fs::create_directories(s.scratch.filePath("applications-disk").toStdString());
-      options.smallOverlay = SmallOverlay{s.applications(), s.scratch.filePath("applications-disk").toStdString(), 256 * 1024};
+      options.smallOverlay = SmallOverlay{s.applications(), s.scratch.filePath("applications-disk").toStdString(),
+                                          256 * 1024};
       informative = QString::fromStdString("Selenar could not update itself in " + s.applications().string() +
                                            ": No space left on device. " + downloadAgain + "\n\n(");
       break;
-    default:
-      break;
+    default: break;
   }
   if (refused.fault == Fault::readOnlyApplications) {
     // The system's own reason, not a folder this account may not write to.
@@ -174,11 +177,14 @@ TEST_P(RefusedUpdateTest, LeavesTheRunningCopyAndItsBundleAsTheyWere) {
   EXPECT_FALSE(fs::exists(s.downloadedArchive())) << "a refused archive does not stay in memory";
   EXPECT_EQ(s.alerts.alerts().size(), failureIndex + 1);
   line.outcome("\"" + failure->message.toStdString() + "\": \"" +
-               QString(failure->informative).replace("\n\n", " ").toStdString() + "\"; A still running, bundle unchanged");
+               QString(failure->informative).replace("\n\n", " ").toStdString() +
+               "\"; A still running, bundle unchanged");
 }
 
 INSTANTIATE_TEST_SUITE_P(UpdateEndToEnd, RefusedUpdateTest, ::testing::ValuesIn(refusedUpdates),
-                         [](const ::testing::TestParamInfo<RefusedUpdate>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<RefusedUpdate>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace selenar::e2e

@@ -40,7 +40,8 @@ TEST(UpdateEndToEnd, ScheduledCheckOffersTheNewVersionHalfAMinuteAfterLaunch) {
   EXPECT_TRUE(a.running());
   EXPECT_EQ(s.server->requestedPaths(), (QStringList{"/selenar/appcast.json", "/selenar/appcast.json"}));
   EXPECT_EQ(listTree(s.installedBundle()), s.installedListing);
-  line.outcome("offer of " SELENAR_UPDATE_VERSION " after " + QString::number(waited.count() / 1000.0, 'f', 1).toStdString() +
+  line.outcome("offer of " SELENAR_UPDATE_VERSION " after " +
+               QString::number(waited.count() / 1000.0, 'f', 1).toStdString() +
                " s without a click; Later downloads nothing, the next check offers it again, A unchanged");
 }
 

@@ -19,7 +19,8 @@ void openssl(const fs::path& folder, const QStringList& arguments) {
   tool.setWorkingDirectory(QString::fromStdString(folder.string()));
   tool.setProcessChannelMode(QProcess::MergedChannels);
   tool.start("openssl", arguments);
-  if (!tool.waitForFinished(scaledMilliseconds(std::chrono::seconds(60))) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+  if (!tool.waitForFinished(scaledMilliseconds(std::chrono::seconds(60))) ||
+      tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
     throw std::runtime_error("openssl " + arguments.join(' ').toStdString() + ": " + tool.readAll().toStdString());
   }
 }
@@ -31,8 +32,8 @@ TestAuthority makeTestAuthority(const fs::path& folder) {
   const QStringList newKey{"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
   openssl(folder, QStringList{"req", "-x509"} + newKey +
                       QStringList{"-keyout", "authority.key", "-out", "authority.pem", "-days", "2", "-subj",
-                                  "/CN=Selenar Update Test Authority", "-addext",
-                                  "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign"});
+                                  "/CN=Selenar Update Test Authority", "-addext", "basicConstraints=critical,CA:TRUE",
+                                  "-addext", "keyUsage=critical,keyCertSign"});
   openssl(folder, QStringList{"req"} + newKey +
                       QStringList{"-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=127.0.0.1"});
   std::ofstream(folder / "server.ext") << "subjectAltName=IP:127.0.0.1\nextendedKeyUsage=serverAuth\n";

@@ -21,7 +21,8 @@ std::string mode(const fs::file_status& status) {
 std::string sha256(const fs::path& file) {
   QFile input(QString::fromStdString(file.string()));
   QCryptographicHash hash(QCryptographicHash::Sha256);
-  if (!input.open(QIODevice::ReadOnly) || !hash.addData(&input)) throw std::runtime_error("cannot read " + file.string());
+  if (!input.open(QIODevice::ReadOnly) || !hash.addData(&input))
+    throw std::runtime_error("cannot read " + file.string());
   return hash.result().toHex().toStdString();
 }
 

@@ -72,7 +72,8 @@ qint64 bytesBeingWritten(qint64 pid, const fs::path& folder) {
   for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
     std::error_code ignored;
     if (fs::read_symlink(fd.path(), ignored).string().rfind(folder.string() + "/", 0) != 0) continue;
-    if (const auto size = fs::file_size(fd.path(), ignored); !ignored) largest = std::max(largest, static_cast<qint64>(size));
+    if (const auto size = fs::file_size(fd.path(), ignored); !ignored)
+      largest = std::max(largest, static_cast<qint64>(size));
   }
   for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
     std::ifstream children(task.path() / "children");
@@ -143,7 +144,8 @@ SelenarCopy UpdateSession::start(const StartOptions& options) const {
   process->setChildProcessModifier(
       privateMountsSetup({trust, options.readOnlyFolder, options.smallDisk, options.smallOverlay}));
   process->start();
-  if (!process->waitForStarted(scaledMilliseconds(std::chrono::seconds(10)))) throw std::runtime_error("cannot start " + installedProgram().string());
+  if (!process->waitForStarted(scaledMilliseconds(std::chrono::seconds(10))))
+    throw std::runtime_error("cannot start " + installedProgram().string());
   return SelenarCopy(std::move(process));
 }
 

@@ -106,10 +106,10 @@ class UpdateSession {
 
 // Skips the test when the machine cannot give Selenar a private view of its trusted
 // certificates; otherwise does nothing.
-#define SKIP_WITHOUT_PRIVATE_MOUNTS()                                                                  \
-  do {                                                                                                 \
+#define SKIP_WITHOUT_PRIVATE_MOUNTS()                                                                               \
+  do {                                                                                                              \
     if (const auto why = ::selenar::e2e::privateMountsUnavailable({::selenar::e2e::systemTrustFolder, {}, {}, {}})) \
-      GTEST_SKIP() << *why;                                                                            \
+      GTEST_SKIP() << *why;                                                                                         \
   } while (false)
 
 // Prints one line for the scenario on standard output when it ends: its name, what happened

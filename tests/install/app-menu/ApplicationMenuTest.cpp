@@ -10,20 +10,20 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/support/ThrowawayHome.h"
-#include "tests/support/ChildProcess.h"
-#include "tests/support/WaitUntil.h"
 #include "install/ApplicationMenu.h"
+#include "platform/files/PackagedBundle.h"
+#include "platform/files/SystemFiles.h"
 #include "platform/ports/Alerts.h"
-#include "tests/support/doubles/ScriptedAlerts.h"
+#include "platform/ports/Settings.h"
 #include "platform/session/ApplicationMenuEntry.h"
 #include "platform/session/DesktopEntry.h"
-#include "platform/files/PackagedBundle.h"
-#include "platform/ports/Settings.h"
 #include "platform/settings/IniSettings.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/ThrowawayHome.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/support/doubles/RecordingApplication.h"
 #include "tests/support/doubles/RecordingRelauncher.h"
-#include "platform/files/SystemFiles.h"
+#include "tests/support/doubles/ScriptedAlerts.h"
 
 namespace selenar {
 namespace {
@@ -39,7 +39,8 @@ void writeText(const fs::path& file, const std::string& text) {
 }
 
 // Runs a tool to its end; its exit status and output.
-std::pair<int, std::string> run(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env = {}) {
+std::pair<int, std::string> run(const std::vector<std::string>& argv,
+                                const std::map<std::string, std::string>& env = {}) {
   testing::ChildProcess child(argv, env);
   const auto output = child.readAll();
   const auto status = child.wait();
@@ -67,8 +68,8 @@ class ApplicationMenuTest : public ::testing::Test {
   }
 
   Translocation::Environment environment(const fs::path& bundle) {
-    return Translocation::Environment{bundle, home(), Translocation::applicationsFolders(home()), settings, alerts,
-                                      application, files, relauncher};
+    return Translocation::Environment{
+        bundle, home(), Translocation::applicationsFolders(home()), settings, alerts, application, files, relauncher};
   }
 
   // keepEntry for `bundle`; the failures it reported.
@@ -130,9 +131,9 @@ TEST_F(ApplicationMenuTest, TheSessionLauncherStartsExactlyThatProgram) {
 
     const auto marker = root() / "started-as";
     fs::remove(marker);
-    const auto [status, output] =
-        run({"/usr/bin/gio", "launch", entry().entryPath().string()},
-            {{"MARKER", marker.string()}, {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (root() / "no-bus").string()}});
+    const auto [status, output] = run(
+        {"/usr/bin/gio", "launch", entry().entryPath().string()},
+        {{"MARKER", marker.string()}, {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (root() / "no-bus").string()}});
     ASSERT_EQ(status, 0) << output;
     // gio returns once the program is spawned; it writes the marker soon after.
     testing::waitUntil([&] { return !readText(marker).empty(); });
@@ -158,7 +159,7 @@ TEST_F(ApplicationMenuTest, AnUnwritableDataFolderIsReportedNotThrown) {
 // What a launch does to the menu, by where the copy runs and what the entry starts.
 struct KeepCase {
   const char* name;
-  const char* runningFrom;                // the running bundle, below the home folder
+  const char* runningFrom;                 // the running bundle, below the home folder
   std::optional<const char*> entryStarts;  // the program of the present entry, below the home folder
   bool programExists;                      // whether that program is there
   bool packageOwned;
@@ -195,29 +196,28 @@ TEST_P(KeepEntry, WritesRewritesOrLeavesTheEntry) {
       EXPECT_EQ(entry().startedProgram(), bundle / "Contents/Linux/Selenar");
       EXPECT_TRUE(fs::exists(entry().iconPath()));
       break;
-    case KeepCase::removed:
-      EXPECT_FALSE(fs::exists(entry().entryPath()));
-      break;
+    case KeepCase::removed: EXPECT_FALSE(fs::exists(entry().entryPath())); break;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Launches, KeepEntry,
-    ::testing::Values(
-        KeepCase{"inApplicationsWithoutEntry", "Applications/Selenar.app", std::nullopt, false, false, KeepCase::pointsHere},
-        KeepCase{"inApplicationsOverAnotherCopy", "Applications/Selenar.app", "Downloads/Selenar.app", true, false,
-                 KeepCase::pointsHere},
-        KeepCase{"elsewhereWithoutEntry", "Downloads/Selenar.app", std::nullopt, false, false, KeepCase::untouched},
-        KeepCase{"elsewhereOverACopyThatExists", "Downloads/Selenar.app", "Applications/Selenar.app", true, false,
-                 KeepCase::untouched},
-        KeepCase{"elsewhereOverACopyThatIsGone", "Downloads/Selenar.app", "Trash/Selenar.app", false, false,
-                 KeepCase::pointsHere},
-        KeepCase{"packagedWithoutEntry", "usr/lib/selenar/Selenar.app", std::nullopt, false, true, KeepCase::untouched},
-        KeepCase{"packagedOverACopyThatExists", "usr/lib/selenar/Selenar.app", "Applications/Selenar.app", true, true,
-                 KeepCase::untouched},
-        KeepCase{"packagedOverACopyThatIsGone", "usr/lib/selenar/Selenar.app", "Applications/Selenar.app", false, true,
-                 KeepCase::removed}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Launches, KeepEntry,
+                         ::testing::Values(KeepCase{"inApplicationsWithoutEntry", "Applications/Selenar.app",
+                                                    std::nullopt, false, false, KeepCase::pointsHere},
+                                           KeepCase{"inApplicationsOverAnotherCopy", "Applications/Selenar.app",
+                                                    "Downloads/Selenar.app", true, false, KeepCase::pointsHere},
+                                           KeepCase{"elsewhereWithoutEntry", "Downloads/Selenar.app", std::nullopt,
+                                                    false, false, KeepCase::untouched},
+                                           KeepCase{"elsewhereOverACopyThatExists", "Downloads/Selenar.app",
+                                                    "Applications/Selenar.app", true, false, KeepCase::untouched},
+                                           KeepCase{"elsewhereOverACopyThatIsGone", "Downloads/Selenar.app",
+                                                    "Trash/Selenar.app", false, false, KeepCase::pointsHere},
+                                           KeepCase{"packagedWithoutEntry", "usr/lib/selenar/Selenar.app", std::nullopt,
+                                                    false, true, KeepCase::untouched},
+                                           KeepCase{"packagedOverACopyThatExists", "usr/lib/selenar/Selenar.app",
+                                                    "Applications/Selenar.app", true, true, KeepCase::untouched},
+                                           KeepCase{"packagedOverACopyThatIsGone", "usr/lib/selenar/Selenar.app",
+                                                    "Applications/Selenar.app", false, true, KeepCase::removed}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A bundle below /usr belongs to the package manager; the test is on paths already resolved.
 TEST(PackageOwnedBundle, IsOneBelowTheRootOnly) {
@@ -225,10 +225,10 @@ TEST(PackageOwnedBundle, IsOneBelowTheRootOnly) {
     const char* path;
     bool below;
   };
-  for (const auto& c : {Case{"/usr/lib/selenar/Selenar.app", true}, Case{"/usr/Selenar.app", true},
-                        Case{"/usr", false}, Case{"/usr/", false}, Case{"/usrlocal/Selenar.app", false},
-                        Case{"/home/u/usr/Selenar.app", false}, Case{"/usr/../home/Selenar.app", false},
-                        Case{"/root/Applications/Selenar.app", false}}) {
+  for (const auto& c :
+       {Case{"/usr/lib/selenar/Selenar.app", true}, Case{"/usr/Selenar.app", true}, Case{"/usr", false},
+        Case{"/usr/", false}, Case{"/usrlocal/Selenar.app", false}, Case{"/home/u/usr/Selenar.app", false},
+        Case{"/usr/../home/Selenar.app", false}, Case{"/root/Applications/Selenar.app", false}}) {
     EXPECT_EQ(isBelow(c.path, "/usr"), c.below) << c.path;
   }
   EXPECT_TRUE(isPackageOwnedBundle("/usr/lib/selenar/Selenar.app")) << "also when the bundle is not there";

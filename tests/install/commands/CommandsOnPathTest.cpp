@@ -49,9 +49,8 @@ class CommandsOnPathTest : public ::testing::Test {
 
   // keepLinks for `bundle`; the failures it reported.
   std::vector<std::string> keep(const fs::path& bundle, bool packageOwned) {
-    const Translocation::Environment environment{bundle,       home(), Translocation::applicationsFolders(home()),
-                                                 settings,     alerts, application,
-                                                 files,        relauncher};
+    const Translocation::Environment environment{
+        bundle, home(), Translocation::applicationsFolders(home()), settings, alerts, application, files, relauncher};
     std::vector<std::string> failures;
     CommandsOnPath::keepLinks(environment, packageOwned, links(),
                               [&](std::string_view reason) { failures.emplace_back(reason); });
@@ -93,9 +92,9 @@ TEST_F(CommandsOnPathTest, ALoginShellWithDebiansProfileFindsBothCommands) {
 // What a launch does to the links, by where the copy runs and what the links start.
 struct LinkCase {
   const char* name;
-  const char* runningFrom;                 // the running bundle, below the home folder
-  std::optional<const char*> linksStart;   // the bundle the present links start, below the home folder
-  bool programsExist;                      // whether that bundle is there
+  const char* runningFrom;                // the running bundle, below the home folder
+  std::optional<const char*> linksStart;  // the bundle the present links start, below the home folder
+  bool programsExist;                     // whether that bundle is there
   bool packageOwned;
   enum { untouched, pointHere, removed } outcome;
 };
@@ -123,35 +122,32 @@ TEST_P(KeepLinks, WritesRewritesOrLeavesTheLinks) {
       case LinkCase::untouched:
         EXPECT_EQ(linkTarget(command), other ? std::optional(*other / "Contents/Linux" / program) : std::nullopt);
         break;
-      case LinkCase::pointHere:
-        EXPECT_EQ(linkTarget(command), bundle / "Contents/Linux" / program);
-        break;
-      case LinkCase::removed:
-        EXPECT_FALSE(fs::exists(fs::symlink_status(bin() / command)));
-        break;
+      case LinkCase::pointHere: EXPECT_EQ(linkTarget(command), bundle / "Contents/Linux" / program); break;
+      case LinkCase::removed: EXPECT_FALSE(fs::exists(fs::symlink_status(bin() / command))); break;
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Launches, KeepLinks,
-    ::testing::Values(
-        LinkCase{"inApplicationsWithoutLinks", "Applications/Selenar.app", std::nullopt, false, false, LinkCase::pointHere},
-        LinkCase{"inApplicationsOverAnotherCopy", "Applications/Selenar.app", "Downloads/Selenar.app", true, false,
-                 LinkCase::pointHere},
-        LinkCase{"inApplicationsOverACopyThatIsGone", "Applications/Selenar.app", "Trash/Selenar.app", false, false,
-                 LinkCase::pointHere},
-        LinkCase{"elsewhereWithoutLinks", "Downloads/Selenar.app", std::nullopt, false, false, LinkCase::untouched},
-        LinkCase{"elsewhereOverACopyThatExists", "Downloads/Selenar.app", "Applications/Selenar.app", true, false,
-                 LinkCase::untouched},
-        LinkCase{"elsewhereOverACopyThatIsGone", "Downloads/Selenar.app", "Applications/Selenar.app", false, false,
-                 LinkCase::pointHere},
-        LinkCase{"packagedWithoutLinks", "usr/lib/selenar/Selenar.app", std::nullopt, false, true, LinkCase::untouched},
-        LinkCase{"packagedOverACopyThatExists", "usr/lib/selenar/Selenar.app", "Applications/Selenar.app", true, true,
-                 LinkCase::untouched},
-        LinkCase{"packagedOverACopyThatIsGone", "usr/lib/selenar/Selenar.app", "Applications/Selenar.app", false, true,
-                 LinkCase::removed}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Launches, KeepLinks,
+                         ::testing::Values(LinkCase{"inApplicationsWithoutLinks", "Applications/Selenar.app",
+                                                    std::nullopt, false, false, LinkCase::pointHere},
+                                           LinkCase{"inApplicationsOverAnotherCopy", "Applications/Selenar.app",
+                                                    "Downloads/Selenar.app", true, false, LinkCase::pointHere},
+                                           LinkCase{"inApplicationsOverACopyThatIsGone", "Applications/Selenar.app",
+                                                    "Trash/Selenar.app", false, false, LinkCase::pointHere},
+                                           LinkCase{"elsewhereWithoutLinks", "Downloads/Selenar.app", std::nullopt,
+                                                    false, false, LinkCase::untouched},
+                                           LinkCase{"elsewhereOverACopyThatExists", "Downloads/Selenar.app",
+                                                    "Applications/Selenar.app", true, false, LinkCase::untouched},
+                                           LinkCase{"elsewhereOverACopyThatIsGone", "Downloads/Selenar.app",
+                                                    "Applications/Selenar.app", false, false, LinkCase::pointHere},
+                                           LinkCase{"packagedWithoutLinks", "usr/lib/selenar/Selenar.app", std::nullopt,
+                                                    false, true, LinkCase::untouched},
+                                           LinkCase{"packagedOverACopyThatExists", "usr/lib/selenar/Selenar.app",
+                                                    "Applications/Selenar.app", true, true, LinkCase::untouched},
+                                           LinkCase{"packagedOverACopyThatIsGone", "usr/lib/selenar/Selenar.app",
+                                                    "Applications/Selenar.app", false, true, LinkCase::removed}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A command of the user's own at either name stays as it is, whatever the copy; the other name
 // is still kept.
@@ -161,11 +157,11 @@ TEST_F(CommandsOnPathTest, WhatIsNotSelenarsLinkIsNeverReplacedOrRemoved) {
     const char* name;
     std::function<void(const fs::path&)> make;
   };
-  for (const auto& own : {Own{"script", [](const fs::path& at) { writeText(at, "#!/bin/sh\necho mine\n"); }},
-                          Own{"link elsewhere", [](const fs::path& at) { fs::create_symlink("/usr/bin/true", at); }},
-                          Own{"dangling link elsewhere",
-                              [](const fs::path& at) { fs::create_symlink("/nowhere/selenar", at); }},
-                          Own{"folder", [](const fs::path& at) { fs::create_directories(at / "inside"); }}}) {
+  for (const auto& own :
+       {Own{"script", [](const fs::path& at) { writeText(at, "#!/bin/sh\necho mine\n"); }},
+        Own{"link elsewhere", [](const fs::path& at) { fs::create_symlink("/usr/bin/true", at); }},
+        Own{"dangling link elsewhere", [](const fs::path& at) { fs::create_symlink("/nowhere/selenar", at); }},
+        Own{"folder", [](const fs::path& at) { fs::create_directories(at / "inside"); }}}) {
     SCOPED_TRACE(own.name);
     fs::remove_all(bin());
     fs::create_directories(bin());
@@ -205,11 +201,12 @@ TEST(BundleProgramPath, IsAProgramInTheContentsOfAnAppFolder) {
     const char* path;
     bool program;
   };
-  for (const auto& c : {Case{"/home/u/Applications/Selenar.app/Contents/Linux/Selenar", true},
-                        Case{"/usr/lib/selenar/Selenar.app/Contents/Linux/selenar-cli", true},
-                        Case{"Selenar.app/Contents/Linux/Selenar", false}, Case{"/usr/bin/selenar", false},
-                        Case{"/opt/Selenar/Contents/Linux/Selenar", false}, Case{"/opt/.app/Contents/Linux/Selenar", false},
-                        Case{"/opt/Selenar.app/Contents/Linux/", false}}) {
+  for (const auto& c :
+       {Case{"/home/u/Applications/Selenar.app/Contents/Linux/Selenar", true},
+        Case{"/usr/lib/selenar/Selenar.app/Contents/Linux/selenar-cli", true},
+        Case{"Selenar.app/Contents/Linux/Selenar", false}, Case{"/usr/bin/selenar", false},
+        Case{"/opt/Selenar/Contents/Linux/Selenar", false}, Case{"/opt/.app/Contents/Linux/Selenar", false},
+        Case{"/opt/Selenar.app/Contents/Linux/", false}}) {
     EXPECT_EQ(isBundleProgramPath(c.path), c.program) << c.path;
   }
 }

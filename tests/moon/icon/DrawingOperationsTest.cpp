@@ -89,8 +89,8 @@ struct PhaseCase {
 
 // One representative of each of the eight phases.
 constexpr PhaseCase kEightPhases[] = {
-    {"newMoon", 0.0, true},        {"waxingCrescent", 0.25, true}, {"firstQuarter", 0.5, true},
-    {"waxingGibbous", 0.75, true}, {"fullMoon", 1.0, false},       {"waningGibbous", 0.75, false},
+    {"newMoon", 0.0, true},        {"waxingCrescent", 0.25, true},  {"firstQuarter", 0.5, true},
+    {"waxingGibbous", 0.75, true}, {"fullMoon", 1.0, false},        {"waningGibbous", 0.75, false},
     {"lastQuarter", 0.5, false},   {"waningCrescent", 0.25, false},
 };
 

@@ -143,7 +143,7 @@ struct TerminatorCase {
   bool dark;
   bool waxing;
   bool rightHalf;
-  double kOverR;  // the terminator's signed horizontal semi-axis
+  double kOverR;      // the terminator's signed horizontal semi-axis
   double midHeightX;  // where the terminator crosses the horizontal diameter, in radii from the centre
   friend void PrintTo(const TerminatorCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -162,19 +162,18 @@ TEST_P(InkedRegionTerminator, CrossesTheDiameterWhereTheFractionPutsIt) {
   EXPECT_NEAR(c.rightHalf ? -c.midHeightX : c.midHeightX, c.kOverR, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NamedFractions, InkedRegionTerminator,
-    ::testing::Values(
-        // Dark bar, waxing quarter-lit: a crescent on the right from cx + r/2 to the rim.
-        TerminatorCase{"QuarterDarkWaxing", 0.25, true, true, true, -0.5, 0.5},
-        TerminatorCase{"QuarterDarkWaning", 0.25, true, false, false, -0.5, -0.5},
-        // Light bar: the unlit three quarters, the left half plus a bulge to cx + r/2.
-        TerminatorCase{"QuarterLightWaxing", 0.25, false, true, false, 0.5, 0.5},
-        TerminatorCase{"QuarterLightWaning", 0.25, false, false, true, 0.5, -0.5},
-        // Just above the lower limit on a dark bar: a thin crescent, not nothing.
-        TerminatorCase{"ThinCrescentDark", 0.006, true, true, true, -0.988, 0.988},
-        TerminatorCase{"ThinGibbousLight", 0.994, false, true, false, -0.988, -0.988}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(NamedFractions, InkedRegionTerminator,
+                         ::testing::Values(
+                             // Dark bar, waxing quarter-lit: a crescent on the right from cx + r/2 to the rim.
+                             TerminatorCase{"QuarterDarkWaxing", 0.25, true, true, true, -0.5, 0.5},
+                             TerminatorCase{"QuarterDarkWaning", 0.25, true, false, false, -0.5, -0.5},
+                             // Light bar: the unlit three quarters, the left half plus a bulge to cx + r/2.
+                             TerminatorCase{"QuarterLightWaxing", 0.25, false, true, false, 0.5, 0.5},
+                             TerminatorCase{"QuarterLightWaning", 0.25, false, false, true, 0.5, -0.5},
+                             // Just above the lower limit on a dark bar: a thin crescent, not nothing.
+                             TerminatorCase{"ThinCrescentDark", 0.006, true, true, true, -0.988, 0.988},
+                             TerminatorCase{"ThinGibbousLight", 0.994, false, true, false, -0.988, -0.988}),
+                         [](const auto& info) { return info.param.name; });
 
 // Filling the outline paints p of the disk, on the side the direction and background name.
 TEST(InkedRegion, AreaIsTheInkedFractionOfTheDiskOnTheInkedSide) {

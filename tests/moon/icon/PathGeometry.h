@@ -27,8 +27,8 @@ inline std::vector<Point> flatten(const Path& path, int stepsPerDegree = 4) {
       for (int i = 0; i <= steps; ++i) {
         const double degrees = arc->startDegrees + sweep * i / steps;
         const double radians = degrees * std::numbers::pi / 180.0;
-        points.push_back({arc->center.x + arc->radius * std::cos(radians),
-                          arc->center.y + arc->radius * std::sin(radians)});
+        points.push_back(
+            {arc->center.x + arc->radius * std::cos(radians), arc->center.y + arc->radius * std::sin(radians)});
       }
     }
   }

@@ -4,15 +4,16 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/ports/Alerts.h"
 #include "platform/dialogs/ScriptFileAlerts.h"
+#include "platform/ports/Alerts.h"
 
 namespace selenar {
 namespace {
 
 class ScriptFileAlertsTest : public ::testing::Test {
  protected:
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / ("selenar-alerts-" + std::to_string(::getpid()));
+  std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                 ("selenar-alerts-" + std::to_string(::getpid()));
   void SetUp() override { std::filesystem::create_directories(folder); }
   void TearDown() override { std::filesystem::remove_all(folder); }
   std::string log() const {
@@ -42,7 +43,8 @@ TEST_F(ScriptFileAlertsTest, RecordsEveryAlertAsOneJsonLine) {
   ScriptFileAlerts alerts(folder);
   alerts.ask(Alert{"Could not move Selenar", "Drag it.\n\n(\"reason\")", {}, AlertStyle::critical});
   EXPECT_EQ(log(),
-            "{\"buttons\":[],\"icon\":\"error\",\"informative\":\"Drag it.\\n\\n(\\\"reason\\\")\",\"message\":\"Could not move "
+            "{\"buttons\":[],\"icon\":\"error\",\"informative\":\"Drag it.\\n\\n(\\\"reason\\\")\",\"message\":\"Could "
+            "not move "
             "Selenar\",\"style\":\"critical\"}\n");
 }
 

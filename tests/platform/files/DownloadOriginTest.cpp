@@ -14,9 +14,7 @@ namespace {
 using testing::makeSampleBundle;
 using testing::ScratchFolder;
 
-bool hasAttribute(const fs::path& path, const char* name) {
-  return ::lgetxattr(path.c_str(), name, nullptr, 0) >= 0;
-}
+bool hasAttribute(const fs::path& path, const char* name) { return ::lgetxattr(path.c_str(), name, nullptr, 0) >= 0; }
 
 void mark(const fs::path& path, const char* name, const std::string& value) {
   ASSERT_EQ(::lsetxattr(path.c_str(), name, value.data(), value.size(), 0), 0) << path;

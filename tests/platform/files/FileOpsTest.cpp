@@ -13,8 +13,8 @@
 #include <functional>
 #include <ostream>
 
-#include "tests/support/Sandbox.h"
 #include "platform/ports/SystemError.h"
+#include "tests/support/Sandbox.h"
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
@@ -209,7 +209,8 @@ ChildOutcome copyInPrivateMount(const fs::path& from, const fs::path& mountPoint
   ::close(report[1]);
   std::string text;
   char buffer[512];
-  for (ssize_t got; (got = ::read(report[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(got));
+  for (ssize_t got; (got = ::read(report[0], buffer, sizeof buffer)) > 0;)
+    text.append(buffer, static_cast<std::size_t>(got));
   ::close(report[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
@@ -229,7 +230,8 @@ TEST_P(CopyOntoABadDisk, FailsWithTheSystemsReasonAndTheFileItNames) {
   if (!outcome.ran) GTEST_SKIP() << "no private mount namespace here (needs CAP_SYS_ADMIN)";
   const auto reason = std::make_error_code(GetParam().reason);
   EXPECT_EQ(outcome.code, reason.value()) << outcome.what;
-  EXPECT_TRUE(outcome.what.starts_with(reason.message() + ": " + (mountPoint / "Selenar.app").string())) << outcome.what;
+  EXPECT_TRUE(outcome.what.starts_with(reason.message() + ": " + (mountPoint / "Selenar.app").string()))
+      << outcome.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, CopyOntoABadDisk,

@@ -30,7 +30,8 @@ TEST_F(RegularFileTest, OnlyARegularFileWithinTheLimitIsRead) {
     std::variant<std::string, std::error_code> expected;
   };
   const Case cases[] = {
-      {"a regular file", [](const auto& p) { std::ofstream(p) << "sixteen bytes!!\n"; }, std::string("sixteen bytes!!\n")},
+      {"a regular file", [](const auto& p) { std::ofstream(p) << "sixteen bytes!!\n"; },
+       std::string("sixteen bytes!!\n")},
       {"an empty file", [](const auto& p) { std::ofstream{p}; }, std::string()},
       {"a link to a regular file",
        [](const auto& p) {
@@ -42,8 +43,10 @@ TEST_F(RegularFileTest, OnlyARegularFileWithinTheLimitIsRead) {
        std::make_error_code(std::errc::file_too_large)},
       {"absent", [](const auto&) {}, std::make_error_code(std::errc::no_such_file_or_directory)},
       {"a FIFO", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, notRegularFileError()},
-      {"a link to /dev/zero", [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); }, notRegularFileError()},
-      {"a folder", [](const auto& p) { std::filesystem::create_directory(p); }, std::make_error_code(std::errc::is_a_directory)},
+      {"a link to /dev/zero", [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); },
+       notRegularFileError()},
+      {"a folder", [](const auto& p) { std::filesystem::create_directory(p); },
+       std::make_error_code(std::errc::is_a_directory)},
       {"a dangling link", [](const auto& p) { std::filesystem::create_symlink("nowhere", p); },
        std::make_error_code(std::errc::no_such_file_or_directory)},
   };

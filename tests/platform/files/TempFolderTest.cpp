@@ -7,8 +7,8 @@
 #include <functional>
 #include <ostream>
 
-#include "platform/ports/SystemError.h"
 #include "platform/files/TempFolder.h"
+#include "platform/ports/SystemError.h"
 
 namespace selenar {
 namespace {
@@ -86,37 +86,37 @@ TEST_P(UnsafeCacheFolder, IsRefusedAndNothingIsReModed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, UnsafeCacheFolder,
-    ::testing::Values(
-        UnsafeWay{"FolderOfAnotherAccount", [](const auto& r) { makeFolder(r / "cache/Selenar/tmp", 0700, otherAccount); },
-                  "cache/Selenar/tmp"},
-        UnsafeWay{"ParentOfAnotherAccount",
-                  [](const auto& r) {
-                    makeFolder(r / "cache/Selenar/tmp", 0700);
-                    makeFolder(r / "cache/Selenar", 0755, otherAccount);
-                  },
-                  "cache/Selenar/tmp"},
-        UnsafeWay{"ParentWritableByAll",
-                  [](const auto& r) {
-                    makeFolder(r / "cache/Selenar/tmp", 0700);
-                    makeFolder(r / "cache/Selenar", 0777);
-                  },
-                  "cache/Selenar"},
-        UnsafeWay{"OwnFolderOthersCanOpen", [](const auto& r) { makeFolder(r / "cache/Selenar/tmp", 0755); },
-                  "cache/Selenar/tmp"},
-        UnsafeWay{"LinkedFolder",
-                  [](const auto& r) {
-                    makeFolder(r / "cache/Selenar", 0700);
-                    makeFolder(r / "elsewhere", 0755);
-                    std::filesystem::create_directory_symlink(r / "elsewhere", r / "cache/Selenar/tmp");
-                  },
-                  "elsewhere"},
-        UnsafeWay{"LinkedParent",
-                  [](const auto& r) {
-                    makeFolder(r / "cache", 0700);
-                    makeFolder(r / "elsewhere/tmp", 0755);
-                    std::filesystem::create_directory_symlink(r / "elsewhere", r / "cache/Selenar");
-                  },
-                  "elsewhere/tmp"}),
+    ::testing::Values(UnsafeWay{"FolderOfAnotherAccount",
+                                [](const auto& r) { makeFolder(r / "cache/Selenar/tmp", 0700, otherAccount); },
+                                "cache/Selenar/tmp"},
+                      UnsafeWay{"ParentOfAnotherAccount",
+                                [](const auto& r) {
+                                  makeFolder(r / "cache/Selenar/tmp", 0700);
+                                  makeFolder(r / "cache/Selenar", 0755, otherAccount);
+                                },
+                                "cache/Selenar/tmp"},
+                      UnsafeWay{"ParentWritableByAll",
+                                [](const auto& r) {
+                                  makeFolder(r / "cache/Selenar/tmp", 0700);
+                                  makeFolder(r / "cache/Selenar", 0777);
+                                },
+                                "cache/Selenar"},
+                      UnsafeWay{"OwnFolderOthersCanOpen",
+                                [](const auto& r) { makeFolder(r / "cache/Selenar/tmp", 0755); }, "cache/Selenar/tmp"},
+                      UnsafeWay{"LinkedFolder",
+                                [](const auto& r) {
+                                  makeFolder(r / "cache/Selenar", 0700);
+                                  makeFolder(r / "elsewhere", 0755);
+                                  std::filesystem::create_directory_symlink(r / "elsewhere", r / "cache/Selenar/tmp");
+                                },
+                                "elsewhere"},
+                      UnsafeWay{"LinkedParent",
+                                [](const auto& r) {
+                                  makeFolder(r / "cache", 0700);
+                                  makeFolder(r / "elsewhere/tmp", 0755);
+                                  std::filesystem::create_directory_symlink(r / "elsewhere", r / "cache/Selenar");
+                                },
+                                "elsewhere/tmp"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A sticky folder that anyone may write to (as /tmp is) is a sound place on the way.

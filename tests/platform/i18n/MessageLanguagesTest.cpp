@@ -31,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"LC_MESSAGES_before_LANG", nullptr, "fr_FR.UTF-8", "de_DE.UTF-8", nullptr, {"fr_FR", "fr"}},
         LanguageCase{"LC_ALL_before_all", "ja_JP.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8", nullptr, {"ja_JP", "ja"}},
         LanguageCase{"empty_values_are_unset", "", "", "nl_NL.UTF-8", "", {"nl_NL", "nl"}},
-        LanguageCase{"LANGUAGE_list_first", nullptr, nullptr, "de_DE.UTF-8", "pl:fr_FR", {"pl", "fr_FR", "fr", "de_DE", "de"}},
+        LanguageCase{
+            "LANGUAGE_list_first", nullptr, nullptr, "de_DE.UTF-8", "pl:fr_FR", {"pl", "fr_FR", "fr", "de_DE", "de"}},
         LanguageCase{"LANGUAGE_with_empty_entries", nullptr, nullptr, "de_DE.UTF-8", ":it::", {"it", "de_DE", "de"}},
         LanguageCase{"C_locale_ignores_LANGUAGE", nullptr, nullptr, "C.UTF-8", "de", {}},
         LanguageCase{"POSIX_in_LC_ALL_wins_over_LANG", "POSIX", nullptr, "de_DE.UTF-8", "de", {}},

@@ -32,7 +32,7 @@ struct Language {
   const char* posix;  // a LANG that chooses it
 };
 
-const Language shipped[] = {{"de", "de_DE.UTF-8"}, {"fr", "fr_FR.UTF-8"}, {"es", "es_ES.UTF-8"},
+const Language shipped[] = {{"de", "de_DE.UTF-8"}, {"fr", "fr_FR.UTF-8"},    {"es", "es_ES.UTF-8"},
                             {"it", "it_IT.UTF-8"}, {"pt_BR", "pt_BR.UTF-8"}, {"nl", "nl_NL.UTF-8"},
                             {"pl", "pl_PL.UTF-8"}, {"ja", "ja_JP.UTF-8"}};
 
@@ -149,7 +149,8 @@ TEST_P(ShippedLanguage, CompiledTablesAnswerAsTheQmFile) {
     for (const char* comment : {static_cast<const char*>(nullptr), "", "a comment no text has"}) {
       for (const int n : numbers) {
         const QByteArray expected = translator.translate(context.constData(), source.constData(), comment, n).toUtf8();
-        const std::string_view actual = compiledTranslation(*compiled, context.toStdString(), source.toStdString(), comment, n);
+        const std::string_view actual = compiledTranslation(*compiled, context.toStdString(), source.toStdString(),
+                                                            comment, n);
         ASSERT_EQ(actual, expected.toStdString()) << message.source.toStdString() << " n=" << n;
       }
     }
@@ -190,7 +191,8 @@ TEST(EnglishTexts, StayAsTheyWereWhateverTheLocale) {
     const auto english = informationLines(composeRefreshTexts(at, {}, icuLocaleForPosixName(lang), *utc));
     const QStringList lines = printed(QStringLiteral(SELENAR_BUNDLE_EXECUTABLE), lang, home);
     ASSERT_EQ(lines.size(), static_cast<qsizetype>(english.size()));
-    for (std::size_t i = 0; i < english.size(); ++i) EXPECT_EQ(lines[static_cast<qsizetype>(i)].toStdString(), english[i]);
+    for (std::size_t i = 0; i < english.size(); ++i)
+      EXPECT_EQ(lines[static_cast<qsizetype>(i)].toStdString(), english[i]);
   }
 }
 

@@ -128,6 +128,7 @@ TEST_P(MoonIconRings, HaveTheirAlphaAtKnownRadii) {
   }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     WithAndWithoutHalo, MoonIconRings,
     ::testing::Values(
@@ -147,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {7.5, kHalo}, {8.3, 0}}},
         RingCase{"FullLightHalo", 1.0, false, true, {{3.0, 0}, {5.1, kOutline}, {6.3, 0}, {7.5, kHalo}, {8.3, 0}}}),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 TEST(MoonIconPixels, HalfLitWaxingOnADarkBarIsTheRightHalfInWhite) {
   const QImage image = draw(0.5, true, true, false);
@@ -306,7 +308,7 @@ TEST(MoonIconPixels, PngFileIsTheSameDrawingAsTheStatusIcon) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   for (const auto& [f, waxing, dark, halo] : {std::tuple{0.27, true, true, false}, std::tuple{0.64, false, false, true},
-                                                std::tuple{0.0, true, false, false}}) {
+                                              std::tuple{0.0, true, false, false}}) {
     const std::filesystem::path file = folder.filePath("icon.png").toStdString();
     ASSERT_NO_THROW(MoonIconImage::writePng(file, 36, f, waxing, dark, halo));
     const QImage written(QString::fromStdString(file.string()));
@@ -318,9 +320,7 @@ TEST(MoonIconPixels, PngFileIsTheSameDrawingAsTheStatusIcon) {
 // The sizes Qt's status-item exporter asks for at every read of the icon, and twice them.
 const int hostSizes[] = {16, 22, 24, 32, 48, 64, 128};
 
-qsizetype threadsOfThisProcess() {
-  return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
-}
+qsizetype threadsOfThisProcess() { return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); }
 
 // Translucent rings of 22 px and more used to go through Qt's thread pool, whose threads then
 // lingered; ctest runs each case in a process of its own, so none are left from another case.

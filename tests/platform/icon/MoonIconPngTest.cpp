@@ -37,8 +37,12 @@ class MoonIconPng : public ::testing::Test {
     ASSERT_TRUE(folder_.isValid());
     ASSERT_EQ(QCoreApplication::instance(), nullptr);
   }
-  std::filesystem::path path(const char* name) const { return std::filesystem::path(folder_.path().toStdString()) / name; }
-  static QImage read(const std::filesystem::path& file) { return straightAlpha(QImage(QString::fromStdString(file.string()))); }
+  std::filesystem::path path(const char* name) const {
+    return std::filesystem::path(folder_.path().toStdString()) / name;
+  }
+  static QImage read(const std::filesystem::path& file) {
+    return straightAlpha(QImage(QString::fromStdString(file.string())));
+  }
 
  private:
   QTemporaryDir folder_;
@@ -59,7 +63,8 @@ TEST_F(MoonIconPng, IsSquareOfTheSizeAskedWithInkAndTransparency) {
     ASSERT_EQ(image.size(), QSize(c.size, c.size));
     EXPECT_TRUE(image.hasAlphaChannel());
     const QRgb centre = image.pixel(c.size / 2, c.size / 2);
-    EXPECT_EQ(qRgb(qRed(centre), qGreen(centre), qBlue(centre)), qRgb(qRed(c.centre), qGreen(c.centre), qBlue(c.centre)));
+    EXPECT_EQ(qRgb(qRed(centre), qGreen(centre), qBlue(centre)),
+              qRgb(qRed(c.centre), qGreen(c.centre), qBlue(c.centre)));
     if (c.size > 1) {
       EXPECT_EQ(centre, c.centre) << c.size;
       EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << c.size;

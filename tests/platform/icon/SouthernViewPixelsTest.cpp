@@ -62,28 +62,27 @@ TEST_P(SouthernViewPixels, LightTheNamedSideNearTheRim) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EightPhasesInBothViews, SouthernViewPixels,
-    ::testing::Values(
-        Case{"NewMoon", 0.0, true, View::northern, LitSide::none},
-        Case{"NewMoon", 0.0, true, View::southern, LitSide::none},
-        Case{"WaxingCrescent", 0.25, true, View::northern, LitSide::right},
-        Case{"WaxingCrescent", 0.25, true, View::southern, LitSide::left},
-        Case{"FirstQuarter", 0.5, true, View::northern, LitSide::right},
-        Case{"FirstQuarter", 0.5, true, View::southern, LitSide::left},
-        Case{"WaxingGibbous", 0.75, true, View::northern, LitSide::right},
-        Case{"WaxingGibbous", 0.75, true, View::southern, LitSide::left},
-        Case{"FullMoon", 1.0, false, View::northern, LitSide::all},
-        Case{"FullMoon", 1.0, false, View::southern, LitSide::all},
-        Case{"WaningGibbous", 0.75, false, View::northern, LitSide::left},
-        Case{"WaningGibbous", 0.75, false, View::southern, LitSide::right},
-        Case{"LastQuarter", 0.5, false, View::northern, LitSide::left},
-        Case{"LastQuarter", 0.5, false, View::southern, LitSide::right},
-        Case{"WaningCrescent", 0.25, false, View::northern, LitSide::left},
-        Case{"WaningCrescent", 0.25, false, View::southern, LitSide::right}),
-    [](const auto& info) {
-      return std::string(info.param.phase) + (info.param.view == View::southern ? "Southern" : "Northern");
-    });
+INSTANTIATE_TEST_SUITE_P(EightPhasesInBothViews, SouthernViewPixels,
+                         ::testing::Values(Case{"NewMoon", 0.0, true, View::northern, LitSide::none},
+                                           Case{"NewMoon", 0.0, true, View::southern, LitSide::none},
+                                           Case{"WaxingCrescent", 0.25, true, View::northern, LitSide::right},
+                                           Case{"WaxingCrescent", 0.25, true, View::southern, LitSide::left},
+                                           Case{"FirstQuarter", 0.5, true, View::northern, LitSide::right},
+                                           Case{"FirstQuarter", 0.5, true, View::southern, LitSide::left},
+                                           Case{"WaxingGibbous", 0.75, true, View::northern, LitSide::right},
+                                           Case{"WaxingGibbous", 0.75, true, View::southern, LitSide::left},
+                                           Case{"FullMoon", 1.0, false, View::northern, LitSide::all},
+                                           Case{"FullMoon", 1.0, false, View::southern, LitSide::all},
+                                           Case{"WaningGibbous", 0.75, false, View::northern, LitSide::left},
+                                           Case{"WaningGibbous", 0.75, false, View::southern, LitSide::right},
+                                           Case{"LastQuarter", 0.5, false, View::northern, LitSide::left},
+                                           Case{"LastQuarter", 0.5, false, View::southern, LitSide::right},
+                                           Case{"WaningCrescent", 0.25, false, View::northern, LitSide::left},
+                                           Case{"WaningCrescent", 0.25, false, View::southern, LitSide::right}),
+                         [](const auto& info) {
+                           return std::string(info.param.phase) +
+                                  (info.param.view == View::southern ? "Southern" : "Northern");
+                         });
 
 }  // namespace
 }  // namespace selenar

@@ -10,10 +10,10 @@ TEST(GtkThemeNames, DarkByADarkPartOfTheName) {
     const char* theme;
     bool dark;
   };
-  for (const Case c : {Case{"Adwaita-dark", true}, Case{"Greybird-dark", true}, Case{"Greybird-dark-accessibility", true},
-                       Case{"Arc-Dark", true}, Case{"Adwaita:dark", true}, Case{"Yaru_dark", true},
-                       Case{"HighContrastInverse", true}, Case{"Adwaita", false}, Case{"Greybird", false},
-                       Case{"Darkish", false}, Case{"Arc-Darker", false}, Case{"", false}}) {
+  for (const Case c : {Case{"Adwaita-dark", true}, Case{"Greybird-dark", true},
+                       Case{"Greybird-dark-accessibility", true}, Case{"Arc-Dark", true}, Case{"Adwaita:dark", true},
+                       Case{"Yaru_dark", true}, Case{"HighContrastInverse", true}, Case{"Adwaita", false},
+                       Case{"Greybird", false}, Case{"Darkish", false}, Case{"Arc-Darker", false}, Case{"", false}}) {
     EXPECT_EQ(gtkThemeIsDark(c.theme), c.dark) << c.theme;
   }
 }
@@ -27,8 +27,7 @@ TEST(DesktopLook, ThePreferenceComesBeforeTheThemesName) {
   for (const Case c : {Case{1, "Adwaita", true}, Case{2, "Adwaita-dark", false}, Case{0, "Greybird-dark", true},
                        Case{0, "Greybird", false}, Case{std::nullopt, "Adwaita-dark", true},
                        Case{std::nullopt, "", false}, Case{7, "Arc-Dark", true}}) {
-    EXPECT_EQ(looksDark(DesktopFacts{c.scheme, c.theme, {}, {}}), c.dark)
-        << c.scheme.value_or(99) << " " << c.theme;
+    EXPECT_EQ(looksDark(DesktopFacts{c.scheme, c.theme, {}, {}}), c.dark) << c.scheme.value_or(99) << " " << c.theme;
   }
 }
 
@@ -53,12 +52,12 @@ TEST(GtkFontNames, AreFamilyStyleAndSize) {
     QFont::Weight weight;
     bool italic;
   };
-  for (const Case c : {Case{"Cantarell 11", "Cantarell", 11, QFont::Normal, false},
-                       Case{"Noto Sans Bold 10", "Noto Sans", 10, QFont::Bold, false},
-                       Case{"DejaVu Sans Book 9.5", "DejaVu Sans", 9.5, QFont::Normal, false},
-                       Case{"Sans Semi-Bold Italic 12", "Sans", 12, QFont::DemiBold, true},
-                       Case{"Ubuntu, 11", "Ubuntu", 11, QFont::Normal, false},
-                       Case{"Bold 10", "Bold", 10, QFont::Normal, false}}) {
+  for (const Case c :
+       {Case{"Cantarell 11", "Cantarell", 11, QFont::Normal, false},
+        Case{"Noto Sans Bold 10", "Noto Sans", 10, QFont::Bold, false},
+        Case{"DejaVu Sans Book 9.5", "DejaVu Sans", 9.5, QFont::Normal, false},
+        Case{"Sans Semi-Bold Italic 12", "Sans", 12, QFont::DemiBold, true},
+        Case{"Ubuntu, 11", "Ubuntu", 11, QFont::Normal, false}, Case{"Bold 10", "Bold", 10, QFont::Normal, false}}) {
     const auto font = fontFromDescription(c.description);
     ASSERT_TRUE(font) << c.description;
     EXPECT_EQ(font->family(), c.family) << c.description;

@@ -1,5 +1,5 @@
-#include "platform/ports/Http.h"
 #include "platform/net/NetworkHttp.h"
+#include "platform/ports/Http.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <filesystem>
 
 #include "tests/support/TestServer.h"
-#include "tests/support/WaitUntil.h"
 #include "tests/support/ThrowawayHome.h"
+#include "tests/support/WaitUntil.h"
 
 namespace selenar {
 namespace {
@@ -70,8 +70,7 @@ TEST_P(HttpAnswers, GiveTheBodyWhateverTheStatus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Statuses, HttpAnswers,
-                         ::testing::Values(BodyCase{"ok", {200, R"({"version":"1"})"}},
-                                           BodyCase{"empty", {200, ""}},
+                         ::testing::Values(BodyCase{"ok", {200, R"({"version":"1"})"}}, BodyCase{"empty", {200, ""}},
                                            BodyCase{"notFound", {404, test::htmlPage(404), "text/html"}},
                                            BodyCase{"serverError", {500, R"({"version":"2"})"}},
                                            BodyCase{"unavailable", {503, "busy"}}),
@@ -83,7 +82,8 @@ TEST_F(HttpTest, SendsAPlainGet) {
   ASSERT_EQ(server.requests().size(), 1u);
   EXPECT_EQ(server.requests()[0].method, "GET");
   EXPECT_EQ(server.requests()[0].path, "/doc");
-  EXPECT_FALSE(server.requests()[0].head.toLower().contains("content-length")) << server.requests()[0].head.toStdString();
+  EXPECT_FALSE(server.requests()[0].head.toLower().contains("content-length"))
+      << server.requests()[0].head.toStdString();
 }
 
 TEST_F(HttpTest, FollowsRedirects) {
@@ -248,8 +248,9 @@ TEST_F(HttpDownloadTest, AFolderThatIsNotThereIsCouldNotDownloadWithTheReason) {
   const auto target = folder / "gone" / "Selenar-update.zip";
   const auto result = fetchTo(http, server.url("/a.zip"), target);
   EXPECT_FALSE(result.file.has_value());
-  EXPECT_EQ(result.error, QString::fromStdString("Could not download the update.\n\n(No such file or directory: " +
-                                                 target.string() + ")"));
+  EXPECT_EQ(
+      result.error,
+      QString::fromStdString("Could not download the update.\n\n(No such file or directory: " + target.string() + ")"));
 }
 
 TEST_F(HttpDownloadTest, RefusedConnectionIsTheClientsError) {
@@ -296,17 +297,20 @@ TEST_P(HostileDownload, EndsWithinItsLimitsAndLeavesNothing) {
   EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, HostileDownload,
-    ::testing::Values(
-        HostileBody{"contentLengthOverTheCap",
-                    {200, "", "application/zip", "", CannedResponse::Kind::headOnly, "Content-Length: 1099511627776\r\n"},
-                    kOverCap},
-        HostileBody{"endlessBody", {200, QByteArray(64 * 1024, 'e'), "application/zip", "", CannedResponse::Kind::endless},
-                    kOverCap},
-        HostileBody{"trickle", {200, QByteArray(1000, 't'), "application/zip", "", CannedResponse::Kind::trickle},
-                    QStringLiteral("The server did not finish answering in time.")}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Limits, HostileDownload,
+                         ::testing::Values(HostileBody{"contentLengthOverTheCap",
+                                                       {200, "", "application/zip", "", CannedResponse::Kind::headOnly,
+                                                        "Content-Length: 1099511627776\r\n"},
+                                                       kOverCap},
+                                           HostileBody{"endlessBody",
+                                                       {200, QByteArray(64 * 1024, 'e'), "application/zip", "",
+                                                        CannedResponse::Kind::endless},
+                                                       kOverCap},
+                                           HostileBody{"trickle",
+                                                       {200, QByteArray(1000, 't'), "application/zip", "",
+                                                        CannedResponse::Kind::trickle},
+                                                       QStringLiteral("The server did not finish answering in time.")}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Only unencoded bodies are asked for; 16 KiB on the wire that would inflate to 16 MiB are
 // refused as they arrive, never decoded.
@@ -356,7 +360,8 @@ TEST_P(NonWebAddress, IsRefusedAsARedirect) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, NonWebAddress,
-                         ::testing::Values(NonWebCase{"ADevice", "file:///dev/ptmx"}, NonWebCase{"ALocalFile", "file:///etc/passwd"},
+                         ::testing::Values(NonWebCase{"ADevice", "file:///dev/ptmx"},
+                                           NonWebCase{"ALocalFile", "file:///etc/passwd"},
                                            NonWebCase{"InlineData", "data:text/plain,hello"},
                                            NonWebCase{"Ftp", "ftp://127.0.0.1/Selenar.zip"},
                                            NonWebCase{"PlainHttp", "http://example.org/Selenar.zip"}),

@@ -12,8 +12,8 @@
 
 #include <fstream>
 
-#include "platform/session/ClockChangeWatcher.h"
 #include "platform/ports/SystemError.h"
+#include "platform/session/ClockChangeWatcher.h"
 #include "tests/support/WaitUntil.h"
 
 // The kernel only reports a set of CLOCK_REALTIME when the machine's clock really is set, which

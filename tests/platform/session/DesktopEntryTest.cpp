@@ -31,7 +31,8 @@ TEST(DesktopEntryExec, NastyPathsParseBackExactlyThroughTheFile) {
     SCOPED_TRACE(path);
     const auto exec = execLine({path});
     ASSERT_TRUE(exec);
-    const auto file = "[Desktop Entry]\nType=Application\nExec=" + DesktopEntry::escapeValue(*exec) + "\nName=Selenar\n";
+    const auto file = "[Desktop Entry]\nType=Application\nExec=" + DesktopEntry::escapeValue(*exec) +
+                      "\nName=Selenar\n";
     EXPECT_EQ(file.find('\n', file.find("Exec=")), file.find("\nName=")) << "the value spans lines";
     const auto group = parseGroup(file);
     ASSERT_EQ(group.count("Exec"), 1u);
@@ -45,6 +46,7 @@ TEST(DesktopEntryExec, NastyPathsParseBackExactlyThroughTheFile) {
 // string escape then doubles every backslash, and % is doubled.
 TEST(DesktopEntryExec, OnDiskFormMatchesTheFormatRules) {
   const std::vector<std::pair<std::string, std::string>> cases = {
+      // clang-format off
       {"/a b/c", R"("/a b/c")"},
       {"/a\"b", R"("/a\\"b")"},
       {"/$x", R"("/\\$x")"},
@@ -52,6 +54,7 @@ TEST(DesktopEntryExec, OnDiskFormMatchesTheFormatRules) {
       {"/100%", R"("/100%%")"},
       {"/`x`", R"("/\\`x\\`")"},
       {"/new\nline", R"("/new\nline")"},
+      // clang-format on
   };
   for (const auto& [path, onDisk] : cases) {
     SCOPED_TRACE(path);
@@ -85,7 +88,8 @@ TEST(DesktopEntryExec, SplitsLinesOthersWrite) {
 }
 
 TEST(DesktopEntryExec, RefusesLinesTheRulesForbid) {
-  for (const std::string line : {R"("/unterminated)", "/a$b", "/a b;c", "/a'b'", "/usr/bin/x \"%f\"", "/trailing %", R"(/a\ b)"}) {
+  for (const std::string line :
+       {R"("/unterminated)", "/a$b", "/a b;c", "/a'b'", "/usr/bin/x \"%f\"", "/trailing %", R"(/a\ b)"}) {
     SCOPED_TRACE(line);
     EXPECT_FALSE(splitExecLine(line));
   }

@@ -20,10 +20,11 @@ using e2e::waitUntil;
 const QString kDesktopEntry = QStringLiteral("org.example.Selenar");
 
 struct Client {
-  explicit Client(const e2e::TestSession& session, std::chrono::milliseconds answerDeadline =
-                                                        DesktopNotifications::defaultAnswerDeadline)
-      : notifications(session.connect(QStringLiteral("selenar")), QStringLiteral("Selenar"), kDesktopEntry,
-                      [this](std::string_view line) { reports.emplace_back(line); }, answerDeadline) {}
+  explicit Client(const e2e::TestSession& session,
+                  std::chrono::milliseconds answerDeadline = DesktopNotifications::defaultAnswerDeadline)
+      : notifications(
+            session.connect(QStringLiteral("selenar")), QStringLiteral("Selenar"), kDesktopEntry,
+            [this](std::string_view line) { reports.emplace_back(line); }, answerDeadline) {}
 
   // Sends and waits for the service's answer (or the lack of one): the id it gave, 0 for none.
   uint sendAndWait(const DesktopNotification& notification) {
@@ -125,8 +126,9 @@ TEST(DesktopNotifications, AnAnswerAfterTheSenderIsGoneIsDropped) {
   server.staySilent(true);
   bool called = false;
   {
-    DesktopNotifications notifications(session.connect(QStringLiteral("selenar")), QStringLiteral("Selenar"),
-                                       kDesktopEntry, [](std::string_view) {}, 200ms);
+    DesktopNotifications notifications(
+        session.connect(QStringLiteral("selenar")), QStringLiteral("Selenar"), kDesktopEntry, [](std::string_view) {},
+        200ms);
     notifications.send({QStringLiteral("Full Moon today"), {}, {}}, [&called](uint) { called = true; });
     ASSERT_TRUE(waitUntil([&] { return server.callsReceived() == 1; }));
   }

@@ -9,13 +9,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/support/ThrowawayHome.h"
-#include "tests/support/ChildProcess.h"
-#include "tests/support/WaitUntil.h"
-#include "platform/session/DesktopEntry.h"
 #include "platform/ports/LoginItem.h"
-#include "platform/session/XdgAutostartLoginItem.h"
 #include "platform/ports/SystemError.h"
+#include "platform/session/DesktopEntry.h"
+#include "platform/session/XdgAutostartLoginItem.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/ThrowawayHome.h"
+#include "tests/support/WaitUntil.h"
 
 namespace selenar {
 namespace {
@@ -210,8 +210,9 @@ TEST_F(LoginItemTest, TheSessionLauncherPassesTheArguments) {
   auto login = loginStarting(executable);
   login.registerItem();
   const auto marker = root() / "started-as";
-  testing::ChildProcess gio({"/usr/bin/gio", "launch", login.entryPath().string()},
-                            {{"MARKER", marker.string()}, {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (root() / "no-bus").string()}});
+  testing::ChildProcess gio(
+      {"/usr/bin/gio", "launch", login.entryPath().string()},
+      {{"MARKER", marker.string()}, {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (root() / "no-bus").string()}});
   const auto status = gio.wait();
   ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << gio.readAll();
   testing::waitUntil([&] { return !readText(marker).empty(); });
@@ -250,11 +251,8 @@ TEST_F(LoginItemTest, FailuresThrowWithTheReasonAndThePath) {
 TEST_F(LoginItemTest, TheSessionLauncherStartsExactlyThatExecutable) {
   ASSERT_TRUE(fs::exists("/usr/bin/gio")) << "gio (libglib2.0-bin) is needed";
   const std::vector<std::string> bundleFolders = {
-      "My Apps/Selenar.app",
-      "q\"u'o`te/Selenar.app",
-      "$HOME ${x} $(id)/Selenar.app",
-      "back\\slash \\\\/Selenar.app",
-      "a;b&c|d>e<f~*?#/Selenar.app",
+      "My Apps/Selenar.app",          "q\"u'o`te/Selenar.app",       "$HOME ${x} $(id)/Selenar.app",
+      "back\\slash \\\\/Selenar.app", "a;b&c|d>e<f~*?#/Selenar.app",
   };
   for (const auto& bundleFolder : bundleFolders) {
     SCOPED_TRACE(bundleFolder);
@@ -263,8 +261,9 @@ TEST_F(LoginItemTest, TheSessionLauncherStartsExactlyThatExecutable) {
     login.registerItem();
     const auto marker = root() / "started-as";
     fs::remove(marker);
-    testing::ChildProcess gio({"/usr/bin/gio", "launch", login.entryPath().string()},
-                              {{"MARKER", marker.string()}, {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (root() / "no-bus").string()}});
+    testing::ChildProcess gio(
+        {"/usr/bin/gio", "launch", login.entryPath().string()},
+        {{"MARKER", marker.string()}, {"DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (root() / "no-bus").string()}});
     const auto status = gio.wait();
     ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << gio.readAll();
     // gio returns once the program is spawned; it writes the marker soon after.

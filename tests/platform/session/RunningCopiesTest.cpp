@@ -10,10 +10,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/session/RunningCopies.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/WaitUntil.h"
-#include "platform/session/RunningCopies.h"
 
 namespace selenar {
 namespace {
@@ -48,7 +48,8 @@ TEST(InstanceBusName, MakesAValidQueuedNameFromAnyIdentifier) {
 
 class RunningCopiesTest : public ::testing::Test {
  protected:
-  RunningCopiesTest() : bus(QDBusConnection::connectToBus(QString::fromStdString(daemon.address()), connectionName())) {}
+  RunningCopiesTest()
+      : bus(QDBusConnection::connectToBus(QString::fromStdString(daemon.address()), connectionName())) {}
   ~RunningCopiesTest() override { QDBusConnection::disconnectFromBus(connectionName()); }
 
   static QString connectionName() { return QStringLiteral("running-copies"); }
@@ -56,16 +57,20 @@ class RunningCopiesTest : public ::testing::Test {
 
   // The fake copy laid out as a bundle's program: Selenar.app/Contents/Linux/<program> with an
   // Info.plist that has `bundleIdentifier`. Made once for each place.
-  std::string bundledFakeCopy(const std::string& bundleIdentifier = identifier, const std::string& program = "Selenar") {
-    const auto bundle = std::filesystem::path(folder.path().toStdString()) / (bundleIdentifier + "-" + program) / "Selenar.app";
+  std::string bundledFakeCopy(const std::string& bundleIdentifier = identifier,
+                              const std::string& program = "Selenar") {
+    const auto bundle = std::filesystem::path(folder.path().toStdString()) / (bundleIdentifier + "-" + program) /
+                        "Selenar.app";
     const auto executable = bundle / "Contents" / "Linux" / program;
     if (std::filesystem::exists(executable)) return executable.string();
     std::filesystem::create_directories(executable.parent_path());
+    // clang-format off
     std::ofstream(bundle / "Contents" / "Info.plist")
         << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
            "  <key>CFBundleIdentifier</key><string>" << bundleIdentifier << "</string>\n"
            "  <key>CFBundleExecutable</key><string>" << program << "</string>\n"
            "</dict>\n</plist>\n";
+    // clang-format on
     std::filesystem::copy_file(SELENAR_FAKE_COPY, executable);
     return executable.string();
   }
@@ -79,7 +84,8 @@ class RunningCopiesTest : public ::testing::Test {
   Copy startCopy(const std::string& onTerm) { return startProgram(bundledFakeCopy(), onTerm); }
   Copy startProgram(const std::string& program, const std::string& onTerm) {
     Copy copy;
-    copy.process = std::make_unique<ChildProcess>(std::vector<std::string>{program, "claim", name.toStdString(), onTerm}, environment());
+    copy.process = std::make_unique<ChildProcess>(
+        std::vector<std::string>{program, "claim", name.toStdString(), onTerm}, environment());
     const auto ready = copy.process->readLine();
     EXPECT_TRUE(ready) << "fake copy did not start";
     std::istringstream words(ready.value_or(""));
@@ -201,8 +207,10 @@ TEST_F(RunningCopiesTest, AProcessIdReusedAfterTheBusAnsweredIsNeverSignalled) {
     // The copy ends and the bus notices; then an unrelated process gets its pid.
     older.process->closeInput();
     ASSERT_TRUE(older.process->wait());
-    ASSERT_TRUE(testing::waitUntil([&] { return !bus.interface()->isServiceRegistered(QString::fromStdString(older.uniqueName)).value(); }));
-    if (auto started = ChildProcess::startWithPid(pid, {SELENAR_FAKE_COPY, "idle"})) newcomer = std::make_unique<ChildProcess>(std::move(*started));
+    ASSERT_TRUE(testing::waitUntil(
+        [&] { return !bus.interface()->isServiceRegistered(QString::fromStdString(older.uniqueName)).value(); }));
+    if (auto started = ChildProcess::startWithPid(pid, {SELENAR_FAKE_COPY, "idle"}))
+      newcomer = std::make_unique<ChildProcess>(std::move(*started));
   };
   const auto outcome = launchHere(options);
   if (!newcomer) GTEST_SKIP() << "the kernel would not hand out that pid again (clone3 set_tid needs CAP_SYS_ADMIN)";

@@ -4,9 +4,9 @@
 
 #include <QTemporaryDir>
 
+#include "platform/session/SystemLog.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/SyslogRecords.h"
-#include "platform/session/SystemLog.h"
 
 namespace selenar {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
@@ -13,8 +13,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
-#include <thread>
 #include <functional>
+#include <thread>
 
 #include "platform/session/TimeZoneWatcher.h"
 #include "tests/support/WaitUntil.h"
@@ -80,10 +80,12 @@ TEST_F(TimeZoneWatcherTest, ALinkRemovedAndMadeAgainSetsTheNewZone) {
   fs::remove(localtime);
   ASSERT_TRUE(changes.wait(testing::scaledMilliseconds(std::chrono::seconds(5))));
   fs::create_symlink("/usr/share/zoneinfo/America/New_York", localtime);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return zoneIdOf(watcher) == "America/New_York"; }, testing::scaledMilliseconds(std::chrono::seconds(5))));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return zoneIdOf(watcher) == "America/New_York"; },
+                              testing::scaledMilliseconds(std::chrono::seconds(5))));
 
   switchTo("Europe/Berlin");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return zoneIdOf(watcher) == "Europe/Berlin"; }, testing::scaledMilliseconds(std::chrono::seconds(5))));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return zoneIdOf(watcher) == "Europe/Berlin"; },
+                              testing::scaledMilliseconds(std::chrono::seconds(5))));
 }
 
 // The link stands deeper, in folders that are removed, moved and made again under the
@@ -151,9 +153,9 @@ TEST_F(TimeZoneWatcherRearmTest, EndsOnTheLastZoneFromEveryStateAndGoesOnWatchin
       {"the folder exchanged with another in one rename",
        [](auto& t, const auto&) {
          t.linkTo(t.root / "system" / "etc.new", "America/Sao_Paulo");
-         ASSERT_EQ(::renameat2(AT_FDCWD, (t.root / "system" / "etc.new").c_str(), AT_FDCWD, t.etc.c_str(),
-                               RENAME_EXCHANGE),
-                   0);
+         ASSERT_EQ(
+             ::renameat2(AT_FDCWD, (t.root / "system" / "etc.new").c_str(), AT_FDCWD, t.etc.c_str(), RENAME_EXCHANGE),
+             0);
        },
        "America/Sao_Paulo"},
       {"the folder above it removed and made again",
@@ -166,7 +168,8 @@ TEST_F(TimeZoneWatcherRearmTest, EndsOnTheLastZoneFromEveryStateAndGoesOnWatchin
        [](auto& t, const auto&) {
          for (int i = 0; i < 1000; ++i) {
            fs::remove(t.localtime);
-           fs::create_symlink(i % 2 ? "/usr/share/zoneinfo/Asia/Tokyo" : "/usr/share/zoneinfo/Europe/Paris", t.localtime);
+           fs::create_symlink(i % 2 ? "/usr/share/zoneinfo/Asia/Tokyo" : "/usr/share/zoneinfo/Europe/Paris",
+                              t.localtime);
          }
          fs::remove(t.localtime);
          fs::create_symlink("/usr/share/zoneinfo/America/Denver", t.localtime);

@@ -4,9 +4,9 @@
 #include <QDBusMessage>
 #include <QSignalSpy>
 
+#include "platform/session/WakeWatcher.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/WaitUntil.h"
-#include "platform/session/WakeWatcher.h"
 
 namespace selenar {
 namespace {
@@ -39,7 +39,8 @@ class WakeWatcherTest : public ::testing::Test {
     return QDBusConnection::connectToBus(QString::fromStdString(systemBus.address()), name);
   }
   static void sendPrepareForSleep(QDBusConnection& from, bool sleeping) {
-    auto signal = QDBusMessage::createSignal("/org/freedesktop/login1", "org.freedesktop.login1.Manager", "PrepareForSleep");
+    auto signal = QDBusMessage::createSignal("/org/freedesktop/login1", "org.freedesktop.login1.Manager",
+                                             "PrepareForSleep");
     signal << sleeping;
     ASSERT_TRUE(from.send(signal));
   }

@@ -29,7 +29,8 @@ constexpr std::optional<bool> absent = std::nullopt;
 // What QSettings reads under `key`, as earlier versions of Selenar took it: a Boolean, or the
 // text as parseBooleanWord reads it.
 std::optional<bool> qtBoolean(const std::filesystem::path& file, const std::string& key) {
-  const QVariant value = QSettings(QString::fromStdString(file.string()), QSettings::IniFormat).value(QString::fromStdString(key));
+  const QVariant value =
+      QSettings(QString::fromStdString(file.string()), QSettings::IniFormat).value(QString::fromStdString(key));
   if (!value.isValid()) return std::nullopt;
   if (value.typeId() == QMetaType::Bool) return value.toBool();
   return parseBooleanWord(value.toString().toStdString());
@@ -63,7 +64,8 @@ class ReadOnlyIniSettingsTest : public ::testing::Test {
   // The same, which QSettings must give too (for regular files only: it would block on a FIFO).
   std::optional<bool> readAll(const std::string& key, const std::string& label) {
     const auto both = readBoth(key, label);
-    EXPECT_EQ(qtBoolean(file, key), both) << key << " in " << ::testing::PrintToString(label) << " as QSettings reads it";
+    EXPECT_EQ(qtBoolean(file, key), both)
+        << key << " in " << ::testing::PrintToString(label) << " as QSettings reads it";
     return both;
   }
 };
@@ -194,6 +196,7 @@ TEST_F(ReadOnlyIniSettingsTest, TheFilesTheTwoProgramsOnceReadApartReadAlike) {
     std::string text;
     std::optional<bool> k;
   } cases[] = {
+      // clang-format off
       // A vertical tab or form feed is part of the line: no section header follows it.
       {"\\v before a section header", "x=1\n\v[Other]\nk=true\n", true},
       {"\\f before a section header", "x=1\n\f[Other]\nk=true\n", true},
@@ -241,6 +244,7 @@ TEST_F(ReadOnlyIniSettingsTest, TheFilesTheTwoProgramsOnceReadApartReadAlike) {
       {"@Variant of a string list of two",
        "k=@Variant(\\0\\0\\0\\v\\0\\0\\0\\x2\\0\\0\\0\\b\\0t\\0r\\0u\\0\\x65\\0\\0\\0\\0)\n", absent},
       {"@Variant of a rectangle", "k=@Variant(\\0\\0\\0\\x13\\0\\0\\0\\0)\n", absent},
+      // clang-format on
   };
   for (const auto& c : cases) {
     writeFile(c.text);

@@ -19,8 +19,8 @@
 
 #include "platform/files/HomeFolder.h"
 #include "platform/ports/Settings.h"
-#include "platform/settings/IniSettings.h"
 #include "platform/ports/SystemError.h"
+#include "platform/settings/IniSettings.h"
 
 namespace selenar {
 namespace {
@@ -137,8 +137,9 @@ TEST_F(SettingsTest, AReplacementWithTheSameSizeAndTimeIsSeen) {
 }
 
 TEST_F(SettingsTest, ReadsValuesEditedByHand) {
-  writeFile("[General]\nhighlightFullMoon=false\nskipUserApplicationsInstall=true\n"
-            "UpdateManifestURL=https://example.test/a,b/appcast.json\n");
+  writeFile(
+      "[General]\nhighlightFullMoon=false\nskipUserApplicationsInstall=true\n"
+      "UpdateManifestURL=https://example.test/a,b/appcast.json\n");
   IniSettings settings(file);
   EXPECT_EQ(settings.boolValue("highlightFullMoon"), false);
   EXPECT_EQ(settings.boolValue("skipUserApplicationsInstall"), true);
@@ -160,10 +161,12 @@ TEST_F(SettingsTest, BooleansReadAsTheWordsAPersonWrites) {
     std::optional<bool> read;
   };
   const Case cases[] = {
+      // clang-format off
       {"true", true}, {"TRUE", true}, {"yes", true}, {"Yes", true}, {"on", true}, {"ON", true}, {"1", true},
       {"false", false}, {"False", false}, {"no", false}, {"NO", false}, {"off", false}, {"Off", false}, {"0", false},
       {"\"no\"", false},  // quoted, as QSettings reads a quoted value
       {"nein", std::nullopt}, {"2", std::nullopt}, {"", std::nullopt}, {"yess", std::nullopt}, {"truefalse", std::nullopt},
+      // clang-format on
   };
   int index = 0;
   for (const auto& c : cases) {
@@ -229,9 +232,11 @@ TEST_F(SettingsTest, AWriteChangesOnlyTheKeysLine) {
 // store writes reads back exactly, in the store and in QSettings.
 TEST_F(SettingsTest, TextReadsAsQSettingsWroteItAndQSettingsReadsWhatIsWritten) {
   const std::string texts[] = {
+      // clang-format off
       "dark", "a, b; c \"d\"", "@at the start", "@@two", " blanks around ", "tab\there", "line\nbreak",
       "back\\slash", "x=y", "", "\x01" "1", std::string("nul\0" "1", 5), "é ü 月", "emoji 🌕", "\xEF\xBB\xBFmark first",
       "mark \xEF\xBB\xBF inside", "ends with \\", "\"quoted\"", "semi;colon", "del\x7f", "2023-12-12T23:32:00Z",
+      // clang-format on
   };
   int index = 0;
   for (const auto& text : texts) {
@@ -263,11 +268,13 @@ TEST_F(SettingsTest, SomethingOtherThanARegularFileIsNeitherReadNorReplaced) {
   };
   const Case cases[] = {
       {"a FIFO", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "Not a regular file"},
-      {"a link to /dev/zero", [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); }, "Not a regular file"},
+      {"a link to /dev/zero", [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); },
+       "Not a regular file"},
       {"a folder", [](const auto& path) { std::filesystem::create_directory(path); }, "Is a directory"},
       {"a file over the size limit",
        [](const auto& path) {
-         std::ofstream(path) << "[General]\nhighlightFullMoon=false\n" << std::string(IniSettings::maximumFileSize, '#');
+         std::ofstream(path) << "[General]\nhighlightFullMoon=false\n"
+                             << std::string(IniSettings::maximumFileSize, '#');
        },
        "File too large"},
   };
@@ -350,7 +357,8 @@ TEST_F(SettingsTest, AnUnreadableOrReadOnlyStoreKeepsItsValueAndSaysWhy) {
     ::close(pipeEnds[1]);
     std::string report;
     char buffer[512];
-    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+      report.append(buffer, static_cast<std::size_t>(n));
     ::close(pipeEnds[0]);
     ::waitpid(child, nullptr, 0);
     if (report == "setuid") GTEST_SKIP() << "root here cannot become nobody (uid 65534)";
@@ -374,7 +382,8 @@ TEST(SettingsLocation, WithoutHomeTheAccountsFolderAndNeverTheWorkingFolder) {
       ::unsetenv("HOME");
     }
     EXPECT_EQ(homeFolder(), account->pw_dir);
-    EXPECT_EQ(IniSettings::defaultFile(), std::filesystem::path(account->pw_dir) / ".config" / "Selenar" / "Selenar.conf");
+    EXPECT_EQ(IniSettings::defaultFile(),
+              std::filesystem::path(account->pw_dir) / ".config" / "Selenar" / "Selenar.conf");
   }
   ::setenv("HOME", "/home/someone//", 1);
   EXPECT_EQ(homeFolder(), "/home/someone");

@@ -17,7 +17,8 @@ namespace {
 // Sets TZ for one case and puts the test's own back afterwards.
 class ScopedTz {
  public:
-  explicit ScopedTz(const char* value) : saved_(std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt) {
+  explicit ScopedTz(const char* value)
+      : saved_(std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt) {
     ::setenv("TZ", value, 1);
     ::tzset();
   }
@@ -64,8 +65,9 @@ std::string icuWallTime(const icu::TimeZone& zone, std::time_t t) {
   calendar.setTime(static_cast<UDate>(t) * 1000.0, status);
   char text[64];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", calendar.get(UCAL_YEAR, status),
-                calendar.get(UCAL_MONTH, status) + 1, calendar.get(UCAL_DATE, status), calendar.get(UCAL_HOUR_OF_DAY, status),
-                calendar.get(UCAL_MINUTE, status), calendar.get(UCAL_SECOND, status));
+                calendar.get(UCAL_MONTH, status) + 1, calendar.get(UCAL_DATE, status),
+                calendar.get(UCAL_HOUR_OF_DAY, status), calendar.get(UCAL_MINUTE, status),
+                calendar.get(UCAL_SECOND, status));
   EXPECT_TRUE(U_SUCCESS(status)) << u_errorName(status);
   return text;
 }
@@ -74,8 +76,8 @@ std::string glibcWallTime(std::time_t t) {
   std::tm local{};
   ::localtime_r(&t, &local);
   char text[64];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                local.tm_hour, local.tm_min, local.tm_sec);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
+                local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
   return text;
 }
 
@@ -94,13 +96,13 @@ TEST(GlibcTimeZone, GivesTheWallTimesLocaltimeGives) {
       {"<+0545>-5:45", 0},
       {"<-03>3", 0},
       {"JST-9", 0},
-      {"AEST-10AEDT,M10.1.0,M4.1.0/3", 2},                // daylight time across the new year
-      {"<+1030>-10:30<+11>-11,M10.1.0,M4.1.0", 2},        // half an hour of daylight saving
-      {"IST-2IDT,M3.4.4/26,M10.5.0", 2},                  // a change at hour 26 of its day
-      {"<-02>2<-01>,M3.5.0/-1,M10.5.0/0", 2},             // a change at hour -1
-      {"WART4WARST,J1/0,J365/25", -1},                    // daylight time (almost) all year, as glibc reads it
-      {"XST5XDT", 2},                                     // daylight saving without rules
-      {"not a zone at all", 0},                           // glibc: UTC
+      {"AEST-10AEDT,M10.1.0,M4.1.0/3", 2},          // daylight time across the new year
+      {"<+1030>-10:30<+11>-11,M10.1.0,M4.1.0", 2},  // half an hour of daylight saving
+      {"IST-2IDT,M3.4.4/26,M10.5.0", 2},            // a change at hour 26 of its day
+      {"<-02>2<-01>,M3.5.0/-1,M10.5.0/0", 2},       // a change at hour -1
+      {"WART4WARST,J1/0,J365/25", -1},              // daylight time (almost) all year, as glibc reads it
+      {"XST5XDT", 2},                               // daylight saving without rules
+      {"not a zone at all", 0},                     // glibc: UTC
       {"", 0},
       {"Europe/Berlin", 2, "/usr/share/zoneinfo/Europe/Berlin"},
       {":Europe/London", 2, "/usr/share/zoneinfo/Europe/London"},

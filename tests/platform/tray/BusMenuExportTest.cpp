@@ -24,7 +24,8 @@ class PropertyUpdates final : public QObject {
   Q_OBJECT
 
  public:
-  explicit PropertyUpdates(QDBusConnection connection, QString service) : connection_(std::move(connection)), service_(std::move(service)) {
+  explicit PropertyUpdates(QDBusConnection connection, QString service)
+      : connection_(std::move(connection)), service_(std::move(service)) {
     connection_.connect(service_, path, interface, "ItemsPropertiesUpdated", this, SLOT(record(QDBusMessage)));
   }
   ~PropertyUpdates() override {
@@ -144,7 +145,7 @@ struct LayoutCase {
   int depth;
   QStringList names;
   int children;
-  int grandchildren;  // of the submenu entry, when it is among the children
+  int grandchildren;       // of the submenu entry, when it is among the children
   QStringList properties;  // of the first child
 };
 
@@ -167,7 +168,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LayoutCase{"RootAlone", 0, 0, {}, 0, 0, {}},
                       LayoutCase{"OneLevel", 0, 1, {"label"}, 5, 0, {"label"}},
                       LayoutCase{"TwoLevelsTwoNames", 0, 2, {"label", "enabled"}, 5, 2, {"enabled", "label"}},
-                      LayoutCase{"TheSubmenuAsAPanelOpensIt", 4, 1, {}, 2, 0,
+                      LayoutCase{"TheSubmenuAsAPanelOpensIt",
+                                 4,
+                                 1,
+                                 {},
+                                 2,
+                                 0,
                                  {"enabled", "label", "toggle-state", "toggle-type", "visible"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -181,7 +187,8 @@ struct UnknownIdCase {
 class UnknownId : public BusMenuExportTest, public ::testing::WithParamInterface<UnknownIdCase> {};
 
 TEST_P(UnknownId, IsAnsweredWithAnError) {
-  const QDBusMessage reply = bus.call(path, interface, GetParam().method, GetParam().arguments, std::chrono::seconds(1));
+  const QDBusMessage reply = bus.call(path, interface, GetParam().method, GetParam().arguments,
+                                      std::chrono::seconds(1));
   EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage);
   EXPECT_EQ(reply.errorName(), "org.freedesktop.DBus.Error.InvalidArgs") << reply.errorMessage().toStdString();
 }
@@ -191,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UnknownIdCase{"GetProperty", "GetProperty", {999, QString("label")}},
                       UnknownIdCase{"GetPropertyNotThere", "GetProperty", {1, QString("icon-name")}},
                       UnknownIdCase{"GetLayout", "GetLayout", {999, -1, QStringList()}},
-                      UnknownIdCase{"Event", "Event", {999, QString("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u}},
+                      UnknownIdCase{
+                          "Event", "Event", {999, QString("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u}},
                       UnknownIdCase{"AboutToShow", "AboutToShow", {-3}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -200,7 +208,8 @@ TEST_F(BusMenuExportTest, GetPropertyAndGroupPropertiesAnswerTheEntries) {
   ASSERT_EQ(label.type(), QDBusMessage::ReplyMessage);
   EXPECT_EQ(label.arguments().at(0).value<QDBusVariant>().variant().toString(), "Highlight__Full");
 
-  const QDBusMessage group = call("GetGroupProperties", {QVariant::fromValue(QList<int>{3, 999, 7}), QStringList{"label"}});
+  const QDBusMessage group = call("GetGroupProperties",
+                                  {QVariant::fromValue(QList<int>{3, 999, 7}), QStringList{"label"}});
   ASSERT_EQ(group.type(), QDBusMessage::ReplyMessage) << group.errorMessage().toStdString();
   MenuItemPropertiesList items;
   group.arguments().at(0).value<QDBusArgument>() >> items;
@@ -285,10 +294,13 @@ class LayoutUpdates final : public QObject {
   Q_OBJECT
 
  public:
-  LayoutUpdates(QDBusConnection connection, QString service) : connection_(std::move(connection)), service_(std::move(service)) {
+  LayoutUpdates(QDBusConnection connection, QString service)
+      : connection_(std::move(connection)), service_(std::move(service)) {
     connection_.connect(service_, path, interface, "LayoutUpdated", this, SLOT(record(uint, int)));
   }
-  ~LayoutUpdates() override { connection_.disconnect(service_, path, interface, "LayoutUpdated", this, SLOT(record(uint, int))); }
+  ~LayoutUpdates() override {
+    connection_.disconnect(service_, path, interface, "LayoutUpdated", this, SLOT(record(uint, int)));
+  }
   QList<std::pair<uint, int>> seen;
 
  private slots:

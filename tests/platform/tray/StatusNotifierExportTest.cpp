@@ -78,8 +78,8 @@ class StatusNotifierExportTest : public ::testing::Test {
 
 TEST_F(StatusNotifierExportTest, RegistersItsOwnNameAndAgainWithEachNewWatcher) {
   startWatcher();
-  item = std::make_unique<StatusNotifierExport>(bus.exporting, StatusNotifierExport::Identity{"org.example.Moon", "Moon"},
-                                                "/MenuBar");
+  item = std::make_unique<StatusNotifierExport>(bus.exporting,
+                                                StatusNotifierExport::Identity{"org.example.Moon", "Moon"}, "/MenuBar");
   ASSERT_TRUE(item->isExported());
   EXPECT_TRUE(item->isWatcherPresent());
   letTimePass(std::chrono::milliseconds(50));
@@ -111,7 +111,8 @@ TEST_F(StatusNotifierExportTest, RegistersItsOwnNameAndAgainWithEachNewWatcher) 
 TEST_F(StatusNotifierExportTest, RegistersWithGnomeShellsWatcherByItsUniqueName) {
   ASSERT_TRUE(bus.panel.registerService("org.gnome.Shell"));
   startWatcher();
-  item = std::make_unique<StatusNotifierExport>(bus.exporting, StatusNotifierExport::Identity{"Moon", "Moon"}, "/MenuBar");
+  item = std::make_unique<StatusNotifierExport>(bus.exporting, StatusNotifierExport::Identity{"Moon", "Moon"},
+                                                "/MenuBar");
   item->setIconPixmaps(picture);
   ASSERT_TRUE(waitUntil([&] { return item->isRegistered(); }));
   EXPECT_EQ(watcher.registered, QStringList{bus.exporting.baseService()});
@@ -119,7 +120,8 @@ TEST_F(StatusNotifierExportTest, RegistersWithGnomeShellsWatcherByItsUniqueName)
 }
 
 TEST_F(StatusNotifierExportTest, WithoutAWatcherStaysUnregisteredUntilOneComes) {
-  item = std::make_unique<StatusNotifierExport>(bus.exporting, StatusNotifierExport::Identity{"Moon", "Moon"}, "/MenuBar");
+  item = std::make_unique<StatusNotifierExport>(bus.exporting, StatusNotifierExport::Identity{"Moon", "Moon"},
+                                                "/MenuBar");
   QSignalSpy appeared(item.get(), &StatusNotifierExport::watcherAppeared);
   item->setIconPixmaps(picture);
   letTimePass(std::chrono::milliseconds(100));
@@ -131,7 +133,8 @@ TEST_F(StatusNotifierExportTest, WithoutAWatcherStaysUnregisteredUntilOneComes) 
 }
 
 TEST_F(StatusNotifierExportTest, AnnouncesOnlyWhatChanged) {
-  item = std::make_unique<StatusNotifierExport>(bus.exporting, StatusNotifierExport::Identity{"Moon", "Moon"}, "/MenuBar");
+  item = std::make_unique<StatusNotifierExport>(bus.exporting, StatusNotifierExport::Identity{"Moon", "Moon"},
+                                                "/MenuBar");
   Announcements icons(bus.panel, item->serviceName(), "NewIcon");
   Announcements toolTips(bus.panel, item->serviceName(), "NewToolTip");
   letTimePass(std::chrono::milliseconds(20));  // the match rules reach the bus
@@ -154,7 +157,8 @@ TEST_F(StatusNotifierExportTest, AnnouncesOnlyWhatChanged) {
 }
 
 TEST_F(StatusNotifierExportTest, ClicksAreAnsweredActivateAsNotSupportedAndWrongArgumentsRefused) {
-  item = std::make_unique<StatusNotifierExport>(bus.exporting, StatusNotifierExport::Identity{"Moon", "Moon"}, "/MenuBar");
+  item = std::make_unique<StatusNotifierExport>(bus.exporting, StatusNotifierExport::Identity{"Moon", "Moon"},
+                                                "/MenuBar");
   const QString itemInterface = "org.kde.StatusNotifierItem";
   for (const QString method : {"SecondaryActivate", "ContextMenu"}) {
     EXPECT_EQ(bus.call("/StatusNotifierItem", itemInterface, method, {10, 20}).type(), QDBusMessage::ReplyMessage)
@@ -166,7 +170,8 @@ TEST_F(StatusNotifierExportTest, ClicksAreAnsweredActivateAsNotSupportedAndWrong
   EXPECT_EQ(activated.errorName(), "org.freedesktop.DBus.Error.NotSupported");
   EXPECT_EQ(bus.call("/StatusNotifierItem", itemInterface, "Scroll", {120, QString("vertical")}).type(),
             QDBusMessage::ReplyMessage);
-  EXPECT_EQ(bus.call("/StatusNotifierItem", itemInterface, "Activate", {QString("x")}).type(), QDBusMessage::ErrorMessage);
+  EXPECT_EQ(bus.call("/StatusNotifierItem", itemInterface, "Activate", {QString("x")}).type(),
+            QDBusMessage::ErrorMessage);
   EXPECT_EQ(bus.call("/StatusNotifierItem", itemInterface, "Explode", {}).type(), QDBusMessage::ErrorMessage);
 }
 

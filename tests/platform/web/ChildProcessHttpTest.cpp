@@ -72,10 +72,12 @@ const Exchange kExchanges[] = {
     {"contentLengthOverTheCap", {200, QByteArray(1001, 'x')}, kSmall},
     {"endlessBody", {200, QByteArray(4096, 'e'), "application/json", "", CannedResponse::Kind::endless}, kSmall},
     {"cutHalfway", {200, QByteArray(800, 'h'), "application/json", "", CannedResponse::Kind::cutHalfway}, kSmall},
-    {"compressedAnswer", {200, "zz", "application/json", "", CannedResponse::Kind::whole, "Content-Encoding: gzip\r\n"},
+    {"compressedAnswer",
+     {200, "zz", "application/json", "", CannedResponse::Kind::whole, "Content-Encoding: gzip\r\n"},
      kSmall},
     {"redirectOffTheWeb", {302, "", "text/html", "ftp://127.0.0.1/doc"}, kSmall},
-    {"trickleEndsAtTheDeadline", {200, QByteArray(1000, 't'), "application/json", "", CannedResponse::Kind::trickle},
+    {"trickleEndsAtTheDeadline",
+     {200, QByteArray(1000, 't'), "application/json", "", CannedResponse::Kind::trickle},
      kShortDeadline},
 };
 
@@ -206,6 +208,7 @@ void PrintTo(const HelperTalk& c, std::ostream* out) { *out << c.name; }
 const QString tooLong = QStringLiteral("The download helper's answer was too long.");
 
 const HelperTalk kHelperTalks[] = {
+    // clang-format off
     {"endlessOutput", "exec yes", false, {std::nullopt, tooLong}},
     {"aBodyPastItsLimit", R"(printf 'body 1001\n'; head -c 1001 /dev/zero; exit 0)", false, {std::nullopt, tooLong}},
     {"aBodyAtItsLimit", R"(printf 'body 1000\n'; head -c 1000 /dev/zero | tr '\0' x)", false,
@@ -216,6 +219,7 @@ const HelperTalk kHelperTalks[] = {
      {QByteArray("ok"), std::nullopt}},
     {"stdoutClosedThenRunningOn", R"(printf 'body 2\nok'; exec >&-; exec sleep 120)", false,
      {QByteArray("ok"), std::nullopt}},
+    // clang-format on
 };
 
 class HelperTalks : public ChildProcessHttpTest, public ::testing::WithParamInterface<HelperTalk> {};

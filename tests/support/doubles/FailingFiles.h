@@ -13,8 +13,8 @@ namespace selenar::testing {
 // an error for the arguments makes that call throw it instead of running.
 class FailingFiles : public SystemFiles {
  public:
-  using Failure = std::function<std::optional<SystemError>(const std::filesystem::path& from,
-                                                           const std::filesystem::path& to)>;
+  using Failure =
+      std::function<std::optional<SystemError>(const std::filesystem::path& from, const std::filesystem::path& to)>;
   Failure copyTreeFails;
   Failure moveFails;
   // As on a file system or kernel without RENAME_EXCHANGE.

@@ -32,7 +32,8 @@ class FixedFailureInstaller final : public Installer {
  public:
   void install(const std::filesystem::path&) override {
     throw UpdateError(
-        "This version of Selenar cannot install updates yet. Please download the new version from the Selenar website.");
+        "This version of Selenar cannot install updates yet. Please download the new version from the Selenar "
+        "website.");
   }
 };
 

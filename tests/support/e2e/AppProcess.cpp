@@ -12,9 +12,9 @@
 namespace selenar::e2e {
 
 QString libfaketimePath() {
-  for (const char* candidate : {"/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
-                                "/usr/lib/aarch64-linux-gnu/faketime/libfaketime.so.1",
-                                "/usr/lib/faketime/libfaketime.so.1"}) {
+  for (const char* candidate :
+       {"/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1", "/usr/lib/aarch64-linux-gnu/faketime/libfaketime.so.1",
+        "/usr/lib/faketime/libfaketime.so.1"}) {
     if (QFile::exists(candidate)) return candidate;
   }
   return {};

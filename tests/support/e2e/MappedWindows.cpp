@@ -12,11 +12,13 @@ int mappedTopLevelWindows(const QString& display) {
   int screenNumber = 0;
   std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
       xcb_connect(display.toLocal8Bit().constData(), &screenNumber), &xcb_disconnect);
-  if (xcb_connection_has_error(connection.get())) throw std::runtime_error("could not connect to " + display.toStdString());
+  if (xcb_connection_has_error(connection.get()))
+    throw std::runtime_error("could not connect to " + display.toStdString());
   auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection.get()));
   for (int i = 0; i < screenNumber; ++i) xcb_screen_next(&screens);
   std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
-      xcb_query_tree_reply(connection.get(), xcb_query_tree(connection.get(), screens.data->root), nullptr), &std::free);
+      xcb_query_tree_reply(connection.get(), xcb_query_tree(connection.get(), screens.data->root), nullptr),
+      &std::free);
   if (!tree) throw std::runtime_error("could not list the windows of " + display.toStdString());
   const xcb_window_t* children = xcb_query_tree_children(tree.get());
   int mapped = 0;

@@ -185,7 +185,8 @@ QDBusMessage StatusItemReader::callMenu(const QString& method, const QVariantLis
   return connection_.call(message, QDBus::Block, static_cast<int>(deadline.count()));
 }
 
-std::optional<StatusItemReader::Layout> StatusItemReader::layout(int parent, int depth, const QStringList& names) const {
+std::optional<StatusItemReader::Layout> StatusItemReader::layout(int parent, int depth,
+                                                                 const QStringList& names) const {
   const auto reply = callMenu("GetLayout", {parent, depth, names});
   if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2) return std::nullopt;
   return Layout{reply.arguments().at(0).toUInt(), readNode(reply.arguments().at(1).value<QDBusArgument>())};

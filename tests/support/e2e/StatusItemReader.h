@@ -4,8 +4,8 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QImage>
-#include <QObject>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QVariantMap>
 

@@ -19,9 +19,9 @@ const QString connectionName = QStringLiteral("portal");
 
 TestPortal::TestPortal(const TestSession& session, uint colorScheme) : session_(session), colorScheme_(colorScheme) {
   connection_ = session_.connect(connectionName);
-  if (!connection_->registerObject(portalPath, this,
-                                   QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals |
-                                       QDBusConnection::ExportAllProperties) ||
+  if (!connection_->registerObject(
+          portalPath, this,
+          QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals | QDBusConnection::ExportAllProperties) ||
       !connection_->registerService(portalName)) {
     close();
     throw std::runtime_error("could not own the desktop portal's name");

@@ -40,9 +40,9 @@ void TestTrayHost::start() {
   if (connection_) return;
   connection_ = session_.connect(connectionName);
   hookNameOwnerChanged(*connection_, this, true);
-  if (!connection_->registerObject(watcherPath, this,
-                                   QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals |
-                                       QDBusConnection::ExportAllProperties)) {
+  if (!connection_->registerObject(
+          watcherPath, this,
+          QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals | QDBusConnection::ExportAllProperties)) {
     stop();
     throw std::runtime_error("could not export the StatusNotifierWatcher");
   }

@@ -11,7 +11,8 @@ namespace selenar::e2e {
 namespace {
 
 std::uint32_t internAtom(xcb_connection_t* connection, const char* name) {
-  auto* reply = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::string(name).size()), name), nullptr);
+  auto* reply = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::string(name).size()), name), nullptr);
   if (!reply) throw std::runtime_error(std::string("could not intern ") + name);
   const std::uint32_t atom = reply->atom;
   std::free(reply);

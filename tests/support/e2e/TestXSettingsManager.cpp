@@ -13,7 +13,8 @@ namespace selenar::e2e {
 namespace {
 
 std::uint32_t internAtom(xcb_connection_t* connection, const std::string& name) {
-  auto* reply = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr);
+  auto* reply = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.c_str()), nullptr);
   if (!reply) throw std::runtime_error("could not intern " + name);
   const std::uint32_t atom = reply->atom;
   std::free(reply);

@@ -34,8 +34,7 @@ void setTermBehaviour(const std::string& behaviour) {
 
 int idle() {
   char buffer[64];
-  while (::read(0, buffer, sizeof buffer) > 0) {
-  }
+  while (::read(0, buffer, sizeof buffer) > 0) {}
   return 0;
 }
 

@@ -102,14 +102,15 @@ fs::path untrustedKey(const ScratchFolder& scratch) {
 
 INSTANTIATE_TEST_SUITE_P(
     CodesignTool, SignedBy,
-    ::testing::Values(
-        Signer{"ExpectedTeam", [](const auto&) { return testKey(expectedTeam()); }, expectedTeam(), true, expectedTeam()},
-        Signer{"OtherTrustedTeam", [](const auto&) { return testKey(otherTeam()); }, otherTeam(), true, otherTeam()},
-        Signer{"OtherTeamsKeyClaimingTheExpectedTeam", [](const auto&) { return testKey(otherTeam()); },
-               expectedTeam(), false, "not set"},
-        Signer{"ExpectedKeyClaimingAnotherTeam", [](const auto&) { return testKey(expectedTeam()); }, otherTeam(),
-               false, "not set"},
-        Signer{"UntrustedKey", untrustedKey, expectedTeam(), false, "not set"}),
+    ::testing::Values(Signer{"ExpectedTeam", [](const auto&) { return testKey(expectedTeam()); }, expectedTeam(), true,
+                             expectedTeam()},
+                      Signer{"OtherTrustedTeam", [](const auto&) { return testKey(otherTeam()); }, otherTeam(), true,
+                             otherTeam()},
+                      Signer{"OtherTeamsKeyClaimingTheExpectedTeam", [](const auto&) { return testKey(otherTeam()); },
+                             expectedTeam(), false, "not set"},
+                      Signer{"ExpectedKeyClaimingAnotherTeam", [](const auto&) { return testKey(expectedTeam()); },
+                             otherTeam(), false, "not set"},
+                      Signer{"UntrustedKey", untrustedKey, expectedTeam(), false, "not set"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Each change made to a signed bundle must fail the strict check.
@@ -193,10 +194,11 @@ TEST_P(OversizedFile, IsRefusedWithoutBeingRead) {
   EXPECT_THAT(result.error, HasSubstr(GetParam().problem));
 }
 
-INSTANTIATE_TEST_SUITE_P(CodesignTool, OversizedFile,
-                         ::testing::Values(Oversized{"Added", "Contents/Resources/hole", "file added: Contents/Resources/hole"},
-                                           Oversized{"Grown", "Contents/Info.plist", "file size changed: Contents/Info.plist"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    CodesignTool, OversizedFile,
+    ::testing::Values(Oversized{"Added", "Contents/Resources/hole", "file added: Contents/Resources/hole"},
+                      Oversized{"Grown", "Contents/Info.plist", "file size changed: Contents/Info.plist"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CodesignTool, SealedLinkLeavingTheBundleFails) {
   fs::create_directory_symlink("../../outside", bundle / "Contents" / "escape");

@@ -13,7 +13,9 @@ namespace selenar::codesign {
 namespace {
 
 Entry folder(std::string path) { return {std::move(path), EntryKind::directory, 0755, "", ""}; }
-Entry link(std::string path, std::string target) { return {std::move(path), EntryKind::symlink, 0, "", std::move(target)}; }
+Entry link(std::string path, std::string target) {
+  return {std::move(path), EntryKind::symlink, 0, "", std::move(target)};
+}
 
 struct Case {
   const char* name;
@@ -35,22 +37,24 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Sibling", {folder("a"), link("a/l", "../b")}, {}},
         Case{"DotsThatStayInside", {folder("d"), link("d/l", "./../d/./f")}, {}},
         Case{"ToTheRootItself", {folder("a"), link("a/l", "..")}, {}},
-        Case{"Absolute", {link("l", "/etc/passwd")}, {"l"}},
-        Case{"AboveTheRoot", {link("l", "../x")}, {"l"}},
+        Case{"Absolute", {link("l", "/etc/passwd")}, {"l"}}, Case{"AboveTheRoot", {link("l", "../x")}, {"l"}},
         Case{"AboveTheRootFromAFolder", {folder("a"), link("a/l", "../../x")}, {"a/l"}},
         Case{"ClimbsOutAndBackIn", {folder("a"), link("a/l", "../../bundle/a")}, {"a/l"}},
         Case{"ThroughALinkToTheRoot", {folder("a"), link("a/up", ".."), link("a/out", "up/../x")}, {"a/out"}},
         Case{"ThroughAnAbsoluteLink", {link("abs", "/tmp"), link("b", "abs/x")}, {"abs", "b"}},
         // "deep/../../x" would climb out if read as text; through the link it ends at the root's x.
         Case{"ThroughALinkIntoAFolderStaysInside",
-             {folder("a"), folder("a/b"), link("deep", "a/b"), link("l", "deep/../../x")}, {}},
-        Case{"Loop", {link("l1", "l2"), link("l2", "l1")}, {"l1", "l2"}},
-        Case{"SelfLoop", {link("l", "l/x")}, {"l"}}),
+             {folder("a"), folder("a/b"), link("deep", "a/b"), link("l", "deep/../../x")},
+             {}},
+        Case{"Loop", {link("l1", "l2"), link("l2", "l1")}, {"l1", "l2"}}, Case{"SelfLoop", {link("l", "l/x")}, {"l"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SealCheck, NestedBundlesAreTheOutermostAppFolders) {
-  const std::vector<Entry> entries{folder("Contents"), folder("Contents/Helpers"), folder("Contents/Helpers/A.app"),
-                                   folder("Contents/Helpers/A.app/Contents/B.app"), folder("Contents/Helpers/C.app"),
+  const std::vector<Entry> entries{folder("Contents"),
+                                   folder("Contents/Helpers"),
+                                   folder("Contents/Helpers/A.app"),
+                                   folder("Contents/Helpers/A.app/Contents/B.app"),
+                                   folder("Contents/Helpers/C.app"),
                                    folder("Contents/Helpers/notes.apple")};
   EXPECT_THAT(nestedBundles(entries), ::testing::ElementsAre("Contents/Helpers/A.app", "Contents/Helpers/C.app"));
 }

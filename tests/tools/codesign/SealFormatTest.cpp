@@ -31,6 +31,7 @@ TEST(SealFormat, NamesWithSpacesLineBreaksAndPercentRoundTrip) {
   EXPECT_NE(bytes.find("file Contents/100%25%20sure 0644 "), std::string::npos) << bytes;
 }
 
+// clang-format off
 const std::string kValid =
     "selenar-seal 2\n"
     "identifier org.selenar.Selenar\n"
@@ -39,6 +40,7 @@ const std::string kValid =
     "dir Contents 0755\n"
     "file Contents/Info.plist 0644 1234 " + kDigest + "\n"
     "link Contents/current Linux\n";
+// clang-format on
 
 TEST(SealFormat, ReadsTheCanonicalForm) {
   const auto seal = parseSeal(kValid);
@@ -65,6 +67,7 @@ class MalformedSeal : public ::testing::TestWithParam<Malformed> {};
 
 TEST_P(MalformedSeal, IsRefused) { EXPECT_THROW(parseSeal(GetParam().bytes), CodesignError); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     SealFormat, MalformedSeal,
     ::testing::Values(
@@ -101,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"TwoWordTeam", replaced(kValid, "team QUARRYTIDE", "team QUARRY TIDE")},
         Malformed{"MissingTeam", replaced(kValid, "team QUARRYTIDE\n", "")}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace
 }  // namespace selenar::codesign

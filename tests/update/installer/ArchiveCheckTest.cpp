@@ -60,8 +60,10 @@ ZipEntry hardLink() {
 INSTANTIATE_TEST_SUITE_P(
     ArchiveCheck, Listing,
     ::testing::Values(
-        ListingCase{"bundle", {entry("Selenar.app/", Kind::folder, 0755), entry("Selenar.app/Contents/Info.plist"),
-                               entry("Selenar.app/Contents/lib", Kind::link, 0777)}, ""},
+        ListingCase{"bundle",
+                    {entry("Selenar.app/", Kind::folder, 0755), entry("Selenar.app/Contents/Info.plist"),
+                     entry("Selenar.app/Contents/lib", Kind::link, 0777)},
+                    ""},
         ListingCase{"absolute", {entry("/etc/cron.d/x")}, kEscape},
         ListingCase{"absoluteInsideTheName", {entry("/Selenar.app/x")}, kEscape},
         ListingCase{"dotDot", {entry("Selenar.app/../x")}, kEscape},
@@ -74,9 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
         ListingCase{"setuid", {entry("Selenar.app/Contents/Linux/Selenar", Kind::file, 04755)}, kSetuid},
         ListingCase{"setgidFolder", {entry("Selenar.app/", Kind::folder, 02755)}, kSetuid},
         ListingCase{"oneHugeFile", {entry("Selenar.app/big", Kind::file, 0644, std::uint64_t{1} << 40)}, kTooLarge},
-        ListingCase{"sumPastTheCap",
-                    {entry("Selenar.app/a", Kind::file, 0644, 600'000), entry("Selenar.app/b", Kind::file, 0644, 600'000)},
-                    kTooLarge}),
+        ListingCase{
+            "sumPastTheCap",
+            {entry("Selenar.app/a", Kind::file, 0644, 600'000), entry("Selenar.app/b", Kind::file, 0644, 600'000)},
+            kTooLarge}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ArchiveCheck, TooManyEntries) {
@@ -108,11 +111,10 @@ TEST_F(ArchiveFile, RawEntriesAreListedAsTheyAreStored) {
     std::string entry;
     std::string expected;
   };
-  for (const auto& [item, expected] :
-       std::vector<Case>{{"file:Selenar.app/Contents/Info.plist=x", ""},
-                         {"file:/tmp/absolute=x", kEscape},
-                         {"file:Selenar.app/../../x=x", kEscape},
-                         {"setuid:Selenar.app/Contents/Linux/Selenar=x", kSetuid}}) {
+  for (const auto& [item, expected] : std::vector<Case>{{"file:Selenar.app/Contents/Info.plist=x", ""},
+                                                        {"file:/tmp/absolute=x", kEscape},
+                                                        {"file:Selenar.app/../../x=x", kEscape},
+                                                        {"setuid:Selenar.app/Contents/Linux/Selenar=x", kSetuid}}) {
     if (!writeRawZip(zip, {item})) GTEST_SKIP() << "no Python to write raw archives";
     EXPECT_EQ(verdictFor(zip), expected) << item;
   }
@@ -122,13 +124,15 @@ TEST_F(ArchiveFile, OnlyAZipIsRead) {
   // The archive formats the unpacking tool would otherwise take for the download.
   fs::create_directories(scratch / "Selenar.app/Contents");
   writeFile(scratch / "Selenar.app/Contents/Info.plist", "x");
-  ASSERT_TRUE(runProcess("/usr/bin/bsdtar", {"-czf", (scratch / "tar.zip").string(), "-C", scratch.path().string(), "Selenar.app"},
+  ASSERT_TRUE(runProcess("/usr/bin/bsdtar",
+                         {"-czf", (scratch / "tar.zip").string(), "-C", scratch.path().string(), "Selenar.app"},
                          ChildStream::discard, ChildStream::inherit)
                   .succeeded());
   writeFile(scratch / "mtree.zip", "#mtree\n./Selenar.app type=dir\n./Selenar.app/x type=file size=1099511627776\n");
   writeFile(scratch / "empty.zip", "");
   writeFile(scratch / "page.zip", "<html>502 Bad Gateway</html>\n");
-  for (const char* name : {"tar.zip", "mtree.zip", "empty.zip", "page.zip"}) EXPECT_EQ(verdictFor(scratch / name), kNotZip) << name;
+  for (const char* name : {"tar.zip", "mtree.zip", "empty.zip", "page.zip"})
+    EXPECT_EQ(verdictFor(scratch / name), kNotZip) << name;
 }
 
 bool libarchiveIsMapped() {

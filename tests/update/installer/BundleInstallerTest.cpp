@@ -19,21 +19,21 @@
 
 #include <signal.h>
 
-#include "platform/ports/ApplicationControl.h"
 #include "platform/dialogs/QtApplicationControl.h"
-#include "platform/session/TerminationSignals.h"
 #include "platform/files/Bundle.h"
+#include "platform/ports/ApplicationControl.h"
 #include "platform/ports/SystemError.h"
+#include "platform/process/Process.h"
+#include "platform/process/ShellRelauncher.h"
+#include "platform/process/SpawnProcesses.h"
+#include "platform/session/TerminationSignals.h"
 #include "tests/support/BundleKit.h"
+#include "tests/support/doubles/FailingFiles.h"
+#include "tests/support/doubles/RecordingApplication.h"
 #include "tools/selenar-codesign/BundleTree.h"
 #include "update/BundleInstaller.h"
 #include "update/InstallRepair.h"
 #include "update/UpdateError.h"
-#include "tests/support/doubles/RecordingApplication.h"
-#include "tests/support/doubles/FailingFiles.h"
-#include "platform/process/Process.h"
-#include "platform/process/ShellRelauncher.h"
-#include "platform/process/SpawnProcesses.h"
 
 namespace selenar {
 namespace {
@@ -120,8 +120,10 @@ class Installation : public ::testing::Test {
   fs::path working() const { return temporary_ / ("Selenar-update-" + std::to_string(kProcessId)); }
 
   // env's arguments for one install of `zip` in the step probe, with `environment` set.
-  std::vector<std::string> probeCommand(const fs::path& zip, std::vector<std::string> environment, bool exchange) const {
-    for (const auto& argument : {fs::path(SELENAR_INSTALL_STEP_PROBE), installed, zip, testCodesignTool(), temporary_}) {
+  std::vector<std::string> probeCommand(const fs::path& zip, std::vector<std::string> environment,
+                                        bool exchange) const {
+    for (const auto& argument :
+         {fs::path(SELENAR_INSTALL_STEP_PROBE), installed, zip, testCodesignTool(), temporary_}) {
       environment.push_back(argument.string());
     }
     if (!exchange) environment.push_back("--no-exchange");
@@ -155,7 +157,8 @@ class InstallationInAnOddFolder : public Installation {
 
 TEST_F(InstallationInAnOddFolder, ReplacesTheBundleAcrossFileSystemsAndRelaunchesTheNewCopy) {
   if (tmpfs_) {
-    struct stat work {}, apps {};
+    struct stat work {
+    }, apps{};
     ASSERT_EQ(::stat(temporary_.c_str(), &work), 0);
     ASSERT_EQ(::stat(applications.c_str(), &apps), 0);
     ASSERT_NE(work.st_dev, apps.st_dev) << "the working folder should be on another file system";
@@ -292,7 +295,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"TarWithAHoleInAGenuineRelease",
                 [](Installation& t) {
                   const auto release = fs::path(t.update()).replace_extension();
-                  fs::resize_file(writeAndReturn(release / "Selenar.app/Contents/Resources/hole"), std::uintmax_t{1} << 40);
+                  fs::resize_file(writeAndReturn(release / "Selenar.app/Contents/Resources/hole"),
+                                  std::uintmax_t{1} << 40);
                   const auto zip = release.string() + "-tar.zip";
                   EXPECT_TRUE(runProcess("/usr/bin/bsdtar", {"-czf", zip, "-C", release.string(), "Selenar.app"},
                                          ChildStream::discard, ChildStream::inherit)
@@ -327,10 +331,10 @@ INSTANTIATE_TEST_SUITE_P(
                   });
                 },
                 "The update's code signature is invalid."},
-        Refusal{"SignedByAnotherTeam", [](Installation& t) { return t.update("2.0", "org.selenar.Selenar", otherTeam()); },
+        Refusal{"SignedByAnotherTeam",
+                [](Installation& t) { return t.update("2.0", "org.selenar.Selenar", otherTeam()); },
                 "The update was not signed by Quarrytide."},
-        Refusal{"AnotherApplication",
-                [](Installation& t) { return t.update("2.0", "org.example.Other"); },
+        Refusal{"AnotherApplication", [](Installation& t) { return t.update("2.0", "org.example.Other"); },
                 "The update is for a different application."},
         Refusal{"OlderVersion", [](Installation& t) { return t.update("0.9"); },
                 "The update is not newer than the installed version."},
@@ -439,7 +443,8 @@ class UnwritableFolder {
 TEST_F(Installation, UnwritableFolderGivesTheMessageThatNamesIt) {
   const auto zip = update();
   const UnwritableFolder locked(applications);
-  if (!locked.ready()) GTEST_SKIP() << "running as root where chattr +i is not available: cannot make a folder unwritable";
+  if (!locked.ready())
+    GTEST_SKIP() << "running as root where chattr +i is not available: cannot make a folder unwritable";
 
   const auto message = installMessage(zip);
 
@@ -447,7 +452,8 @@ TEST_F(Installation, UnwritableFolderGivesTheMessageThatNamesIt) {
   const std::string start = "Selenar could not update itself in " + applications.string() +
                             ", which this account cannot write to. Move Selenar to the Applications folder in your "
                             "home folder \u2014 that needs no administrator password \u2014 " +
-                            (host.empty() ? "and check for updates again." : "or download the update from " + host + "/selenar.") +
+                            (host.empty() ? "and check for updates again."
+                                          : "or download the update from " + host + "/selenar.") +
                             "\n\n(";
   EXPECT_TRUE(message.starts_with(start)) << message;
   EXPECT_TRUE(message.ends_with(")")) << message;
@@ -470,8 +476,8 @@ TEST_F(Installation, AFullDiskOrReadOnlyFileSystemIsNamedAsTheSystemNamesIt) {
     const std::string host = SELENAR_DOWNLOAD_HOST;
     const std::string next = host.empty() ? "Download the update again once that is solved."
                                           : "Download the update from " + host + "/selenar once that is solved.";
-    EXPECT_TRUE(message.starts_with("Selenar could not update itself in " + applications.string() + ": " + code.message() +
-                                    ". " + next + "\n\n("))
+    EXPECT_TRUE(message.starts_with("Selenar could not update itself in " + applications.string() + ": " +
+                                    code.message() + ". " + next + "\n\n("))
         << message;
     EXPECT_EQ(message.find("cannot write to"), std::string::npos) << message;
     EXPECT_TRUE(installedUntouched());
@@ -526,8 +532,9 @@ TEST_F(Installation, TerminationDuringASlowUnpackEndsTheChildAndInstallsNothing)
   const auto zip = update();
   const auto childId = applications.parent_path() / "unpacker.pid";
   setup.archiveTool = applications.parent_path() / "slow-unpack";
-  writeFile(setup.archiveTool, "#!/bin/sh\necho $$ > '" + childId.string() + ".partial'\nmv '" + childId.string() +
-                                   ".partial' '" + childId.string() + "'\nexec sleep 60\n",
+  writeFile(setup.archiveTool,
+            "#!/bin/sh\necho $$ > '" + childId.string() + ".partial'\nmv '" + childId.string() + ".partial' '" +
+                childId.string() + "'\nexec sleep 60\n",
             fs::perms::owner_all);
   QtApplicationControl quitting;
   TerminationSignals termination;
@@ -578,17 +585,20 @@ class InterruptedInstall : public Installation, public ::testing::WithParamInter
 TEST_P(InterruptedInstall, LeavesACompleteBundleThatTheNextLaunchTidies) {
   sign(installed, testKey(expectedTeam()), expectedTeam());
   const auto zip = update();
-  const auto result = runProcess("/usr/bin/env",
-                                 probeCommand(zip, {std::string("SELENAR_INSTALL_STOP_AT=") + GetParam().step}, GetParam().exchange),
-                                 ChildStream::discard, ChildStream::capture);
+  const auto result = runProcess(
+      "/usr/bin/env",
+      probeCommand(zip, {std::string("SELENAR_INSTALL_STOP_AT=") + GetParam().step}, GetParam().exchange),
+      ChildStream::discard, ChildStream::capture);
   ASSERT_FALSE(result.exited) << "the install did not reach its step: " << result.error;
   ASSERT_EQ(result.status, SIGKILL);
 
-  repairInterruptedInstall(files, processes, installed, [](const fs::path& bundle) { return verifies(bundle); }, ::getpid());
+  repairInterruptedInstall(
+      files, processes, installed, [](const fs::path& bundle) { return verifies(bundle); }, ::getpid());
 
   ASSERT_TRUE(codesign::isRealDirectory(installed));
   EXPECT_TRUE(verifies(installed));
-  EXPECT_THAT(versionOf(installed), ::testing::AnyOf(std::optional<std::string>("1.0"), std::optional<std::string>("2.0")));
+  EXPECT_THAT(versionOf(installed),
+              ::testing::AnyOf(std::optional<std::string>("1.0"), std::optional<std::string>("2.0")));
   EXPECT_THAT(namesIn(applications), ElementsAre("Selenar.app"));
 
   removeStaleWorkingFolders(files, processes, temporary_, ::getpid());
@@ -638,9 +648,9 @@ class FileCallSweep : public Installation, public ::testing::WithParamInterface<
   void restore(const fs::path& pristine, const fs::path& zip, const fs::path& keptZip) {
     for (const auto& entry : fs::directory_iterator(applications)) fs::remove_all(entry.path());
     for (const auto& entry : fs::directory_iterator(temporary_)) fs::remove_all(entry.path());
-    ASSERT_TRUE(runProcess("/bin/cp", {"-a", pristine.string(), installed.string()}, ChildStream::discard,
-                           ChildStream::discard)
-                    .succeeded());
+    ASSERT_TRUE(
+        runProcess("/bin/cp", {"-a", pristine.string(), installed.string()}, ChildStream::discard, ChildStream::discard)
+            .succeeded());
     fs::copy_file(keptZip, zip, fs::copy_options::overwrite_existing);
   }
 };
@@ -649,8 +659,9 @@ TEST_P(FileCallSweep, EveryCallLeavesAnInstalledBundleAndTheNextLaunchTidies) {
   sign(installed, testKey(expectedTeam()), expectedTeam());
   const fs::path pristine = scratch_ / "pristine" / "Selenar.app";
   fs::create_directories(pristine.parent_path());
-  ASSERT_TRUE(runProcess("/bin/cp", {"-a", installed.string(), pristine.string()}, ChildStream::discard, ChildStream::discard)
-                  .succeeded());
+  ASSERT_TRUE(
+      runProcess("/bin/cp", {"-a", installed.string(), pristine.string()}, ChildStream::discard, ChildStream::discard)
+          .succeeded());
   const fs::path zip = update();
   const fs::path keptZip = scratch_ / "kept.zip";
   fs::copy_file(zip, keptZip);
@@ -675,17 +686,19 @@ TEST_P(FileCallSweep, EveryCallLeavesAnInstalledBundleAndTheNextLaunchTidies) {
       reported = result.status == 0 ? "2.0" : "1.0";
     }
 
-    repairInterruptedInstall(files, processes, installed, [](const fs::path& bundle) { return verifies(bundle); },
-                             ::getpid());
+    repairInterruptedInstall(
+        files, processes, installed, [](const fs::path& bundle) { return verifies(bundle); }, ::getpid());
     removeStaleWorkingFolders(files, processes, temporary_, ::getpid());
 
     ASSERT_TRUE(codesign::isRealDirectory(installed)) << "nothing installed";
     EXPECT_TRUE(verifies(installed));
-    EXPECT_EQ(::access((installed / "Contents" / "Linux" / "Selenar").c_str(), X_OK), 0) << "the installed copy cannot start";
+    EXPECT_EQ(::access((installed / "Contents" / "Linux" / "Selenar").c_str(), X_OK), 0)
+        << "the installed copy cannot start";
     if (reported) {
       EXPECT_EQ(versionOf(installed), *reported) << "the probe's status: " << result.status;
     } else {
-      EXPECT_THAT(versionOf(installed), ::testing::AnyOf(std::optional<std::string>("1.0"), std::optional<std::string>("2.0")));
+      EXPECT_THAT(versionOf(installed),
+                  ::testing::AnyOf(std::optional<std::string>("1.0"), std::optional<std::string>("2.0")));
     }
     EXPECT_THAT(namesIn(applications), ElementsAre("Selenar.app"));
     for (const auto& entry : fs::directory_iterator(temporary_)) {
@@ -716,12 +729,14 @@ TEST_F(Installation, LaunchPutsBackAVerifiedHiddenCopyAndRemovesTheRest) {
   fs::create_directories(applications / "..Selenar.app.outgoing-999999999.partial-999999999");
   fs::create_directories(applications / "...Selenar.app.incoming-999999999.moving-999999999.partial-999999999");
   // Not ours: another purpose, another bundle, no process id.
-  const std::vector<std::string> foreign{".Selenar.app.incoming-notanumber", "..Selenar.app.incoming-999999999.backup-1",
-                                         ".Other.app.incoming-999999999", "..Other.app.incoming-1.moving-1",
-                                         ".Selenar.app.incoming-", "Selenar.app.incoming-999999999"};
+  const std::vector<std::string> foreign{
+      ".Selenar.app.incoming-notanumber", "..Selenar.app.incoming-999999999.backup-1",
+      ".Other.app.incoming-999999999",    "..Other.app.incoming-1.moving-1",
+      ".Selenar.app.incoming-",           "Selenar.app.incoming-999999999"};
   for (const auto& name : foreign) fs::create_directories(applications / name);
 
-  repairInterruptedInstall(files, processes, installed, [](const fs::path& bundle) { return verifies(bundle); }, ::getpid());
+  repairInterruptedInstall(
+      files, processes, installed, [](const fs::path& bundle) { return verifies(bundle); }, ::getpid());
 
   EXPECT_TRUE(installedUntouched());
   std::set<std::string> expected(foreign.begin(), foreign.end());
@@ -732,7 +747,8 @@ TEST_F(Installation, LaunchPutsBackAVerifiedHiddenCopyAndRemovesTheRest) {
 TEST_F(Installation, LaunchLeavesTheCopiesOfAnInstallStillRunning) {
   const auto mine = applications / (".Selenar.app.incoming-" + std::to_string(::getppid()));
   fs::create_directories(mine);
-  repairInterruptedInstall(files, processes, installed, [](const fs::path&) { return true; }, ::getpid());
+  repairInterruptedInstall(
+      files, processes, installed, [](const fs::path&) { return true; }, ::getpid());
   EXPECT_TRUE(fs::exists(mine));
   EXPECT_TRUE(installedUntouched());
 }

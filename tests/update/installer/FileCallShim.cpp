@@ -83,7 +83,8 @@ int renameat(int fromFolder, const char* from, int toFolder, const char* to) noe
 
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) noexcept {
   if (stopsHere()) return -1;
-  return real<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2")(fromFolder, from, toFolder, to, flags);
+  return real<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2")(fromFolder, from, toFolder, to,
+                                                                                      flags);
 }
 
 int remove(const char* path) noexcept {

@@ -87,6 +87,7 @@ struct StandInTool {
   StandInTool(const ScratchFolder& scratch, int verifyStatus, const std::string& detailsText, int detailsStatus = 0)
       : tool(scratch / "codesign"), details(scratch / "details"), log(scratch / "calls") {
     writeFile(details, detailsText);
+    // clang-format off
     writeFile(tool,
               "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + log.string() + "'\n"
               "case \"$1\" in\n"
@@ -94,6 +95,7 @@ struct StandInTool {
               "  -dv) cat '" + details.string() + "' >&2; exit " + std::to_string(detailsStatus) + " ;;\n"
               "esac\nexit 64\n",
               fs::perms::owner_all);
+    // clang-format on
   }
 };
 
@@ -122,6 +124,7 @@ TEST_P(SigningDetails, AcceptOnlyTheMarkerAsAWholeLine) {
 
 const std::string kMarker = "TeamIdentifier=" SELENAR_TEAM_IDENTIFIER;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     SignatureCheck, SigningDetails,
     ::testing::Values(
@@ -135,6 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         Details{"Empty", "", false},
         Details{"NotUtf8", "Identifier=\xff\xfe\n" + kMarker + "\n", false}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace
 }  // namespace selenar

@@ -10,9 +10,9 @@
 #include <ostream>
 #include <string>
 
+#include "platform/ports/SystemError.h"
 #include "platform/process/Process.h"
 #include "platform/process/SpawnProcesses.h"
-#include "platform/ports/SystemError.h"
 #include "tests/support/BundleKit.h"
 #include "update/ToolRunner.h"
 #include "update/UpdateError.h"
@@ -32,8 +32,7 @@ SpawnProcesses processes;
 // what a child wrote there.
 class OwnStreamsToFile {
  public:
-  explicit OwnStreamsToFile(const fs::path& file)
-      : file_(file), output_(::dup(1)), error_(::dup(2)) {
+  explicit OwnStreamsToFile(const fs::path& file) : file_(file), output_(::dup(1)), error_(::dup(2)) {
     std::fflush(nullptr);
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     ::dup2(fd, 1);
@@ -110,14 +109,15 @@ TEST_P(ComplainingTool, GivesTheSentenceAndTheFirstLineOfWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     ToolRunner, ComplainingTool,
-    ::testing::Values(
-        Complaint{"FirstLineOnly",
-                  "echo 'Selenar.app/Contents/big: Write failed: No space left on device' >&2;"
-                  "echo 'bsdtar: Error exit delayed from previous errors.' >&2; exit 1",
-                  kFailure + "\n\n(Selenar.app/Contents/big: Write failed: No space left on device)"},
-        Complaint{"Silent", "exit 1", kFailure},
-        Complaint{"LongLineIsCut", "printf '%0500d\\n' 0 >&2; exit 1", kFailure + "\n\n(" + std::string(400, '0') + "\u2026)"},
-        Complaint{"KilledAfterComplaining", "echo 'stopped' >&2; kill -KILL $$", kFailure + "\n\n(stopped)"}),
+    ::testing::Values(Complaint{"FirstLineOnly",
+                                "echo 'Selenar.app/Contents/big: Write failed: No space left on device' >&2;"
+                                "echo 'bsdtar: Error exit delayed from previous errors.' >&2; exit 1",
+                                kFailure + "\n\n(Selenar.app/Contents/big: Write failed: No space left on device)"},
+                      Complaint{"Silent", "exit 1", kFailure},
+                      Complaint{"LongLineIsCut", "printf '%0500d\\n' 0 >&2; exit 1",
+                                kFailure + "\n\n(" + std::string(400, '0') + "\u2026)"},
+                      Complaint{"KilledAfterComplaining", "echo 'stopped' >&2; kill -KILL $$",
+                                kFailure + "\n\n(stopped)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ToolRunner, ComplaintWithStatusZeroIsSuccess) {
@@ -156,7 +156,8 @@ TEST(ToolRunner, ArgumentWithSpacesQuotesAndSemicolonArrivesAsOne) {
   ScratchFolder scratch;
   const auto received = scratch / "arguments";
   const std::string tricky = "a b \"c\" 'd'; touch injected $HOME `id` \\";
-  run(processes, kShell, {"-c", "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" + received.string() + "'", "sh", tricky, "last"},
+  run(processes, kShell,
+      {"-c", "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" + received.string() + "'", "sh", tricky, "last"},
       kFailure);
   EXPECT_EQ(testing::readFile(received), tricky + '\0' + "last" + '\0');
   EXPECT_FALSE(fs::exists("injected"));
@@ -164,7 +165,9 @@ TEST(ToolRunner, ArgumentWithSpacesQuotesAndSemicolonArrivesAsOne) {
 
 const std::string kMebibyteToEachStream = "head -c 1048576 /dev/zero; head -c 1048576 /dev/zero >&2";
 
-TEST(ToolRunner, ToolWritingAMebibyteToEachStreamStillFinishes) { run(processes, kShell, {"-c", kMebibyteToEachStream}, kFailure); }
+TEST(ToolRunner, ToolWritingAMebibyteToEachStreamStillFinishes) {
+  run(processes, kShell, {"-c", kMebibyteToEachStream}, kFailure);
+}
 
 TEST(Process, CapturedStreamsAreReadToTheirEndWhileTheChildRuns) {
   const auto result = runProcess(kShell, {"-c", kMebibyteToEachStream + "; printf tail; printf TAIL >&2"},
