@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstdio>
-#include <iostream>
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
@@ -121,11 +120,13 @@ std::string commandLineMessage(const char* source) { return message(source); }
 
 namespace {
 
+// C's streams, not C++'s: <iostream> would set up the C++ locales at every start of the program,
+// the status area's too.
 bool writeOut(const std::string& text) {
-  std::cout << text;
-  std::cout.flush();
-  return static_cast<bool>(std::cout);
+  return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
 }
+
+void writeError(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stderr); }
 
 int printOrJson(const CommandLineOptions& options, const Clock& clock, const BoolSettingsSource& settings) {
   // The same settings, locale and zone the menu uses, so both show the same lines.
@@ -136,7 +137,7 @@ int printOrJson(const CommandLineOptions& options, const Clock& clock, const Boo
     const icu::Locale locale = userTimeLocale();
     composed = composeRefreshTexts(now, highlights, locale, *systemTimeZone(), translatedWording(locale));
   } catch (const std::exception& failure) {  // ICU without its data: nothing to show
-    std::cerr << "Selenar: " << failure.what() << "\n";
+    writeError(std::string("Selenar: ") + failure.what() + "\n");
     return exitFailure;
   }
   const RefreshTexts& texts = *composed;
@@ -148,7 +149,7 @@ int printOrJson(const CommandLineOptions& options, const Clock& clock, const Boo
     for (const std::string& line : informationLines(texts)) output += line + "\n";
   }
   if (!writeOut(output)) {
-    std::cerr << "Selenar: " << message(QT_TRANSLATE_NOOP("CommandLine", "could not write to standard output")) << "\n";
+    writeError("Selenar: " + message(QT_TRANSLATE_NOOP("CommandLine", "could not write to standard output")) + "\n");
     return exitFailure;
   }
   return exitOk;
@@ -348,7 +349,7 @@ std::optional<int> runCommandLine(int argc, char** argv, const Clock& clock, con
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   const auto parsed = parseCommandLine(arguments);
   if (const auto* failure = std::get_if<CommandLineError>(&parsed)) {
-    std::cerr << failure->message << "\n" << commandLineUsage();
+    writeError(failure->message + "\n" + commandLineUsage());
     return exitUsage;
   }
   const auto& options = std::get<CommandLineOptions>(parsed);
@@ -360,8 +361,8 @@ std::optional<int> runCommandLine(int argc, char** argv, const Clock& clock, con
     case CommandLineOptions::Mode::statusAreaAtLogin: return std::nullopt;
     case CommandLineOptions::Mode::icon:
       if (drawIcon) return drawIcon(options, clock);
-      std::cerr << error(message(QT_TRANSLATE_NOOP("CommandLine", "unknown option %1"), quoted("--icon"))).message
-                << "\n";
+      writeError(error(message(QT_TRANSLATE_NOOP("CommandLine", "unknown option %1"), quoted("--icon"))).message +
+                 "\n");
       return exitUsage;
   }
   return exitUsage;

@@ -1,6 +1,6 @@
 #include "app/IconCommand.h"
 
-#include <iostream>
+#include <cstdio>
 
 #include <QtGlobal>
 
@@ -26,15 +26,14 @@ int writeIconCommand(const CommandLineOptions& options, const Clock& clock) {
       return exitOk;
     }
   } catch (const SystemError& failure) {
-    std::cerr << "Selenar: " << failure.what() << "\n";
+    std::fprintf(stderr, "Selenar: %s\n", failure.what());
     return exitFailure;
   }
   // "-" is standard output, as for other command-line tools.
-  std::cout.write(image.data(), static_cast<std::streamsize>(image.size()));
-  std::cout.flush();
-  if (!std::cout) {
-    std::cerr << "Selenar: "
-              << commandLineMessage(QT_TRANSLATE_NOOP("CommandLine", "could not write to standard output")) << "\n";
+  // C's streams: <iostream> would set up the C++ locales at every start of the program.
+  if (std::fwrite(image.data(), 1, image.size(), stdout) != image.size() || std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "Selenar: %s\n",
+                 commandLineMessage(QT_TRANSLATE_NOOP("CommandLine", "could not write to standard output")).c_str());
     return exitFailure;
   }
   return exitOk;

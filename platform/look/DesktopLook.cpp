@@ -1,7 +1,6 @@
 #include "platform/look/DesktopLook.h"
 
 #include <QColor>
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace selenar {
@@ -27,9 +26,18 @@ const Colors adwaitaDark{"#353535", "#eeeeec", "#2d2d2d", "#303030", "#ffffff", 
 }  // namespace
 
 bool gtkThemeIsDark(const QString& name) {
-  static const QRegularExpression separators(QStringLiteral("[-_:. ]"));
-  for (const QString& part : name.toLower().split(separators, Qt::SkipEmptyParts)) {
-    if (part == u"dark" || part == u"highcontrastinverse" || part == u"inverse") return true;
+  // Split by hand: a regular expression would load PCRE into the status-area process for this
+  // one question.
+  const auto dark = [](QStringView part) {
+    return part.compare(u"dark", Qt::CaseInsensitive) == 0 ||
+           part.compare(u"highcontrastinverse", Qt::CaseInsensitive) == 0 ||
+           part.compare(u"inverse", Qt::CaseInsensitive) == 0;
+  };
+  qsizetype start = 0;
+  for (qsizetype at = 0; at <= name.size(); ++at) {
+    if (at < name.size() && !QStringView(u"-_:. ").contains(name[at])) continue;
+    if (at > start && dark(QStringView(name).sliced(start, at - start))) return true;
+    start = at + 1;
   }
   return false;
 }

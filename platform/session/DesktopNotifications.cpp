@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
-#include <iostream>
+#include <cstdio>
 #include <utility>
 
 namespace selenar {
@@ -28,7 +28,9 @@ DesktopNotifications::DesktopNotifications(QDBusConnection bus, QString applicat
       desktopEntry_(std::move(desktopEntry)),
       report_(std::move(report)),
       answerDeadline_(answerDeadline) {
-  if (!report_) report_ = [](std::string_view line) { std::cerr << line << '\n'; };
+  if (!report_) {
+    report_ = [](std::string_view line) { std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data()); };
+  }
 }
 
 void DesktopNotifications::send(const DesktopNotification& notification, Answered answered) {

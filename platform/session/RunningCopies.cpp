@@ -14,8 +14,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <utility>
 
@@ -222,8 +222,9 @@ EndCopiesOutcome terminateOtherInstances(const std::optional<std::string>& bundl
   if (!outcome.leftAlone.empty()) {
     std::string pids;
     for (const pid_t pid : outcome.leftAlone) pids += (pids.empty() ? "" : ", ") + std::to_string(pid);
-    std::cerr << "Selenar: left alone process " << pids << ": it holds the bus name " << name->toStdString()
-              << " but is not Selenar with the identifier " << *bundleIdentifier << "\n";
+    std::fprintf(stderr,
+                 "Selenar: left alone process %s: it holds the bus name %s but is not Selenar with the identifier %s\n",
+                 pids.c_str(), name->toStdString().c_str(), bundleIdentifier->c_str());
   }
   return outcome;
 }

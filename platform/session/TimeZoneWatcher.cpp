@@ -6,7 +6,6 @@
 #include <unicode/unistr.h>
 
 #include <cstdlib>
-#include <sstream>
 
 #include "platform/time/UserLocale.h"
 #include "platform/time/ZoneInfo.h"
@@ -45,14 +44,14 @@ std::unique_ptr<icu::TimeZone> TimeZoneWatcher::zone() const {
 
 std::string TimeZoneWatcher::fingerprint() const {
   std::error_code error;
-  std::ostringstream text;
-  text << std::filesystem::read_symlink(path_, error).string() << '\n';
+  // Plain strings: a string stream would set up the C++ locales in the status-area process.
+  std::string text = std::filesystem::read_symlink(path_, error).string() + '\n';
   struct stat info {};
   if (::stat(path_.c_str(), &info) == 0) {
-    text << info.st_dev << ':' << info.st_ino << ':' << info.st_size << ':' << info.st_mtim.tv_sec << '.'
-         << info.st_mtim.tv_nsec;
+    text += std::to_string(info.st_dev) + ':' + std::to_string(info.st_ino) + ':' + std::to_string(info.st_size) + ':' +
+            std::to_string(info.st_mtim.tv_sec) + '.' + std::to_string(info.st_mtim.tv_nsec);
   }
-  return text.str();
+  return text;
 }
 
 void TimeZoneWatcher::onPathChanged() {
