@@ -4,6 +4,7 @@
 #   EXECUTABLE  the program, as Contents/Linux/Selenar
 #   TEXT_VIEWS  the lean command-line program, as Contents/Linux/selenar-cli
 #   FETCH       the fetch helper, as Contents/Linux/selenar-fetch
+#   UI          the windows' helper, as Contents/Linux/selenar-ui
 #   CODESIGN    the signature tool, as Contents/Linux/selenar-codesign
 #   RESOURCES   a folder whose files go into Contents/Resources/
 #   METAINFO    the AppStream metainfo, into Contents/Resources/ under its own name
@@ -17,6 +18,7 @@ file(COPY_FILE ${PLIST} ${BUNDLE}/Contents/Info.plist)
 file(COPY_FILE ${EXECUTABLE} ${BUNDLE}/Contents/Linux/Selenar)
 file(COPY_FILE ${TEXT_VIEWS} ${BUNDLE}/Contents/Linux/selenar-cli)
 file(COPY_FILE ${FETCH} ${BUNDLE}/Contents/Linux/selenar-fetch)
+file(COPY_FILE ${UI} ${BUNDLE}/Contents/Linux/selenar-ui)
 file(COPY_FILE ${CODESIGN} ${BUNDLE}/Contents/Linux/selenar-codesign)
 file(GLOB resources ${RESOURCES}/*)
 foreach(resource IN LISTS resources)
@@ -40,7 +42,7 @@ file(CHMOD_RECURSE ${BUNDLE}
      DIRECTORY_PERMISSIONS ${rwxr_xr_x})
 file(CHMOD ${BUNDLE} DIRECTORY_PERMISSIONS ${rwxr_xr_x})
 file(CHMOD ${BUNDLE}/Contents/Linux/Selenar ${BUNDLE}/Contents/Linux/selenar-cli ${BUNDLE}/Contents/Linux/selenar-fetch
-           ${BUNDLE}/Contents/Linux/selenar-codesign PERMISSIONS ${rwxr_xr_x})
+           ${BUNDLE}/Contents/Linux/selenar-ui ${BUNDLE}/Contents/Linux/selenar-codesign PERMISSIONS ${rwxr_xr_x})
 # Copies keep their sources' times; the bundle's files are new, so the build sees them as made.
 file(GLOB_RECURSE made ${BUNDLE}/*)
 file(TOUCH_NOCREATE ${made})
