@@ -11,6 +11,7 @@
 #include "platform/dialogs/AlertWindow.h"
 #include "platform/i18n/Translations.h"
 #include "platform/look/DesktopLookWatch.h"
+#include "platform/widgetstyle/WidgetStyle.h"
 #include "platform/xembedtray/XEmbedTray.h"
 
 namespace {
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Selenar"));
   // The windows follow the desktop's colours, fonts and icons, as they change.
   selenar::DesktopLookWatch look;
+  selenar::followDesktopLookInWidgets(look);
   selenar::loadUserTranslations();
   const QStringList arguments = QApplication::arguments().mid(1);
   const QString command = arguments.value(0);

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "platform/look/ApplyLook.h"
-#include "platform/look/MenuIndicatorStyle.h"
 #include "platform/look/XSettings.h"
 
 namespace selenar {
@@ -46,10 +45,7 @@ xcb_connection_t* xcbConnection() {
 
 DesktopLookWatch::DesktopLookWatch() {
   active_ = appliesOwnLook(environment("XDG_CURRENT_DESKTOP"), environment("QT_QPA_PLATFORMTHEME"));
-  if (!active_) {
-    installMenuIndicators();
-    return;
-  }
+  if (!active_) return;
   readXSettings();
   if (xcbConnection() && QCoreApplication::instance()) QCoreApplication::instance()->installNativeEventFilter(this);
   update();
@@ -163,6 +159,7 @@ void DesktopLookWatch::update() {
   facts_ = facts;
   applied_ = true;
   applyDesktopLook(facts_);
+  emit changed(facts_);
 }
 
 }  // namespace selenar

@@ -16,7 +16,7 @@ namespace selenar {
 // org.gnome.desktop.interface) and, on X11, from the XSETTINGS manager, which wins over the
 // portal's GNOME keys, as it does for GTK. GTK_THEME, when set, names the theme. The look is set
 // at once from what is known (XSETTINGS) and again whenever an answer or a change turns it.
-// Elsewhere it only gives Fusion menus their indicators.
+// Elsewhere it does nothing: the desktop or the user gives Qt its look.
 class DesktopLookWatch final : public QObject, public QAbstractNativeEventFilter {
   Q_OBJECT
 
@@ -24,9 +24,15 @@ class DesktopLookWatch final : public QObject, public QAbstractNativeEventFilter
   DesktopLookWatch();
   ~DesktopLookWatch() override;
 
+  // Whether this watch gives the application its look (appliesOwnLook).
+  bool isActive() const { return active_; }
   const DesktopFacts& facts() const { return facts_; }
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+ signals:
+  // The look was set again from facts that changed (also the first time, during construction).
+  void changed(const selenar::DesktopFacts& facts);
 
  private slots:
   void onSettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);

@@ -1,16 +1,14 @@
-// The look on the application: the palette at once, the style only once a window is about to be
-// drawn, so that a status area nobody opens a window of never loads a style plugin.
-#include <QApplication>
-#include <QCoreApplication>
-#include <QStyle>
-#include <QStyleFactory>
-#include <QWidget>
+// The look on an application that draws no widgets: the palette, font and icon theme at once,
+// each set again only when it changed.
+#include <QFont>
+#include <QGuiApplication>
+#include <QEvent>
+#include <QIcon>
 
 #include <gtest/gtest.h>
 
 #include "platform/look/ApplyLook.h"
 #include "platform/look/DesktopLook.h"
-#include "platform/look/MenuIndicatorStyle.h"
 
 namespace selenar {
 namespace {
@@ -18,39 +16,39 @@ namespace {
 constexpr unsigned prefersDark = 1;
 constexpr unsigned prefersLight = 2;
 
-bool isTheMatchingStyle(const QStyle* style, bool dark) {
-  const QString adwaita = dark ? QStringLiteral("Adwaita-Dark") : QStringLiteral("Adwaita");
-  if (QStyleFactory::keys().contains(adwaita, Qt::CaseInsensitive)) {
-    return style->name().compare(adwaita, Qt::CaseInsensitive) == 0;
+QColor windowColor() { return QGuiApplication::palette().color(QPalette::Window); }
+
+// Counts the application's palette changes, as every window would be told of them.
+class PaletteChanges final : public QObject {
+ public:
+  PaletteChanges() { QCoreApplication::instance()->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange) ++count;
+    return false;
   }
-  return dynamic_cast<const MenuIndicatorStyle*>(style) != nullptr;
-}
+  int count = 0;
+};
 
-DesktopFacts preferring(unsigned colorScheme) {
+TEST(ApplyLook, PaletteFontAndIconThemeComeAtOnceAndOnlyAChangeIsSetAgain) {
   DesktopFacts facts;
-  facts.colorScheme = colorScheme;
-  return facts;
-}
-
-QColor windowColor() { return QApplication::palette().color(QPalette::Window); }
-
-TEST(ApplyLook, ThePaletteComesAtOnceTheStyleWithTheFirstWindowAndChangesAfterThatAtOnce) {
-  ASSERT_TRUE(qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE"));
-  const QStyle* before = QApplication::style();
-  QWidget window;  // made before the look, as the status area's menu is
-  applyDesktopLook(preferring(prefersDark));
-  // The turn of the event loop in which Qt would polish every new widget.
-  QCoreApplication::processEvents();
-  EXPECT_EQ(QApplication::style(), before) << "no window has been drawn yet";
+  facts.colorScheme = prefersDark;
+  facts.fontName = QStringLiteral("Cantarell Bold 13");
+  facts.iconTheme = QStringLiteral("Adwaita");
+  applyDesktopLook(facts);
   EXPECT_EQ(windowColor(), desktopPalette(true).color(QPalette::Window));
+  EXPECT_EQ(QGuiApplication::font().family(), QStringLiteral("Cantarell"));
+  EXPECT_EQ(QGuiApplication::font().pointSize(), 13);
+  EXPECT_EQ(QIcon::themeName(), QStringLiteral("Adwaita"));
 
-  window.ensurePolished();
-  EXPECT_TRUE(isTheMatchingStyle(QApplication::style(), true)) << QApplication::style()->name().toStdString();
-  EXPECT_EQ(windowColor(), desktopPalette(true).color(QPalette::Window)) << "the style keeps the desktop's palette";
+  // The same facts again change nothing, so no window is told of a new palette.
+  PaletteChanges paletteChanges;
+  applyDesktopLook(facts);
+  EXPECT_EQ(paletteChanges.count, 0);
 
-  applyDesktopLook(preferring(prefersLight));
-  EXPECT_TRUE(isTheMatchingStyle(QApplication::style(), false)) << QApplication::style()->name().toStdString();
+  facts.colorScheme = prefersLight;
+  applyDesktopLook(facts);
   EXPECT_EQ(windowColor(), desktopPalette(false).color(QPalette::Window));
+  EXPECT_EQ(paletteChanges.count, 1);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/look/DesktopLook.h"
-#include "platform/look/MenuIndicatorStyle.h"
+#include "platform/widgetstyle/MenuIndicatorStyle.h"
 
 namespace selenar {
 namespace {

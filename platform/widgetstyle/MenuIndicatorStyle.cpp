@@ -1,4 +1,4 @@
-#include "platform/look/MenuIndicatorStyle.h"
+#include "platform/widgetstyle/MenuIndicatorStyle.h"
 
 #include <QApplication>
 #include <QPainter>
