@@ -1,8 +1,8 @@
 // The look on an application that draws no widgets: the palette, font and icon theme at once,
 // each set again only when it changed.
+#include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
-#include <QEvent>
 #include <QIcon>
 
 #include <gtest/gtest.h>
