@@ -19,13 +19,13 @@
 
 #include <signal.h>
 
-#include "platform/dialogs/QtApplicationControl.h"
 #include "platform/files/Bundle.h"
 #include "platform/ports/ApplicationControl.h"
 #include "platform/ports/SystemError.h"
 #include "platform/process/Process.h"
 #include "platform/process/ShellRelauncher.h"
 #include "platform/process/SpawnProcesses.h"
+#include "platform/session/QtApplicationControl.h"
 #include "platform/session/TerminationSignals.h"
 #include "tests/support/BundleKit.h"
 #include "tests/support/doubles/FailingFiles.h"
