@@ -1,7 +1,7 @@
 #include "app/StatusAreaApp.h"
 
-#include <QApplication>
 #include <QDBusConnection>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -27,7 +27,6 @@
 #include "platform/files/UserCommandLinks.h"
 #include "platform/i18n/TranslatedWording.h"
 #include "platform/i18n/Translations.h"
-#include "platform/icon/DeferredIcon.h"
 #include "platform/look/DesktopLookWatch.h"
 #include "platform/ports/AboutPanel.h"
 #include "platform/ports/Alerts.h"
@@ -78,20 +77,22 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
   // One malloc arena for every thread, set before Qt starts its threads: each extra arena keeps
   // free pages of its own dirty, and this program's threads (X events, D-Bus) hardly allocate.
   mallopt(M_ARENA_MAX, 1);
-  QApplication app(argc, argv);
-  // The desktop's colours, fonts and icons on every window and menu, followed as they change.
+  // The panel draws the menu and selenar-ui every window: no widget here.
+  QGuiApplication app(argc, argv);
+  // The desktop's colours, followed as they change: where the panel's own colour is not known,
+  // the themed palette tells the icon's ink.
   DesktopLookWatch look;
   // Before any text is made: the menu, alerts and dialogs are written in the user's language.
   loadUserTranslations();
-  // No window keeps the application alive: it lives in the status area until it is told to quit.
-  QApplication::setQuitOnLastWindowClosed(false);
+  // It lives in the status area until it is told to quit.
+  QGuiApplication::setQuitOnLastWindowClosed(false);
   // First, so that the desktop's answers about the panel come while the rest is set up.
   DesktopAppearance appearance;
 
   if (bundle) keepInfoPlistOpen(*bundle);
-  QApplication::setApplicationName(QString::fromStdString(bundle && bundle->name ? *bundle->name : "Selenar"));
+  QGuiApplication::setApplicationName(QString::fromStdString(bundle && bundle->name ? *bundle->name : "Selenar"));
   if (bundle && bundle->shortVersion)
-    QApplication::setApplicationVersion(QString::fromStdString(*bundle->shortVersion));
+    QGuiApplication::setApplicationVersion(QString::fromStdString(*bundle->shortVersion));
 
   // This process's facts, read once.
   const qint64 processId = QCoreApplication::applicationPid();
@@ -118,11 +119,6 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
       // No private folder, so nothing of an earlier install in it either.
     }
   }
-
-  // Dialogs and informational alerts show Selenar's own icon.
-  // Made when the first dialog shows it: the bundle's SVG icon needs Qt's SVG icon engine, which
-  // the status area itself never uses.
-  QApplication::setWindowIcon(deferredIcon([bundle] { return AboutDialog::icon(bundle); }));
 
   QtApplicationControl application;
   // SIGTERM and SIGINT end the process the way Quit does; once it is quitting, by either way,
@@ -174,7 +170,7 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
                                                  UpdateSource{UpdateSource::builtInManifestOfThisBuild(), packaged});
 
   DesktopSystemEvents systemEvents(SystemEventSources{hooks.clockSetFifo, hooks.localtimeFile});
-  const QString applicationName = QApplication::applicationName();
+  const QString applicationName = QGuiApplication::applicationName();
   DesktopNotifications notifications(
       QDBusConnection::sessionBus(), applicationName,
       bundle && bundle->identifier ? QString::fromStdString(*bundle->identifier) : QString());
@@ -254,7 +250,7 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
                    &AppDelegate::applicationWillTerminate);
   // Launch completes once the event loop runs.
   QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
-  return QApplication::exec();
+  return QGuiApplication::exec();
 }
 
 }  // namespace selenar
