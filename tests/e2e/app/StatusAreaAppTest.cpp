@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include <unicode/timezone.h>
 
 #include "moon/RefreshTexts.h"
@@ -212,6 +215,31 @@ TEST_F(StatusAreaApp, IsAMenuAndItsClicksOpenNoWindowOfItsOwn) {
   EXPECT_FALSE(waitUntil([&] { return mappedTopLevelWindows(session.display()) > before; }, 1s))
       << "a click must not pop up a menu beside the panel's own";
   EXPECT_TRUE(app->isRunning());
+}
+
+// The shared libraries a running process has mapped, by file name without ".so…".
+std::set<std::string> librariesMappedBy(qint64 pid) {
+  std::set<std::string> libraries;
+  QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+  if (!maps.open(QIODevice::ReadOnly)) return libraries;
+  for (const QByteArray& line : maps.readAll().split('\n')) {
+    const QByteArray name = line.mid(line.lastIndexOf('/') + 1);
+    if (line.contains('/') && name.contains(".so")) libraries.insert(name.left(name.indexOf(".so")).toStdString());
+  }
+  return libraries;
+}
+
+// The panel draws the menu and selenar-ui every window, so the status area, read by a panel,
+// has no widget library mapped, nor the SVG reader.
+TEST_F(StatusAreaApp, MapsNoWidgetLibraryNorTheSvgReader) {
+  const auto item = launchWithTray(waxingGibbous);
+  ASSERT_TRUE(menuWhen(item, [](const MenuNode& menu) { return !menu.children.isEmpty(); }));
+  ASSERT_TRUE(item.toolTip().has_value());
+  const std::set<std::string> libraries = librariesMappedBy(app->pid());
+  EXPECT_TRUE(libraries.contains("libQt6Gui")) << "maps not read";
+  for (const char* absent : {"libQt6Widgets", "libQt6Svg", "libqsvg", "libqsvgicon"}) {
+    EXPECT_FALSE(libraries.contains(absent)) << absent;
+  }
 }
 
 TEST_F(StatusAreaApp, HighlightToggleOverTheMenuStoresAndRefreshes) {
