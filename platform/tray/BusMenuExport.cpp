@@ -7,12 +7,12 @@
 #include <QDBusMessage>
 #include <QGuiApplication>
 #include <QKeySequence>
-#include <QMenu>
 #include <QMetaObject>
 
 #include <algorithm>
 
 #include "platform/tray/BusObjectMessages.h"
+#include "platform/tray/Menu.h"
 #include "platform/tray/StatusItemBusTypes.h"
 
 namespace selenar {
@@ -130,7 +130,7 @@ QVariantMap only(const QVariantMap& properties, const QStringList& names) {
 
 BusMenuExport::BusMenuExport(QDBusConnection bus, QString path) : bus_(std::move(bus)), path_(std::move(path)) {
   registerStatusItemBusTypes();
-  entries_.push_back(Entry{0, -1, nullptr, {}, {}});
+  entries_.push_back(Entry{0, -1, nullptr, false, {}, {}});
   exported_ = bus_.isConnected() && bus_.registerVirtualObject(path_, this);
 }
 
@@ -139,14 +139,14 @@ BusMenuExport::~BusMenuExport() {
   if (exported_) bus_.unregisterObject(path_);
 }
 
-void BusMenuExport::setMenu(QMenu* menu) {
+void BusMenuExport::setMenu(const Menu* menu) {
   for (const Entry& entry : entries_) {
     if (entry.action) disconnect(entry.action, nullptr, this, nullptr);
   }
   entries_.clear();
   ids_.clear();
   changed_.clear();
-  entries_.push_back(Entry{0, -1, nullptr, {}, {}});
+  entries_.push_back(Entry{0, -1, nullptr, false, {}, {}});
   if (menu) addEntries(*menu, 0);
   for (Entry& entry : entries_) entry.properties = propertiesOf(entry);
   submenusAnnounced_.clear();
@@ -156,16 +156,16 @@ void BusMenuExport::setMenu(QMenu* menu) {
   }
 }
 
-int BusMenuExport::addEntries(QMenu& menu, int parent) {
-  for (QAction* action : menu.actions()) {
+void BusMenuExport::addEntries(const Menu& menu, int parent) {
+  for (const Menu::Entry& shown : menu.entries()) {
+    QAction* action = shown.action;
     const int id = static_cast<int>(entries_.size());
-    entries_.push_back(Entry{id, parent, action, {}, {}});
+    entries_.push_back(Entry{id, parent, action, shown.submenu != nullptr, {}, {}});
     entries_[static_cast<std::size_t>(parent)].children.push_back(id);
     ids_.insert(action, id);
     connect(action, &QAction::changed, this, [this, id] { scheduleAnnouncement(id); });
-    if (QMenu* submenu = action->menu()) addEntries(*submenu, id);
+    if (shown.submenu) addEntries(*shown.submenu, id);
   }
-  return parent;
 }
 
 QVariantMap BusMenuExport::propertiesOf(const Entry& entry) const {
@@ -189,7 +189,7 @@ QVariantMap BusMenuExport::propertiesOf(const Entry& entry) const {
     properties.insert(QStringLiteral("toggle-type"), radio ? QStringLiteral("radio") : QStringLiteral("checkmark"));
     properties.insert(QStringLiteral("toggle-state"), action->isChecked() ? 1 : 0);
   }
-  if (action->menu()) properties.insert(QStringLiteral("children-display"), QStringLiteral("submenu"));
+  if (entry.opensSubmenu) properties.insert(QStringLiteral("children-display"), QStringLiteral("submenu"));
   if (!action->shortcut().isEmpty()) {
     properties.insert(QStringLiteral("shortcut"), QVariant::fromValue(exportedShortcut(action->shortcut())));
   }
@@ -369,14 +369,15 @@ void BusMenuExport::answerGetProperty(const QDBusMessage& message, const QDBusCo
 bool BusMenuExport::takeEvent(int id, const QString& eventId) {
   const Entry* entry = find(id);
   if (!entry) return false;
-  if (eventId != QLatin1String("clicked") || !entry->action) return true;
+  // A submenu's entry only opens the submenu, which whoever draws the menu does itself.
+  if (eventId != QLatin1String("clicked") || !entry->action || entry->opensSubmenu) return true;
   QPointer<QAction> action = entry->action;
   // After the answer: what the entry does may take a while, or open a dialog.
   QMetaObject::invokeMethod(
       this,
       [action] {
         // Only what a person could choose in a drawn menu is chosen.
-        if (action && action->isEnabled() && action->isVisible() && !action->isSeparator() && !action->menu()) {
+        if (action && action->isEnabled() && action->isVisible() && !action->isSeparator()) {
           action->trigger();
         }
       },

@@ -11,9 +11,10 @@
 #include <vector>
 
 class QAction;
-class QMenu;
 
 namespace selenar {
+
+class Menu;
 
 // A menu exported over com.canonical.dbusmenu, for a panel that draws it itself. Every entry
 // of the menu and of its submenus has a number for its life (the menu itself is 0); a change of
@@ -32,7 +33,7 @@ class BusMenuExport final : public QDBusVirtualObject {
 
   // The entries shown from now on; null for none. The menu must outlive the export or be
   // replaced first.
-  void setMenu(QMenu* menu);
+  void setMenu(const Menu* menu);
 
   QString introspect(const QString& path) const override;
   bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
@@ -42,11 +43,12 @@ class BusMenuExport final : public QDBusVirtualObject {
     int id;
     int parent;
     QPointer<QAction> action;  // null for the menu itself
+    bool opensSubmenu;
     std::vector<int> children;
     QVariantMap properties;  // as last announced
   };
 
-  int addEntries(QMenu& menu, int parent);
+  void addEntries(const Menu& menu, int parent);
   QVariantMap propertiesOf(const Entry& entry) const;
   const Entry* find(int id) const;
   // `cut` collects the submenu entries whose children `depth` left out.

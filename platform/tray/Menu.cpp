@@ -2,53 +2,9 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QApplication>
-#include <QKeyEvent>
 #include <QKeySequence>
-#include <QMenu>
 
 namespace selenar {
-
-// Qt matches an action's shortcut only through a window the action belongs to, and a menu
-// popped up by itself belongs to none: while it is open, Ctrl+Q would do nothing. This filter
-// on the menu and its submenus chooses the item whose shortcut key was pressed.
-class MenuShortcutKeys final : public QObject {
- public:
-  explicit MenuShortcutKeys(QMenu& root) : root_(root) {}
-
-  void watch(QMenu& menu) {
-    menu.installEventFilter(this);
-    for (QAction* action : menu.actions()) {
-      if (action->menu()) watch(*action->menu());
-    }
-  }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    QAction* chosen = find(root_, QKeySequence(key->keyCombination()));
-    if (!chosen) return false;
-    // As a click would: the open menus close first, then the item acts.
-    for (int open = 0; open < 8 && QApplication::activePopupWidget(); ++open)
-      QApplication::activePopupWidget()->close();
-    chosen->trigger();
-    return true;
-  }
-
- private:
-  static QAction* find(const QMenu& menu, const QKeySequence& pressed) {
-    for (QAction* action : menu.actions()) {
-      if (!action->isEnabled() || !action->isVisible()) continue;
-      if (!action->shortcut().isEmpty() && action->shortcut() == pressed) return action;
-      if (action->menu()) {
-        if (QAction* inside = find(*action->menu(), pressed)) return inside;
-      }
-    }
-    return nullptr;
-  }
-
-  QMenu& root_;
-};
 
 MenuItem::MenuItem(const QString& title) : action_(std::make_unique<QAction>(title)) {}
 
@@ -96,14 +52,12 @@ void MenuItem::setShortcutKey(QChar key) {
   action_->setShortcutContext(Qt::ApplicationShortcut);
 }
 
-Menu::Menu() : menu_(std::make_unique<QMenu>()), shortcutKeys_(std::make_unique<MenuShortcutKeys>(*menu_)) {
-  shortcutKeys_->watch(*menu_);
-}
+Menu::Menu() = default;
 
 Menu::~Menu() {
-  // Items owned elsewhere may outlive the menu: take them out first; then drop the entries
-  // that point at submenus before the submenus themselves.
-  menu_->clear();
+  // Items owned elsewhere may outlive the menu: the entries that point at them and at the
+  // submenus go first.
+  entries_.clear();
   // Radio items owned elsewhere outlive their group: they leave it before it goes.
   for (const auto& group : radioGroups_) {
     for (QAction* action : group->actions()) group->removeAction(action);
@@ -113,7 +67,7 @@ Menu::~Menu() {
   submenus_.clear();
 }
 
-void Menu::append(MenuItem& item) { menu_->addAction(item.qAction()); }
+void Menu::append(MenuItem& item) { entries_.push_back(Entry{item.qAction(), nullptr}); }
 
 MenuItem& Menu::appendNew(const QString& title) {
   auto& item = *ownedItems_.emplace_back(std::make_unique<MenuItem>(title));
@@ -128,14 +82,13 @@ void Menu::appendSeparator() {
 
 MenuItem& Menu::appendSubmenu(const QString& title, std::unique_ptr<Menu> submenu) {
   auto& item = appendNew(title);
-  item.qAction()->setMenu(submenu->qMenu());
-  shortcutKeys_->watch(*submenu->qMenu());
+  entries_.back().submenu = submenu.get();
   submenus_.push_back(std::move(submenu));
   return item;
 }
 
 void Menu::appendRadioGroup(const std::vector<MenuItem*>& items) {
-  // An exclusive group is what makes Qt draw, and export, the items as radio items.
+  // An exclusive group is what marks the items as radio items, for the export as for a drawn menu.
   auto& group = *radioGroups_.emplace_back(std::make_unique<QActionGroup>(nullptr));
   group.setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
   for (MenuItem* item : items) {

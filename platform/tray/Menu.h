@@ -8,7 +8,6 @@
 
 class QAction;
 class QActionGroup;
-class QMenu;
 class QObject;
 
 namespace selenar {
@@ -51,13 +50,18 @@ class MenuItem {
   std::unique_ptr<QAction> action_;
 };
 
-class MenuShortcutKeys;
-
-// An ordered menu. Items appended by reference stay owned by the caller; entries made with
-// appendNew, separators and submenus belong to the menu. While the menu or one of its submenus
-// is open, the items' shortcut keys choose them.
+// An ordered menu, as a model that whoever shows it walks: a panel over the bus, or a process
+// that draws it. Items appended by reference stay owned by the caller; entries made with
+// appendNew, separators and submenus belong to the menu.
 class Menu {
  public:
+  // One entry, top to bottom: the item's action (text, state, check mark, shortcut), and for an
+  // entry that opens a submenu, that submenu.
+  struct Entry {
+    QAction* action;
+    const Menu* submenu;  // null unless the entry opens one
+  };
+
   Menu();
   Menu(const Menu&) = delete;
   Menu& operator=(const Menu&) = delete;
@@ -71,11 +75,10 @@ class Menu {
   // Appends the items as one group of radio items: choosing one shows it, and only it, as chosen.
   void appendRadioGroup(const std::vector<MenuItem*>& items);
 
-  QMenu* qMenu() const { return menu_.get(); }
+  const std::vector<Entry>& entries() const { return entries_; }
 
  private:
-  std::unique_ptr<QMenu> menu_;
-  std::unique_ptr<MenuShortcutKeys> shortcutKeys_;
+  std::vector<Entry> entries_;
   std::vector<std::unique_ptr<QActionGroup>> radioGroups_;
   std::vector<std::unique_ptr<MenuItem>> ownedItems_;
   std::vector<std::unique_ptr<Menu>> submenus_;

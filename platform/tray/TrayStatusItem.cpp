@@ -1,10 +1,8 @@
 #include "platform/tray/TrayStatusItem.h"
 
-#include <QCursor>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QtEndian>
 
 #include "platform/tray/BusMenuExport.h"
@@ -67,7 +65,6 @@ void TrayStatusItem::dockInXEmbedTrayWithoutWatcher() {
   if (!xembedTray_ || !xembedTray_->trayPresent() || watcherOnTheBus()) return;
   // No watcher on the bus when it is made, so Qt docks the icon in the X11 tray.
   xembedIcon_ = std::make_unique<QSystemTrayIcon>();
-  if (menu_) xembedIcon_->setContextMenu(menu_->qMenu());
   connect(xembedIcon_.get(), &QSystemTrayIcon::activated, this, &TrayStatusItem::onActivated);
   if (!image_.isNull()) {
     xembedIcon_->setIcon(image_);
@@ -94,8 +91,7 @@ void TrayStatusItem::trayTookTheItem() {
 void TrayStatusItem::setMenu(std::unique_ptr<Menu> menu) {
   const std::unique_ptr<Menu> previous = std::move(menu_);
   menu_ = std::move(menu);
-  menuExport_->setMenu(menu_ ? menu_->qMenu() : nullptr);
-  if (xembedIcon_) xembedIcon_->setContextMenu(menu_ ? menu_->qMenu() : nullptr);
+  menuExport_->setMenu(menu_.get());
 }
 
 void TrayStatusItem::setImage(const QIcon& image) {
@@ -118,10 +114,8 @@ void TrayStatusItem::setToolTip(const QString& toolTip) {
 }
 
 void TrayStatusItem::onActivated(QSystemTrayIcon::ActivationReason reason) {
-  // In an X11 tray a left click opens the menu too; the context click already does by itself.
-  if (reason == QSystemTrayIcon::Trigger && menu_ && QGuiApplication::platformName() == QLatin1String("xcb")) {
-    menu_->qMenu()->popup(QCursor::pos());
-  }
+  // The menu is a model now, drawn by whoever shows it; an X11 tray gets none from here.
+  Q_UNUSED(reason);
 }
 
 }  // namespace selenar

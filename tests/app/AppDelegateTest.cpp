@@ -4,7 +4,6 @@
 #include <QActionGroup>
 #include <QDateTime>
 #include <QImage>
-#include <QMenu>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QTimer>
@@ -126,10 +125,11 @@ class Delegate : public ::testing::Test {
 
   void launch() { delegate->applicationDidFinishLaunching(); }
   RecordingStatusItem& item() { return *item_; }
-  QMenu& menu() { return *item_->menu->qMenu(); }
-  QList<QAction*> entries() { return menu().actions(); }
-  QAction* entry(int index) { return entries().at(index); }
-  QAction* settingsEntry(int index) { return entry(10)->menu()->actions().at(index); }
+  const Menu& menu() { return *item_->menu; }
+  const std::vector<Menu::Entry>& entries() { return menu().entries(); }
+  QAction* entry(int index) { return entries().at(static_cast<std::size_t>(index)).action; }
+  const Menu& settingsMenu() { return *entries().at(10).submenu; }
+  QAction* settingsEntry(int index) { return settingsMenu().entries().at(static_cast<std::size_t>(index)).action; }
 
   QTemporaryDir folder;
   StoreFailingSomeKeys settings{folder.filePath("Selenar.conf").toStdString()};
@@ -191,7 +191,7 @@ TEST_F(Delegate, MenuIsTheStatusMenuTable) {
       {{}, true, true, false},
       {"Quit Selenar", false, true, false},
   };
-  ASSERT_EQ(entries().size(), static_cast<qsizetype>(table.size()));
+  ASSERT_EQ(entries().size(), table.size());
   for (std::size_t i = 0; i < table.size(); ++i) {
     SCOPED_TRACE("entry " + std::to_string(i + 1));
     const auto* action = entry(static_cast<int>(i));
@@ -204,13 +204,18 @@ TEST_F(Delegate, MenuIsTheStatusMenuTable) {
     }
     EXPECT_EQ(!action->isVisible(), table[i].hidden);
     EXPECT_EQ(action->shortcut().isEmpty(), i != 14);
-    EXPECT_EQ(action->menu() != nullptr, i == 10);
+    EXPECT_EQ(entries()[i].submenu != nullptr, i == 10);
   }
   EXPECT_EQ(entry(14)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
   EXPECT_EQ(QString::fromUtf8("Check for Updates\u2026").size(), 18) << "one ellipsis character";
 
-  const auto submenu = entry(10)->menu()->actions();
-  ASSERT_EQ(submenu.size(), 8);
+  ASSERT_NE(entries()[10].submenu, nullptr);
+  std::vector<const QAction*> submenu;
+  for (const Menu::Entry& inner : settingsMenu().entries()) {
+    EXPECT_EQ(inner.submenu, nullptr);
+    submenu.push_back(inner.action);
+  }
+  ASSERT_EQ(submenu.size(), 8u);
   EXPECT_EQ(submenu[0]->text(), "Highlight Upcoming Full Moon");
   EXPECT_EQ(submenu[1]->text(), "Highlight Upcoming New Moon");
   EXPECT_EQ(submenu[2]->text(), "Show the Moon as Seen from the Southern Hemisphere");

@@ -2,20 +2,20 @@
 // the termination signals, the palette side of the appearance, the menu entries, and the
 // status item with no tray at all.
 #include <QAbstractButton>
+#include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPalette>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -309,12 +309,15 @@ TEST(MenuTest, OwnsItsSeparatorsAndSubmenusButNotTheCallersItems) {
     auto submenu = std::make_unique<Menu>();
     submenu->appendNew("Inner");
     menu.appendSubmenu("Settings", std::move(submenu));
-    const auto actions = menu.qMenu()->actions();
-    ASSERT_EQ(actions.size(), 3);
-    EXPECT_EQ(actions[0], kept.qAction());
-    EXPECT_TRUE(actions[1]->isSeparator());
-    ASSERT_NE(actions[2]->menu(), nullptr);
-    EXPECT_EQ(actions[2]->menu()->actions().at(0)->text(), "Inner");
+    const auto& entries = menu.entries();
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].action, kept.qAction());
+    EXPECT_EQ(entries[0].submenu, nullptr);
+    EXPECT_TRUE(entries[1].action->isSeparator());
+    EXPECT_EQ(entries[2].action->text(), "Settings");
+    ASSERT_NE(entries[2].submenu, nullptr);
+    ASSERT_EQ(entries[2].submenu->entries().size(), 1u);
+    EXPECT_EQ(entries[2].submenu->entries()[0].action->text(), "Inner");
   }
   kept.setTitle("still here");
   EXPECT_EQ(kept.title(), "still here");
@@ -325,7 +328,8 @@ TEST(MenuTest, RadioGroupShowsOneChoiceAndItsItemsOutliveTheMenu) {
   {
     Menu menu;
     menu.appendRadioGroup({&automatic, &dark, &light});
-    ASSERT_EQ(menu.qMenu()->actions().size(), 3);
+    ASSERT_EQ(menu.entries().size(), 3u);
+    EXPECT_EQ(menu.entries()[1].action, dark.qAction());
     ASSERT_NE(dark.qAction()->actionGroup(), nullptr);
     EXPECT_TRUE(dark.qAction()->actionGroup()->isExclusive());
     automatic.setChecked(true);
@@ -338,46 +342,48 @@ TEST(MenuTest, RadioGroupShowsOneChoiceAndItsItemsOutliveTheMenu) {
   EXPECT_TRUE(dark.isChecked()) << "without the group the items are independent again";
 }
 
-// Ctrl+Q while the menu (or its submenu) is open, as in an X11 tray where Selenar draws the menu itself.
+// The shortcut key goes with the item wherever it is in the menu, as Ctrl and the key: whoever
+// draws the menu matches a key press against it (BusMenuExportTest: only what can be chosen is).
 struct ShortcutKeyCase {
   const char* name;
   bool inSubmenu;
-  bool quitEnabled;
-  int expectedCalls;
+  char key;
 };
 
 class MenuShortcutKeyTest : public ::testing::TestWithParam<ShortcutKeyCase> {};
 
-TEST_P(MenuShortcutKeyTest, ChoosesTheItemWhileTheMenuIsOpen) {
+const Menu::Entry* entryWithAShortcut(const Menu& menu) {
+  for (const Menu::Entry& entry : menu.entries()) {
+    if (!entry.action->shortcut().isEmpty()) return &entry;
+    if (entry.submenu) {
+      if (const Menu::Entry* inside = entryWithAShortcut(*entry.submenu)) return inside;
+    }
+  }
+  return nullptr;
+}
+
+TEST_P(MenuShortcutKeyTest, IsCtrlAndTheKeyOnTheItemWhereverItIs) {
   const auto& param = GetParam();
+  MenuItem quit("Quit Selenar");
+  quit.setShortcutKey(QLatin1Char(param.key));
   Menu menu;
-  QObject receiver;
-  int quits = 0;
   auto submenu = std::make_unique<Menu>();
   submenu->appendNew("Highlight");
-  QMenu* innerMenu = submenu->qMenu();
+  if (param.inSubmenu) submenu->append(quit);
   menu.appendSubmenu("Settings", std::move(submenu));
-  MenuItem& quit = menu.appendNew("Quit Selenar");
-  quit.setAction(&receiver, [&] { ++quits; });
-  quit.setShortcutKey(QLatin1Char('q'));
-  quit.setEnabled(param.quitEnabled);
+  if (!param.inSubmenu) menu.append(quit);
 
-  QMenu* open = param.inSubmenu ? innerMenu : menu.qMenu();
-  open->popup(QPoint(10, 10));
-  QTest::keyClick(open, Qt::Key_Q, Qt::ControlModifier);
-  EXPECT_EQ(quits, param.expectedCalls);
-  if (param.expectedCalls > 0) {
-    EXPECT_FALSE(open->isVisible()) << "the menu closes as after a click";
-  }
-  QTest::keyClick(open, Qt::Key_Q);  // Q alone is no shortcut key
-  EXPECT_EQ(quits, param.expectedCalls);
-  open->close();
+  const Menu::Entry* found = entryWithAShortcut(menu);
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->action, quit.qAction());
+  EXPECT_EQ(found->action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  EXPECT_NE(found->action->shortcut(), QKeySequence(Qt::Key_Q)) << "Q alone is no shortcut key";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MenuShortcutKeyTest,
-                         ::testing::Values(ShortcutKeyCase{"InTheMenu", false, true, 1},
-                                           ShortcutKeyCase{"InItsSubmenu", true, true, 1},
-                                           ShortcutKeyCase{"DisabledItem", false, false, 0}),
+                         ::testing::Values(ShortcutKeyCase{"InTheMenu", false, 'q'},
+                                           ShortcutKeyCase{"InItsSubmenu", true, 'q'},
+                                           ShortcutKeyCase{"UpperCaseKey", false, 'Q'}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TrayStatusItemTest, WithoutAnyTrayHasNoButtonAndKeepsItsMenu) {

@@ -1,7 +1,6 @@
 // The menu as a panel reads and drives it over com.canonical.dbusmenu, on a private bus.
 #include <QDBusArgument>
 #include <QDBusVariant>
-#include <QMenu>
 #include <QObject>
 
 #include <gtest/gtest.h>
@@ -75,11 +74,12 @@ class BusMenuExportTest : public ::testing::Test {
     auto inner = std::make_unique<Menu>();
     inner->appendRadioGroup({&left, &right});
     left.setChecked(true);
-    menu->appendSubmenu("Sub_menu", std::move(inner));
-    auto& quitItem = menu->appendNew("&Quit && Leave");
-    quitItem.setShortcutKey(QLatin1Char('q'));
-    quitItem.setAction(&receiver, [this] { ++quits; });
-    exported->setMenu(menu->qMenu());
+    // A drawn menu opens the submenu on it: choosing it does nothing else.
+    menu->appendSubmenu("Sub_menu", std::move(inner)).setAction(&receiver, [this] { ++submenuChosen; });
+    quit = &menu->appendNew("&Quit && Leave");
+    quit->setShortcutKey(QLatin1Char('q'));
+    quit->setAction(&receiver, [this] { ++quits; });
+    exported->setMenu(menu.get());
   }
   ~BusMenuExportTest() override {
     // The export leaves the bus before the connections close, and before the menu goes.
@@ -94,11 +94,13 @@ class BusMenuExportTest : public ::testing::Test {
   QObject receiver;
   int toggled = 0;
   int quits = 0;
+  int submenuChosen = 0;
   MenuItem line{"Illumination: 50%"};
   MenuItem toggle{"Highlight_Full"};
   MenuItem left{"Left"};
   MenuItem right{"Right"};
   std::unique_ptr<Menu> menu = std::make_unique<Menu>();
+  MenuItem* quit = nullptr;
   std::unique_ptr<BusMenuExport> exported = std::make_unique<BusMenuExport>(bus.exporting, path);
 };
 
@@ -259,6 +261,43 @@ TEST_F(BusMenuExportTest, ClickedChoosesTheEntryOnlyWhenEnabled) {
   EXPECT_EQ(call("EventGroup", {QVariant::fromValue(unknown)}).type(), QDBusMessage::ErrorMessage)
       << "a group of which no event could be taken is an error";
 }
+
+// What a drawn menu sends when a person chooses an entry, by a click or by its shortcut key:
+// only an entry that could be chosen acts, in the menu or in its submenu.
+struct ChoiceCase {
+  const char* name;
+  void (*prepare)(MenuItem& quit);
+  int id;
+  int quits;
+  bool rightChosen;
+};
+
+class Choice : public BusMenuExportTest, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(Choice, ActsOnlyWhereAPersonCouldChoose) {
+  const auto& param = GetParam();
+  param.prepare(*quit);
+  const auto click = [&](int id) {
+    return call("Event", {id, QString("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u}).type();
+  };
+  EXPECT_EQ(click(param.id), QDBusMessage::ReplyMessage);
+  // Choices act in the order they came: once the toggle has, the entry before it has too.
+  EXPECT_EQ(click(3), QDBusMessage::ReplyMessage);
+  ASSERT_TRUE(waitUntil([&] { return toggled == 1; }));
+  EXPECT_EQ(quits, param.quits);
+  EXPECT_EQ(right.isChecked(), param.rightChosen);
+  EXPECT_EQ(left.isChecked(), !param.rightChosen) << "one radio choice at a time";
+  EXPECT_EQ(submenuChosen, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, Choice,
+    ::testing::Values(ChoiceCase{"Quit", [](MenuItem&) {}, 7, 1, false},
+                      ChoiceCase{"QuitDisabled", [](MenuItem& quit) { quit.setEnabled(false); }, 7, 0, false},
+                      ChoiceCase{"QuitHidden", [](MenuItem& quit) { quit.setHidden(true); }, 7, 0, false},
+                      ChoiceCase{"RadioInTheSubmenu", [](MenuItem&) {}, 6, 0, true},
+                      ChoiceCase{"TheSubmenuEntry", [](MenuItem&) {}, 4, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BusMenuExportTest, ChangesMadeTogetherAreAnnouncedOnceWithOnlyWhatChanged) {
   PropertyUpdates updates(bus.panel, bus.exporting.baseService());
