@@ -115,9 +115,12 @@ void TrayStatusItem::endXEmbedHelper() {
 }
 
 void TrayStatusItem::onXEmbedHelperFinished(int exitCode, QProcess::ExitStatus exitStatus) {
-  if (exitStatus == QProcess::CrashExit || exitCode != 0) {
-    std::fprintf(stderr, "Selenar: the X11 tray helper ended (%s %d); it starts again when a tray next appears\n",
-                 exitStatus == QProcess::CrashExit ? "signal or crash, status" : "status", exitCode);
+  if (exitStatus == QProcess::CrashExit) {
+    std::fputs("Selenar: the X11 tray helper stopped abnormally; it starts again when a tray next appears\n", stderr);
+  } else if (exitCode != 0) {
+    std::fprintf(stderr,
+                 "Selenar: the X11 tray helper ended with status %d; it starts again when a tray next appears\n",
+                 exitCode);
   }
   // Not started again at once: what made it end would end it again.
   xembedHelper_.release()->deleteLater();
