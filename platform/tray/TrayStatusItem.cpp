@@ -2,9 +2,12 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QGuiApplication>
+#include <QTimer>
 #include <QtEndian>
 
+#include <cstdio>
+
+#include "platform/process/HelperPrograms.h"
 #include "platform/tray/BusMenuExport.h"
 #include "platform/tray/XEmbedTrayWatch.h"
 
@@ -14,6 +17,8 @@ namespace {
 
 const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString menuPath = QStringLiteral("/MenuBar");
+// How long the helper may take to end once told to before it is killed.
+constexpr int helperEndMilliseconds = 2000;
 
 bool watcherOnTheBus() {
   auto bus = QDBusConnection::sessionBus();
@@ -53,30 +58,77 @@ TrayStatusItem::TrayStatusItem(StatusNotifierExport::Identity identity, QList<in
 }
 
 TrayStatusItem::~TrayStatusItem() {
-  // Everything that shows the menu goes before it.
-  xembedIcon_.reset();
+  // Everything that shows the menu goes before it: the helper, and any helper still ending.
+  endXEmbedHelper();
+  for (QProcess* helper : findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
+    if (!helper->waitForFinished(helperEndMilliseconds)) {
+      helper->kill();
+      helper->waitForFinished(helperEndMilliseconds);
+    }
+    delete helper;
+  }
   menuExport_.reset();
   statusNotifierItem_.reset();
   xembedTray_.reset();
 }
 
 void TrayStatusItem::dockInXEmbedTrayWithoutWatcher() {
-  if (xembedIcon_ || statusNotifierItem_->isWatcherPresent()) return;
+  if (xembedHelper_ || statusNotifierItem_->isWatcherPresent()) return;
   if (!xembedTray_ || !xembedTray_->trayPresent() || watcherOnTheBus()) return;
-  // No watcher on the bus when it is made, so Qt docks the icon in the X11 tray.
-  xembedIcon_ = std::make_unique<QSystemTrayIcon>();
-  connect(xembedIcon_.get(), &QSystemTrayIcon::activated, this, &TrayStatusItem::onActivated);
-  if (!image_.isNull()) {
-    xembedIcon_->setIcon(image_);
-    xembedIcon_->setToolTip(toolTip_);
-    xembedIcon_->show();
-  }
+  startXEmbedHelper();
   trayTookTheItem();
+}
+
+void TrayStatusItem::startXEmbedHelper() {
+  // The helper reads the item and its menu where they are exported, by this connection's name.
+  const QString item = QDBusConnection::sessionBus().baseService();
+  if (item.isEmpty()) return;
+  xembedHelper_ = std::make_unique<QProcess>();
+  // Its complaints go where this program's go; its standard input is the pipe that ends with us.
+  xembedHelper_->setProcessChannelMode(QProcess::ForwardedChannels);
+  connect(xembedHelper_.get(), &QProcess::finished, this, &TrayStatusItem::onXEmbedHelperFinished);
+  connect(xembedHelper_.get(), &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart) return;
+    std::fprintf(stderr, "Selenar: could not start %s for the X11 tray: %s\n",
+                 xembedHelper_->program().toLocal8Bit().constData(),
+                 xembedHelper_->errorString().toLocal8Bit().constData());
+    // It is tried again when a tray next appears.
+    xembedHelper_.release()->deleteLater();
+  });
+  xembedHelper_->start(QString::fromStdString(uiProgramBesideExecutable().string()),
+                       {QStringLiteral("xembed-tray"), QStringLiteral("--item"), item});
+}
+
+void TrayStatusItem::endXEmbedHelper() {
+  if (!xembedHelper_) return;
+  // Its input ending tells it to go; it is not waited for, but killed should it not go.
+  disconnect(xembedHelper_.get(), nullptr, this, nullptr);
+  QProcess* helper = xembedHelper_.release();
+  helper->setParent(this);
+  if (helper->state() == QProcess::NotRunning) {
+    helper->deleteLater();
+    return;
+  }
+  connect(helper, &QProcess::finished, helper, &QObject::deleteLater);
+  QTimer::singleShot(helperEndMilliseconds, helper, &QProcess::kill);
+  helper->closeWriteChannel();
+}
+
+void TrayStatusItem::onXEmbedHelperFinished(int exitCode, QProcess::ExitStatus exitStatus) {
+  if (exitStatus == QProcess::CrashExit) {
+    std::fputs("Selenar: the X11 tray helper stopped abnormally; it starts again when a tray next appears\n", stderr);
+  } else if (exitCode != 0) {
+    std::fprintf(stderr,
+                 "Selenar: the X11 tray helper ended with status %d; it starts again when a tray next appears\n",
+                 exitCode);
+  }
+  // Not started again at once: what made it end would end it again.
+  xembedHelper_.release()->deleteLater();
 }
 
 void TrayStatusItem::onRegistered() {
   // A panel shows the exported item now; an icon in an X11 tray would be a second one.
-  xembedIcon_.reset();
+  endXEmbedHelper();
   xembedTray_.reset();
   trayTookTheItem();
 }
@@ -95,27 +147,12 @@ void TrayStatusItem::setMenu(std::unique_ptr<Menu> menu) {
 }
 
 void TrayStatusItem::setImage(const QIcon& image) {
-  image_ = image;
   IconPixmaps pixmaps;
   for (int side : pictureSides_) pixmaps << iconPixmapOf(image.pixmap(QSize(side, side), 1.0).toImage());
   // Unchanged pixels are not announced.
   statusNotifierItem_->setIconPixmaps(pixmaps);
-  if (xembedIcon_) {
-    xembedIcon_->setIcon(image);
-    // Qt shows nothing without an image, so the icon goes up with its first one.
-    if (!xembedIcon_->isVisible()) xembedIcon_->show();
-  }
 }
 
-void TrayStatusItem::setToolTip(const QString& toolTip) {
-  toolTip_ = toolTip;
-  statusNotifierItem_->setToolTip(toolTip, QString());
-  if (xembedIcon_ && xembedIcon_->toolTip() != toolTip) xembedIcon_->setToolTip(toolTip);
-}
-
-void TrayStatusItem::onActivated(QSystemTrayIcon::ActivationReason reason) {
-  // The menu is a model now, drawn by whoever shows it; an X11 tray gets none from here.
-  Q_UNUSED(reason);
-}
+void TrayStatusItem::setToolTip(const QString& toolTip) { statusNotifierItem_->setToolTip(toolTip, QString()); }
 
 }  // namespace selenar

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QIcon>
-#include <QSystemTrayIcon>
+#include <QProcess>
 
 #include <memory>
 
@@ -16,9 +16,9 @@ class XEmbedTrayWatch;
 // The status item on a freedesktop desktop. Where a panel speaks the StatusNotifierItem
 // protocol (a StatusNotifierWatcher on the session bus), the item is exported there with its
 // menu, and the panel opens that menu, drawn by itself, on a left or right click. Only where
-// the desktop has nothing but an X11 system tray (XEmbed) does the item dock there as a
-// QSystemTrayIcon and pop up Selenar's own menu on either click; a watcher that appears later
-// takes the item over from that tray.
+// the desktop has nothing but an X11 system tray (XEmbed) is the item docked there, by the
+// helper `selenar-ui xembed-tray`, which reads the same exports and pops up the menu on either
+// click; a watcher that appears later takes the item over from that tray, and the helper ends.
 class TrayStatusItem final : public StatusItem {
   Q_OBJECT
 
@@ -40,17 +40,19 @@ class TrayStatusItem final : public StatusItem {
  private:
   void onRegistered();
   void trayTookTheItem();
-  void onActivated(QSystemTrayIcon::ActivationReason reason);
+  void startXEmbedHelper();
+  void endXEmbedHelper();
+  void onXEmbedHelperFinished(int exitCode, QProcess::ExitStatus exitStatus);
 
   std::unique_ptr<Menu> menu_;
   QList<int> pictureSides_;
-  QIcon image_;
-  QString toolTip_;
   bool inTray_ = false;
   std::unique_ptr<BusMenuExport> menuExport_;
   std::unique_ptr<StatusNotifierExport> statusNotifierItem_;
   std::unique_ptr<XEmbedTrayWatch> xembedTray_;
-  std::unique_ptr<QSystemTrayIcon> xembedIcon_;
+  // `selenar-ui xembed-tray`, while it shows the item in an X11 tray; its standard input stays
+  // open as long as it is to run.
+  std::unique_ptr<QProcess> xembedHelper_;
 };
 
 // The picture as a panel takes it: ARGB32 in network byte order.

@@ -20,6 +20,7 @@
 #include "moon/RefreshTexts.h"
 #include "platform/time/UserLocale.h"
 #include "tests/support/e2e/AppProcess.h"
+#include "tests/support/e2e/ChildPrograms.h"
 #include "tests/support/e2e/MappedWindows.h"
 #include "tests/support/e2e/StatusItemReader.h"
 #include "tests/support/e2e/TestPortal.h"
@@ -690,7 +691,12 @@ TEST_P(XEmbedTray, DocksTheIcon) {
     letTimePass(1s);
     tray = std::make_unique<TestXEmbedTray>(session.display());
   }
-  EXPECT_TRUE(waitUntil([&] { return !tray->dockRequests().empty(); })) << "no window asked the X11 tray to dock";
+  ASSERT_TRUE(waitUntil([&] { return !tray->dockRequests().empty(); })) << "no window asked the X11 tray to dock";
+  // The icon is the helper's: Selenar itself has no window.
+  const std::uint32_t window = tray->dockRequests().front();
+  EXPECT_TRUE(runningChildrenNamed(app->pid(), "selenar-ui").contains(tray->processOf(window)))
+      << "the docked window is not of the selenar-ui that Selenar started";
+  EXPECT_EQ(tray->classOf(window), (QStringList{"Selenar", "Selenar"}));
   EXPECT_TRUE(app->isRunning());
   EXPECT_TRUE(host.items().isEmpty()) << "no StatusNotifierItem without a watcher";
 }

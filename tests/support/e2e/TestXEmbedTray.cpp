@@ -70,4 +70,30 @@ const std::vector<std::uint32_t>& TestXEmbedTray::dockRequests() {
   return requests_;
 }
 
+std::uint32_t TestXEmbedTray::processOf(std::uint32_t window) {
+  const std::uint32_t pidAtom = internAtom(connection_, "_NET_WM_PID");
+  auto* reply = xcb_get_property_reply(
+      connection_, xcb_get_property(connection_, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+  if (!reply) return 0;
+  std::uint32_t pid = 0;
+  if (reply->format == 32 && xcb_get_property_value_length(reply) == 4) {
+    pid = *static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+  }
+  std::free(reply);
+  return pid;
+}
+
+QStringList TestXEmbedTray::classOf(std::uint32_t window) {
+  auto* reply = xcb_get_property_reply(
+      connection_, xcb_get_property(connection_, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr);
+  if (!reply) return {};
+  const QByteArray value(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+  std::free(reply);
+  QStringList names;
+  for (const QByteArray& name : value.split('\0')) {
+    if (!name.isEmpty()) names << QString::fromLatin1(name);
+  }
+  return names;
+}
+
 }  // namespace selenar::e2e

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -21,6 +22,11 @@ class TestXEmbedTray {
 
   // Reads what has arrived; the windows that asked to dock so far.
   const std::vector<std::uint32_t>& dockRequests();
+
+  // What a window says of itself: its process (_NET_WM_PID; 0 when it names none) and its
+  // class (WM_CLASS: instance and class names).
+  std::uint32_t processOf(std::uint32_t window);
+  QStringList classOf(std::uint32_t window);
 
  private:
   xcb_connection_t* connection_ = nullptr;
