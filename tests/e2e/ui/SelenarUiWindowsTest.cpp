@@ -31,11 +31,7 @@ class SelenarUiWindows : public ::testing::Test {
   }
 
   std::vector<MappedWindow> windowsTitled(const QString& title) const {
-    std::vector<MappedWindow> titled;
-    for (const auto& window : mappedWindows(session.display())) {
-      if (window.title == title) titled.push_back(window);
-    }
-    return titled;
+    return mappedWindowsTitled(session.display(), title);
   }
 
   // The one window of that title once it is mapped.

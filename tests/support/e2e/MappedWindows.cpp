@@ -99,6 +99,14 @@ std::vector<MappedWindow> mappedWindows(const QString& displayName) {
   return mapped;
 }
 
+std::vector<MappedWindow> mappedWindowsTitled(const QString& display, const QString& title) {
+  std::vector<MappedWindow> titled;
+  for (const auto& window : mappedWindows(display)) {
+    if (window.title == title) titled.push_back(window);
+  }
+  return titled;
+}
+
 void pressKey(const QString& displayName, std::uint32_t window, std::uint32_t keysym) {
   const Display display(displayName);
   const xcb_keycode_t code = keycodeOf(display, keysym);

@@ -19,6 +19,8 @@ struct MappedWindow {
 
 // The windows mapped on the display's root, bottom of the stack first.
 std::vector<MappedWindow> mappedWindows(const QString& display);
+// Those of them with this title.
+std::vector<MappedWindow> mappedWindowsTitled(const QString& display, const QString& title);
 
 // What a person does to a window where no window manager runs. The events are sent to the
 // window (Qt takes them as it takes the server's own); each call waits until the server has
