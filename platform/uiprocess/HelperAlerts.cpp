@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -31,6 +30,7 @@ std::optional<int> answerIn(const std::string& output, const Alert& alert) {
     index = index * 10 + (output[i] - '0');
     if (index > firstButtonIndex + shownButtons(alert)) return std::nullopt;
   }
+  if (index < firstButtonIndex) return std::nullopt;
   return index;
 }
 

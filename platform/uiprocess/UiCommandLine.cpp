@@ -1,6 +1,7 @@
 #include "platform/uiprocess/UiCommandLine.h"
 
 #include <optional>
+#include <string_view>
 
 #include "platform/uiprocess/AlertIcon.h"
 
@@ -24,18 +25,28 @@ std::optional<std::string> readOptions(const QStringList& arguments, Take take) 
   return std::nullopt;
 }
 
+// The kernel refuses to start a program with any one argument longer than 128 KiB; an update's
+// release notes may be longer (a manifest may hold 1 MiB). No message box shows that much anyway.
+std::string fitted(const std::string& text) {
+  if (text.size() <= maxCommandLineTextBytes) return text;
+  std::size_t end = maxCommandLineTextBytes - std::string_view("\u2026").size();
+  // Not inside a character: back to the first byte of the one that would be cut.
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
+  return text.substr(0, end) + "\u2026";
+}
+
 }  // namespace
 
 std::vector<std::string> alertCommandLine(const Alert& alert) {
   std::vector<std::string> line{"alert", "--style", std::string(alertStyleName(alert.style)), "--message",
-                                alert.message};
+                                fitted(alert.message)};
   if (!alert.informative.empty()) {
     line.emplace_back("--informative");
-    line.push_back(alert.informative);
+    line.push_back(fitted(alert.informative));
   }
   for (const auto& button : alert.buttons) {
     line.emplace_back("--button");
-    line.push_back(button);
+    line.push_back(fitted(button));
   }
   return line;
 }

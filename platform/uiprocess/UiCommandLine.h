@@ -17,6 +17,9 @@ namespace selenar {
 // Every option takes the next argument as its value, whatever it looks like, so no text from
 // outside can become an option.
 
+// The most of one text that alertCommandLine passes: a longer one is cut there, ending in "…".
+inline constexpr std::size_t maxCommandLineTextBytes = 64 * 1024;
+
 // The whole argument list after the program's name, the command word first.
 std::vector<std::string> alertCommandLine(const Alert& alert);
 QStringList aboutCommandLine(const QString& credits);

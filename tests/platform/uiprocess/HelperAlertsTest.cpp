@@ -108,6 +108,18 @@ TEST_F(HelperAlertsTest, PassesTheAlertAsItsCommandLine) {
       << "no body and no buttons: neither option";
 }
 
+// A manifest may carry up to 1 MiB of release notes: the offer is still shown.
+TEST_F(HelperAlertsTest, AnOfferWithHugeReleaseNotesStillReachesTheHelper) {
+  HelperAlerts alerts(application, standIn("echo 0"));
+  const Alert alert{
+      "Selenar 2.0 is available", std::string(1 << 20, 'x'), {"Install and Relaunch", "Later"}, AlertStyle::warning};
+  EXPECT_EQ(alerts.ask(alert), 0);
+  const auto arguments = received();
+  ASSERT_EQ(arguments.size(), 11u);
+  EXPECT_EQ(arguments[4], "Selenar 2.0 is available");
+  EXPECT_EQ(arguments[6].substr(0, 1000), std::string(1000, 'x'));
+}
+
 TEST_F(HelperAlertsTest, AMissingHelperIsLoggedAndAnsweredAsClosed) {
   HelperAlerts alerts(application, folder / "no-such-program");
   ::testing::internal::CaptureStderr();

@@ -49,6 +49,25 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTrip{"EmptyMessageAndUnicode", {"", "Mond \xe2\x80\x94 \xe6\x9c\x88", {"\xc3\x9c"}, AlertStyle::warning}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Release notes may be longer than the kernel lets one argument be: they are cut, between
+// characters, and say so.
+TEST(AlertCommandLineText, LongerThanAnArgumentMayBeIsCutBetweenCharacters) {
+  std::string notes;
+  while (notes.size() < 3 * maxCommandLineTextBytes) notes += "Mond \xe2\x80\x94 ";
+  const Alert alert{"Selenar 2.0 is available", notes, {"Install and Relaunch", "Later"}, AlertStyle::warning};
+  const auto parsed = parseAlertArguments(afterCommandWord(alertCommandLine(alert)));
+  ASSERT_TRUE(std::holds_alternative<Alert>(parsed));
+  const std::string& shown = std::get<Alert>(parsed).informative;
+  EXPECT_LE(shown.size(), maxCommandLineTextBytes);
+  EXPECT_GT(shown.size(), maxCommandLineTextBytes - 8);
+  ASSERT_TRUE(shown.ends_with("\xe2\x80\xa6"));
+  const std::string kept = shown.substr(0, shown.size() - 3);
+  EXPECT_EQ(notes.substr(0, kept.size()), kept);
+  EXPECT_FALSE(QString::fromStdString(kept).contains(QChar::ReplacementCharacter)) << "no character cut in two";
+  EXPECT_EQ(std::get<Alert>(parsed).message, alert.message);
+  EXPECT_EQ(std::get<Alert>(parsed).buttons, alert.buttons);
+}
+
 struct BadLine {
   const char* name;
   QStringList arguments;
