@@ -2,6 +2,9 @@
 
 #include <QApplication>
 
+#include <sys/prctl.h>
+
+#include <csignal>
 #include <cstdio>
 #include <variant>
 
@@ -18,6 +21,9 @@ int runAlertWindow(const QStringList& arguments) {
     std::fprintf(stderr, "selenar-ui alert: %s\n", error->c_str());
     return 2;
   }
+  // The alert is a question of the program that started it: once that has gone, nobody would
+  // read the answer, so the window goes with it, as an alert of its own would.
+  ::prctl(PR_SET_PDEATHSIG, SIGTERM);
   // Informational alerts show Selenar's own icon, which is also the window's.
   QApplication::setWindowIcon(AboutDialog::icon(mainBundle()));
   const int answer = askInMessageBox(std::get<Alert>(parsed));

@@ -99,6 +99,21 @@ TEST_F(SelenarUiWindows, TextsThatLookLikeQtOptionsAreTheAlertsOwn) {
   EXPECT_EQ(helper->readAllStandardOutput().toStdString(), "2\n");
 }
 
+// Its answer is for the program that asked: a shell that starts it and waits stands for Selenar.
+TEST_F(SelenarUiWindows, AnAlertGoesWhenTheProgramThatAskedIsGone) {
+  QProcessEnvironment environment = session.environment();
+  environment.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
+  auto asker = startChild(
+      "/bin/sh",
+      {"-c", "\"$0\" alert --message 'Selenar 1.1 is available' --button Install --button Later & wait",
+       SELENAR_UI_EXECUTABLE},
+      environment);
+  ASSERT_TRUE(windowWhenMapped("Selenar"));
+  asker->kill();
+  ASSERT_TRUE(ends(*asker));
+  EXPECT_TRUE(waitUntil([&] { return windowsTitled("Selenar").empty(); })) << "no alert left behind, answering nobody";
+}
+
 struct Refused {
   const char* name;
   QStringList arguments;
