@@ -16,9 +16,6 @@
 #include "app/MissingStatusArea.h"
 #include "install/ApplicationMenu.h"
 #include "install/CommandsOnPath.h"
-#include "platform/dialogs/AboutDialog.h"
-#include "platform/dialogs/DialogAlerts.h"
-#include "platform/dialogs/ScriptFileAlerts.h"
 #include "platform/files/Bundle.h"
 #include "platform/files/HomeFolder.h"
 #include "platform/files/PackagedBundle.h"
@@ -35,6 +32,7 @@
 #include "platform/ports/Settings.h"
 #include "platform/ports/SystemError.h"
 #include "platform/ports/Timers.h"
+#include "platform/process/HelperPrograms.h"
 #include "platform/process/ShellRelauncher.h"
 #include "platform/process/SpawnProcesses.h"
 #include "platform/session/ApplicationMenuEntry.h"
@@ -53,6 +51,9 @@
 #include "platform/tray/Appearance.h"
 #include "platform/tray/PanelPictureSides.h"
 #include "platform/tray/TrayStatusItem.h"
+#include "platform/uiprocess/HelperAboutPanel.h"
+#include "platform/uiprocess/HelperAlerts.h"
+#include "platform/uiprocess/ScriptFileAlerts.h"
 #include "platform/web/ChildProcessHttp.h"
 #include "update/BundleInstaller.h"
 #include "update/InstallRepair.h"
@@ -144,13 +145,15 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
   XdgAutostartLoginItem loginItem(
       XdgAutostartLoginItem::defaultFolder(), bundle && bundle->identifier ? *bundle->identifier : std::string(),
       bundle ? std::optional(bundle->executable) : std::nullopt, {std::string(loginStartOption)});
-  AboutDialog about(application, bundle);
+  HelperAboutPanel about(uiProgramBesideExecutable());
+  // Bringing the application forward brings up its About window, if open; alerts come up themselves.
+  application.setActivation([&about] { about.raise(); });
   // Tests that drive the real program answer alerts through files instead of a person.
   std::unique_ptr<Alerts> alerts;
   if (hooks.alertScript) {
     alerts = std::make_unique<ScriptFileAlerts>(*hooks.alertScript);
   } else {
-    alerts = std::make_unique<DialogAlerts>(application);
+    alerts = std::make_unique<HelperAlerts>(application, uiProgramBesideExecutable());
   }
 
   // Each request runs in the fetch helper: this process never loads the network stack.

@@ -30,13 +30,17 @@ int main(int argc, char** argv) {
         stderr);
     return 2;
   }
-  QApplication application(argc, argv);
+  // Qt reads its own options (-style, -platform, -reverse, ...) anywhere on the command line, and
+  // the commands' values are texts from outside: it sees the program's name alone.
+  int qtArgumentCount = 1;
+  QApplication application(qtArgumentCount, argv);
   QApplication::setApplicationName(QStringLiteral("Selenar"));
   // The windows follow the desktop's colours, fonts and icons, as they change.
   selenar::DesktopLookWatch look;
   selenar::followDesktopLookInWidgets(look);
   selenar::loadUserTranslations();
-  const QStringList arguments = QApplication::arguments().mid(1);
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
   const QString command = arguments.value(0);
   const QStringList rest = arguments.mid(1);
   if (command == QLatin1String("alert")) return selenar::runAlertWindow(rest);

@@ -1,7 +1,7 @@
 // One refresh of the real delegate: clock read, snapshot, two phase searches, the settings file,
 // the login item, the appearance, every text and the icon object. Qt's offscreen platform; the
 // status item keeps what it is given, as the tray would.
-#include <QApplication>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -19,7 +19,7 @@ BENCHMARK(BM_Refresh)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   selenar::bench::prepareEnvironment();
-  QApplication application(argc, argv);
+  QGuiApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -2,7 +2,7 @@
 // more than the allowed margin. Built with AddressSanitizer, freed memory waits in ASan's
 // quarantine, so growth is only reported there; what counts in that build is LeakSanitizer's
 // report at exit, which makes the exit status non-zero when anything was lost.
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <fstream>
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   const long refreshes = argc > 1 ? std::stol(argv[1]) : 100000;
   const long allowedGrowthKiB = 1024;
   selenar::bench::prepareEnvironment();
-  QApplication application(argc, argv);
+  QGuiApplication application(argc, argv);
   int status = 0;
   {
     selenar::bench::BenchDelegate fixture;

@@ -1,22 +1,12 @@
-// The platform pieces of the menu-bar application that need no bus or tray: the About dialog,
-// the termination signals, the palette side of the appearance, the menu entries, and the
+// The platform pieces of the menu-bar application that need no bus or tray: the termination
+// signals, the palette side of the appearance, the menu entries, and the
 // status item with no tray at all.
-#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
-#include <QApplication>
-#include <QDialog>
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QKeySequence>
-#include <QLabel>
-#include <QMessageBox>
 #include <QPalette>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -25,10 +15,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/dialogs/AboutDialog.h"
-#include "platform/dialogs/DialogAlerts.h"
-#include "platform/ports/AboutPanel.h"
-#include "platform/ports/Alerts.h"
 #include "platform/session/TerminationSignals.h"
 #include "platform/tray/Appearance.h"
 #include "platform/tray/DesktopShell.h"
@@ -36,83 +22,9 @@
 #include "platform/tray/Menu.h"
 #include "platform/tray/PanelAppearance.h"
 #include "platform/tray/TrayStatusItem.h"
-#include "tests/support/doubles/RecordingApplication.h"
 
 namespace selenar::testing {
 namespace {
-
-BundleInfo bundle(std::optional<std::string> shortVersion, std::optional<std::string> version) {
-  BundleInfo info;
-  info.path = "/nowhere/Selenar.app";
-  info.name = "Selenar";
-  info.shortVersion = std::move(shortVersion);
-  info.version = std::move(version);
-  return info;
-}
-
-TEST(AboutDialogTest, VersionTextFollowsTheBundle) {
-  struct Case {
-    std::optional<BundleInfo> bundle;
-    QString text;
-  };
-  const std::vector<Case> cases = {
-      {std::nullopt, "Version 0"},
-      {bundle("1.2", "42"), "Version 1.2 (42)"},
-      {bundle("1.2", "1.2"), "Version 1.2"},
-      {bundle("1.2", std::nullopt), "Version 1.2"},
-      {bundle(std::nullopt, std::nullopt), "Version 0"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(AboutDialog::versionText(c.bundle), c.text);
-  EXPECT_EQ(AboutDialog::displayName(std::nullopt), "Selenar");
-}
-
-TEST(AboutDialogTest, ShowsNameVersionIconAndTheCreditInElevenPointSystemFont) {
-  RecordingApplication application;
-  AboutDialog about(application, bundle("1.4", "7"));
-  EXPECT_EQ(about.dialog(), nullptr);
-  // The desktop's font as its look gives it to the application.
-  const QFont previousFont = QGuiApplication::font();
-  QGuiApplication::setFont(QFont("Cantarell", 10));
-  about.show("The moon in your menu bar.");
-  QGuiApplication::setFont(previousFont);
-  EXPECT_EQ(application.activations, 1) << "activated before it shows";
-  QDialog* dialog = about.dialog();
-  ASSERT_NE(dialog, nullptr);
-  EXPECT_TRUE(dialog->isVisible());
-  EXPECT_EQ(dialog->findChild<QLabel*>("name")->text(), "Selenar");
-  EXPECT_EQ(dialog->findChild<QLabel*>("version")->text(), "Version 1.4 (7)");
-  EXPECT_FALSE(dialog->findChild<QLabel*>("icon")->pixmap().isNull());
-  const auto* credits = dialog->findChild<QLabel*>("credits");
-  EXPECT_EQ(credits->text(), "The moon in your menu bar.");
-  EXPECT_EQ(credits->font().pointSizeF(), 11.0);
-  EXPECT_EQ(credits->font().family(), "Cantarell");
-
-  // Shown again: the same dialog comes to the front, not a second one.
-  dialog->hide();
-  about.show("The moon in your menu bar.");
-  EXPECT_EQ(about.dialog(), dialog);
-  EXPECT_TRUE(dialog->isVisible());
-  EXPECT_EQ(application.activations, 2);
-  EXPECT_EQ(dialog->findChildren<QLabel*>().size(), 4);
-}
-
-TEST(AboutDialogTest, IconComesFromTheBundlesResourcesElseTheDrawnMoon) {
-  QTemporaryDir folder;
-  auto info = bundle("1.0", "1");
-  info.path = folder.filePath("Selenar.app").toStdString();
-  const auto drawn = AboutDialog::icon(info).pixmap(QSize(32, 32)).toImage();
-  EXPECT_FALSE(drawn.isNull()) << "no icon in the bundle: the drawn Moon";
-
-  QDir().mkpath(folder.filePath("Selenar.app/Contents/Resources"));
-  QFile svg(folder.filePath("Selenar.app/Contents/Resources/Selenar.svg"));
-  ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
-  svg.write(
-      R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32"><rect width="32" height="32" fill="#ff0000"/></svg>)");
-  svg.close();
-  const auto fromBundle = AboutDialog::icon(info).pixmap(QSize(32, 32)).toImage();
-  ASSERT_FALSE(fromBundle.isNull());
-  EXPECT_EQ(fromBundle.pixelColor(16, 16), QColor(Qt::red)) << "the bundle's own icon";
-}
 
 class TerminationSignalsTest : public ::testing::TestWithParam<int> {};
 
@@ -128,23 +40,23 @@ INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignalsTest, ::testing::Values(SIGT
                          [](const auto& info) { return std::string("SIG") + ::sigabbrev_np(info.param); });
 
 TEST(DesktopAppearanceTest, WithoutAPortalThePaletteDecidesAndItsChangesCount) {
-  const QPalette original = QApplication::palette();
+  const QPalette original = QGuiApplication::palette();
   DesktopAppearance appearance;
   QSignalSpy changed(&appearance, &Appearance::changed);
 
   QPalette light = original;
   light.setColor(QPalette::Window, QColor(240, 240, 240));
-  QApplication::setPalette(light);
+  QGuiApplication::setPalette(light);
   EXPECT_FALSE(appearance.isDark());
 
   changed.clear();
   QPalette dark = original;
   dark.setColor(QPalette::Window, QColor(30, 30, 34));
-  QApplication::setPalette(dark);
+  QGuiApplication::setPalette(dark);
   EXPECT_TRUE(appearance.isDark());
   EXPECT_GE(changed.size(), 1) << "a palette change is an appearance change";
 
-  QApplication::setPalette(original);
+  QGuiApplication::setPalette(original);
 }
 
 TEST(GraphicalSessionTest, ChoosesAWorkingDisplayOrNamesWhatIsMissing) {
@@ -195,40 +107,6 @@ TEST(GraphicalSessionTest, TheSuggestionNamesTheProgramAsStarted) {
     ASSERT_TRUE(failure);
     EXPECT_NE(failure->find(c.suggested), std::string::npos) << *failure;
   }
-}
-
-// The real dialog, answered by the test as soon as it is open.
-TEST(DialogAlertsTest, InformationalAlertsShowSelenarsIconOthersTheSystemsIcons) {
-  QPixmap own(64, 64);
-  own.fill(QColor(10, 200, 30));
-  const QIcon previous = QApplication::windowIcon();
-  QApplication::setWindowIcon(QIcon(own));
-  struct Case {
-    AlertStyle style;
-    std::optional<QStyle::StandardPixmap> themeIcon;  // none: Selenar's own
-  };
-  for (const Case c :
-       {Case{AlertStyle::informational, std::nullopt}, Case{AlertStyle::warning, QStyle::SP_MessageBoxWarning},
-        Case{AlertStyle::critical, QStyle::SP_MessageBoxCritical}}) {
-    RecordingApplication application;
-    DialogAlerts alerts(application);
-    QImage shownPixmap, expected;
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      shownPixmap = box->iconPixmap().toImage();
-      expected = c.themeIcon ? box->style()->standardIcon(*c.themeIcon, nullptr, box).pixmap(64, 64).toImage()
-                             : own.toImage();
-      box->buttons().front()->click();
-    });
-    answer.start(10);
-    EXPECT_EQ(alerts.ask(Alert{"Selenar is up to date", "Version 1.0 is the newest.", {}, c.style}), firstButtonIndex);
-    ASSERT_FALSE(shownPixmap.isNull());
-    // Asked for at Selenar's icon's size, whatever size the style draws message boxes' icons at.
-    EXPECT_EQ(shownPixmap.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
-  }
-  QApplication::setWindowIcon(previous);
 }
 
 struct ShellCase {

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/dialogs/ScriptFileAlerts.h"
 #include "platform/ports/Alerts.h"
+#include "platform/uiprocess/ScriptFileAlerts.h"
 
 namespace selenar {
 namespace {

@@ -1,10 +1,14 @@
 // The real alert dialog on the offscreen platform: text from outside is never rich text.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "platform/dialogs/DialogAlerts.h"
 #include "platform/ports/Alerts.h"
@@ -53,6 +57,40 @@ TEST(DialogAlerts, ShowsMarkupInTitleAndBodyLiterally) {
   }
   EXPECT_NE(std::find(texts.begin(), texts.end(), QString::fromStdString(alert.message)), texts.end());
   EXPECT_NE(std::find(texts.begin(), texts.end(), QString::fromStdString(alert.informative)), texts.end());
+}
+
+// The real dialog, answered by the test as soon as it is open.
+TEST(DialogAlertsTest, InformationalAlertsShowSelenarsIconOthersTheSystemsIcons) {
+  QPixmap own(64, 64);
+  own.fill(QColor(10, 200, 30));
+  const QIcon previous = QApplication::windowIcon();
+  QApplication::setWindowIcon(QIcon(own));
+  struct Case {
+    AlertStyle style;
+    std::optional<QStyle::StandardPixmap> themeIcon;  // none: Selenar's own
+  };
+  for (const Case c :
+       {Case{AlertStyle::informational, std::nullopt}, Case{AlertStyle::warning, QStyle::SP_MessageBoxWarning},
+        Case{AlertStyle::critical, QStyle::SP_MessageBoxCritical}}) {
+    testing::RecordingApplication application;
+    DialogAlerts alerts(application);
+    QImage shownPixmap, expected;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      shownPixmap = box->iconPixmap().toImage();
+      expected = c.themeIcon ? box->style()->standardIcon(*c.themeIcon, nullptr, box).pixmap(64, 64).toImage()
+                             : own.toImage();
+      box->buttons().front()->click();
+    });
+    answer.start(10);
+    EXPECT_EQ(alerts.ask(Alert{"Selenar is up to date", "Version 1.0 is the newest.", {}, c.style}), firstButtonIndex);
+    ASSERT_FALSE(shownPixmap.isNull());
+    // Asked for at Selenar's icon's size, whatever size the style draws message boxes' icons at.
+    EXPECT_EQ(shownPixmap.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
+  }
+  QApplication::setWindowIcon(previous);
 }
 
 }  // namespace

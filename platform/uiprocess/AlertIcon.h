@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "platform/ports/Alerts.h"
@@ -14,5 +15,10 @@ enum class AlertIcon { application, warning, error };
 AlertIcon alertIconFor(AlertStyle style);
 // "application", "warning" or "error", as the alert script records it.
 std::string_view alertIconName(AlertIcon icon);
+
+// "warning", "informational" or "critical", as the alert script records a style and
+// selenar-ui's command line names it; alertStyleNamed reads them back (nullopt for any other).
+std::string_view alertStyleName(AlertStyle style);
+std::optional<AlertStyle> alertStyleNamed(std::string_view name);
 
 }  // namespace selenar

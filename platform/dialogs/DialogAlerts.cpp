@@ -1,38 +1,23 @@
-#include "platform/ports/Alerts.h"
-#include "platform/dialogs/AlertIcon.h"
 #include "platform/dialogs/DialogAlerts.h"
-#include "platform/dialogs/ScriptFileAlerts.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
-#include <QTextStream>
 
-#include <fstream>
+#include <vector>
 
+#include "platform/ports/Alerts.h"
 #include "platform/ports/ApplicationControl.h"
+#include "platform/uiprocess/AlertIcon.h"
 
 namespace selenar {
 
 namespace {
 
 QString q(const std::string& text) { return QString::fromStdString(text); }
-
-const char* styleName(AlertStyle style) {
-  switch (style) {
-    case AlertStyle::warning: return "warning";
-    case AlertStyle::informational: return "informational";
-    case AlertStyle::critical: return "critical";
-  }
-  return "warning";
-}
 
 // Every kind at one size, so that news and failures look alike but for the picture (styles draw
 // their own message-box icons at their own, often smaller, size).
@@ -50,26 +35,12 @@ void showStyleIcon(QMessageBox& box, AlertStyle style) {
 
 }  // namespace
 
-AlertIcon alertIconFor(AlertStyle style) {
-  switch (style) {
-    case AlertStyle::informational: return AlertIcon::application;
-    case AlertStyle::warning: return AlertIcon::warning;
-    case AlertStyle::critical: return AlertIcon::error;
-  }
-  return AlertIcon::warning;
-}
-
-std::string_view alertIconName(AlertIcon icon) {
-  switch (icon) {
-    case AlertIcon::application: return "application";
-    case AlertIcon::warning: return "warning";
-    case AlertIcon::error: return "error";
-  }
-  return "warning";
-}
-
 int DialogAlerts::ask(const Alert& alert) {
   app_.activate();
+  return askInMessageBox(alert);
+}
+
+int askInMessageBox(const Alert& alert) {
   QMessageBox box;
   showStyleIcon(box, alert.style);
   // Titles and bodies carry text from outside (versions, release notes, error strings): never
@@ -97,32 +68,6 @@ int DialogAlerts::ask(const Alert& alert) {
     if (box.clickedButton() == buttons[i]) return firstButtonIndex + static_cast<int>(i);
   }
   return firstButtonIndex + static_cast<int>(buttons.size());  // closed without a button
-}
-
-int ScriptFileAlerts::ask(const Alert& alert) {
-  QJsonArray buttons;
-  for (const auto& title : alert.buttons) buttons.append(q(title));
-  const QJsonObject record{{"message", q(alert.message)},
-                           {"informative", q(alert.informative)},
-                           {"buttons", buttons},
-                           {"style", styleName(alert.style)},
-                           {"icon", QString::fromLatin1(alertIconName(alertIconFor(alert.style)).data())}};
-  {
-    std::ofstream log(folder_ / "alerts.jsonl", std::ios::app);
-    log << QJsonDocument(record).toJson(QJsonDocument::Compact).toStdString() << '\n';
-  }
-  std::ifstream answers(folder_ / "answers");
-  std::string answer;
-  bool answered = true;
-  for (int line = 0; line <= count_; ++line) {
-    if (!std::getline(answers, answer)) {
-      answered = false;
-      break;
-    }
-  }
-  ++count_;
-  if (answered && !answer.empty()) return responseForTitle(alert, answer);
-  return firstButtonIndex + (alert.buttons.empty() ? 0 : static_cast<int>(alert.buttons.size()) - 1);
 }
 
 }  // namespace selenar
