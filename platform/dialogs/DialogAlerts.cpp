@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/ports/Alerts.h"
-#include "platform/ports/ApplicationControl.h"
 #include "platform/uiprocess/AlertIcon.h"
 
 namespace selenar {
@@ -34,11 +33,6 @@ void showStyleIcon(QMessageBox& box, AlertStyle style) {
 }
 
 }  // namespace
-
-int DialogAlerts::ask(const Alert& alert) {
-  app_.activate();
-  return askInMessageBox(alert);
-}
 
 int askInMessageBox(const Alert& alert) {
   QMessageBox box;

@@ -12,7 +12,6 @@
 
 #include "platform/dialogs/DialogAlerts.h"
 #include "platform/ports/Alerts.h"
-#include "tests/support/doubles/RecordingApplication.h"
 
 namespace selenar {
 namespace {
@@ -24,8 +23,6 @@ struct ShownLabel {
 
 // Shows `alert`, reads the dialog's labels while it is up, and closes it.
 std::vector<ShownLabel> labelsOf(const Alert& alert) {
-  testing::RecordingApplication application;
-  DialogAlerts alerts(application);
   std::vector<ShownLabel> labels;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -38,7 +35,7 @@ std::vector<ShownLabel> labelsOf(const Alert& alert) {
     box->done(0);
   });
   poll.start(5);
-  alerts.ask(alert);
+  askInMessageBox(alert);
   return labels;
 }
 
@@ -72,8 +69,6 @@ TEST(DialogAlertsTest, InformationalAlertsShowSelenarsIconOthersTheSystemsIcons)
   for (const Case c :
        {Case{AlertStyle::informational, std::nullopt}, Case{AlertStyle::warning, QStyle::SP_MessageBoxWarning},
         Case{AlertStyle::critical, QStyle::SP_MessageBoxCritical}}) {
-    testing::RecordingApplication application;
-    DialogAlerts alerts(application);
     QImage shownPixmap, expected;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
@@ -85,7 +80,8 @@ TEST(DialogAlertsTest, InformationalAlertsShowSelenarsIconOthersTheSystemsIcons)
       box->buttons().front()->click();
     });
     answer.start(10);
-    EXPECT_EQ(alerts.ask(Alert{"Selenar is up to date", "Version 1.0 is the newest.", {}, c.style}), firstButtonIndex);
+    EXPECT_EQ(askInMessageBox(Alert{"Selenar is up to date", "Version 1.0 is the newest.", {}, c.style}),
+              firstButtonIndex);
     ASSERT_FALSE(shownPixmap.isNull());
     // Asked for at Selenar's icon's size, whatever size the style draws message boxes' icons at.
     EXPECT_EQ(shownPixmap.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
