@@ -37,6 +37,7 @@
 #include "platform/process/SpawnProcesses.h"
 #include "platform/session/ApplicationMenuEntry.h"
 #include "platform/session/DesktopNotifications.h"
+#include "platform/session/PortalSettings.h"
 #include "platform/session/QtApplicationControl.h"
 #include "platform/session/RunningCopies.h"
 #include "platform/session/SessionBusLoss.h"
@@ -80,15 +81,17 @@ int runStatusAreaApp(int argc, char** argv, const std::optional<BundleInfo>& bun
   mallopt(M_ARENA_MAX, 1);
   // The panel draws the menu and selenar-ui every window: no widget here.
   QGuiApplication app(argc, argv);
+  // One reader of the desktop portal's settings for the look and the panel's darkness.
+  PortalSettings portal(QDBusConnection::sessionBus());
   // The desktop's colours, followed as they change: where the panel's own colour is not known,
   // the themed palette tells the icon's ink.
-  DesktopLookWatch look;
+  DesktopLookWatch look(portal);
   // Before any text is made: the menu, alerts and dialogs are written in the user's language.
   loadUserTranslations();
   // It lives in the status area until it is told to quit.
   QGuiApplication::setQuitOnLastWindowClosed(false);
   // First, so that the desktop's answers about the panel come while the rest is set up.
-  DesktopAppearance appearance;
+  DesktopAppearance appearance(portal);
 
   if (bundle) keepInfoPlistOpen(*bundle);
   QGuiApplication::setApplicationName(QString::fromStdString(bundle && bundle->name ? *bundle->name : "Selenar"));

@@ -2,6 +2,7 @@
 // only an X11 system tray, the icon and menu docked there. The status-area program starts it
 // when one of them is needed, so that the long-running process never loads Qt's widgets.
 #include <QApplication>
+#include <QDBusConnection>
 #include <QStringList>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "platform/dialogs/AlertWindow.h"
 #include "platform/i18n/Translations.h"
 #include "platform/look/DesktopLookWatch.h"
+#include "platform/session/PortalSettings.h"
 #include "platform/widgetstyle/WidgetStyle.h"
 #include "platform/xembedtray/XEmbedTray.h"
 
@@ -36,7 +38,8 @@ int main(int argc, char** argv) {
   QApplication application(qtArgumentCount, argv);
   QApplication::setApplicationName(QStringLiteral("Selenar"));
   // The windows follow the desktop's colours, fonts and icons, as they change.
-  selenar::DesktopLookWatch look;
+  selenar::PortalSettings portal(QDBusConnection::sessionBus());
+  selenar::DesktopLookWatch look(portal);
   selenar::followDesktopLookInWidgets(look);
   selenar::loadUserTranslations();
   QStringList arguments;

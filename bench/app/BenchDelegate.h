@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <QIcon>
 #include <QTemporaryDir>
 
@@ -69,7 +70,8 @@ class BenchDelegate {
   SteppedClock clock_;
   std::unique_ptr<IniSettings> settings_;
   std::unique_ptr<XdgAutostartLoginItem> loginItem_;
-  DesktopAppearance appearance_;
+  PortalSettings portal_{QDBusConnection::sessionBus()};
+  DesktopAppearance appearance_{portal_};
   NoAbout about_;
   ScriptedAlerts alerts_;
   IdleApplication application_;

@@ -1,9 +1,5 @@
 #include "platform/look/DesktopLookWatch.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusVariant>
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
@@ -17,23 +13,12 @@ namespace selenar {
 
 namespace {
 
-const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString appearance = QStringLiteral("org.freedesktop.appearance");
 const QString gnomeInterface = QStringLiteral("org.gnome.desktop.interface");
 
 std::string environment(const char* name) {
   const QByteArray value = qgetenv(name);
   return std::string(value.constData(), static_cast<std::size_t>(value.size()));
-}
-
-// The portal wraps a value in one variant (ReadOne) or two (Read).
-QVariant unwrapped(QVariant value) {
-  for (int depth = 0; depth < 3 && value.userType() == qMetaTypeId<QDBusVariant>(); ++depth) {
-    value = value.value<QDBusVariant>().variant();
-  }
-  return value;
 }
 
 xcb_connection_t* xcbConnection() {
@@ -43,71 +28,35 @@ xcb_connection_t* xcbConnection() {
 
 }  // namespace
 
-DesktopLookWatch::DesktopLookWatch() {
+DesktopLookWatch::DesktopLookWatch(PortalSettings& portal) {
   active_ = appliesOwnLook(environment("XDG_CURRENT_DESKTOP"), environment("QT_QPA_PLATFORMTHEME"));
   if (!active_) return;
   readXSettings();
   if (xcbConnection() && QCoreApplication::instance()) QCoreApplication::instance()->installNativeEventFilter(this);
   update();
-  auto bus = QDBusConnection::sessionBus();
-  if (!bus.isConnected()) return;
-  qRegisterMetaType<QDBusVariant>();
-  bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
-              SLOT(onSettingChanged(QString, QString, QDBusVariant)));
-  ask(bus, appearance, QStringLiteral("color-scheme"));
-  for (const char* key : {"gtk-theme", "icon-theme", "font-name"}) ask(bus, gnomeInterface, QString::fromLatin1(key));
+  connect(&portal, &PortalSettings::said, this,
+          [this](const QString& nameSpace, const QString& key, const QVariant& value) {
+            portalSays(nameSpace, key, value);
+          });
+  portal.ask(appearance, QStringLiteral("color-scheme"));
+  for (const char* key : {"gtk-theme", "icon-theme", "font-name"}) portal.ask(gnomeInterface, QString::fromLatin1(key));
 }
 
 DesktopLookWatch::~DesktopLookWatch() {
   if (QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-void DesktopLookWatch::ask(const QDBusConnection& bus, const QString& nameSpace, const QString& key) {
-  auto call = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, QStringLiteral("ReadOne"));
-  call << nameSpace << key;
-  auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
-  connect(watcher, &QDBusPendingCallWatcher::finished, this,
-          [this, bus, nameSpace, key](QDBusPendingCallWatcher* done) {
-            done->deleteLater();
-            const QDBusMessage reply = done->reply();
-            if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
-              portalSays(nameSpace, key, reply.arguments().first());
-              return;
-            }
-            // An older portal has only Read.
-            if (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod")) {
-              auto older = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface,
-                                                          QStringLiteral("Read"));
-              older << nameSpace << key;
-              auto* again = new QDBusPendingCallWatcher(bus.asyncCall(older), this);
-              connect(again, &QDBusPendingCallWatcher::finished, this,
-                      [this, nameSpace, key](QDBusPendingCallWatcher* answer) {
-                        answer->deleteLater();
-                        const QDBusMessage message = answer->reply();
-                        if (message.type() == QDBusMessage::ReplyMessage && !message.arguments().isEmpty()) {
-                          portalSays(nameSpace, key, message.arguments().first());
-                        }
-                      });
-            }
-          });
-}
-
-void DesktopLookWatch::onSettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value) {
-  portalSays(nameSpace, key, value.variant());
-}
-
 void DesktopLookWatch::portalSays(const QString& nameSpace, const QString& key, const QVariant& value) {
-  const QVariant plain = unwrapped(value);
   if (nameSpace == appearance && key == QLatin1String("color-scheme")) {
     bool ok = false;
-    const unsigned scheme = plain.toUInt(&ok);
+    const unsigned scheme = value.toUInt(&ok);
     portal_.colorScheme = ok ? std::optional(scheme) : std::nullopt;
   } else if (nameSpace == gnomeInterface && key == QLatin1String("gtk-theme")) {
-    portal_.gtkTheme = plain.toString();
+    portal_.gtkTheme = value.toString();
   } else if (nameSpace == gnomeInterface && key == QLatin1String("icon-theme")) {
-    portal_.iconTheme = plain.toString();
+    portal_.iconTheme = value.toString();
   } else if (nameSpace == gnomeInterface && key == QLatin1String("font-name")) {
-    portal_.fontName = plain.toString();
+    portal_.fontName = value.toString();
   } else {
     return;
   }

@@ -4,9 +4,7 @@
 #include <QObject>
 
 #include "platform/look/DesktopLook.h"
-
-class QDBusConnection;
-class QDBusVariant;
+#include "platform/session/PortalSettings.h"
 
 namespace selenar {
 
@@ -21,7 +19,7 @@ class DesktopLookWatch final : public QObject, public QAbstractNativeEventFilter
   Q_OBJECT
 
  public:
-  DesktopLookWatch();
+  explicit DesktopLookWatch(PortalSettings& portal);
   ~DesktopLookWatch() override;
 
   // Whether this watch gives the application its look (appliesOwnLook).
@@ -34,11 +32,7 @@ class DesktopLookWatch final : public QObject, public QAbstractNativeEventFilter
   // The look was set again from facts that changed (also the first time, during construction).
   void changed(const selenar::DesktopFacts& facts);
 
- private slots:
-  void onSettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);
-
  private:
-  void ask(const QDBusConnection& bus, const QString& nameSpace, const QString& key);
   void portalSays(const QString& nameSpace, const QString& key, const QVariant& value);
   void readXSettings();
   void update();

@@ -1,11 +1,9 @@
 #include "platform/tray/Appearance.h"
 
-#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDBusVariant>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPalette>
@@ -18,19 +16,12 @@ namespace selenar {
 
 namespace {
 
-const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString appearanceNamespace = QStringLiteral("org.freedesktop.appearance");
 const QString colorSchemeKey = QStringLiteral("color-scheme");
 constexpr unsigned prefersDark = 1;
 constexpr unsigned prefersLight = 2;
 
-// The portal wraps the value in one variant (ReadOne) or, in its older Read, in two.
-std::optional<unsigned> unwrapScheme(QVariant value) {
-  for (int depth = 0; depth < 3 && value.userType() == qMetaTypeId<QDBusVariant>(); ++depth) {
-    value = value.value<QDBusVariant>().variant();
-  }
+std::optional<unsigned> schemeOf(const QVariant& value) {
   bool ok = false;
   const unsigned scheme = value.toUInt(&ok);
   if (!ok) return std::nullopt;
@@ -44,19 +35,13 @@ bool paletteIsDark() {
 
 }  // namespace
 
-// Nothing here waits for an answer: a portal started on demand at login can take long, and the
-// status item should not wait for it. Until the answers come the palette decides.
-DesktopAppearance::DesktopAppearance() {
+// Nothing here waits for an answer: the status item should not wait for the shell or the
+// portal. Until the answers come the palette decides.
+DesktopAppearance::DesktopAppearance(PortalSettings& portal) {
   auto bus = QDBusConnection::sessionBus();
-  if (bus.isConnected()) {
-    askWhetherTheShellIsThere(bus);
-    askForTheColorScheme(bus, QStringLiteral("ReadOne"));
-    // The slot's parameter types are looked up by name, so QDBusVariant must be known by then.
-    qRegisterMetaType<QDBusVariant>();
-    // By name, so a portal that starts later is heard as well.
-    bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
-                SLOT(onSettingChanged(QString, QString, QDBusVariant)));
-  }
+  if (bus.isConnected()) askWhetherTheShellIsThere(bus);
+  connect(&portal, &PortalSettings::said, this, &DesktopAppearance::portalSays);
+  portal.ask(appearanceNamespace, colorSchemeKey);
   if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -82,27 +67,6 @@ void DesktopAppearance::askWhetherTheShellIsThere(const QDBusConnection& bus) {
   });
 }
 
-void DesktopAppearance::askForTheColorScheme(const QDBusConnection& bus, const QString& method) {
-  auto call = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, method);
-  call << appearanceNamespace << colorSchemeKey;
-  auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
-  connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, bus, method](QDBusPendingCallWatcher* done) {
-    done->deleteLater();
-    // A change the portal announced meanwhile is newer than this answer.
-    if (schemeChangeHeard_) return;
-    const QDBusMessage reply = done->reply();
-    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
-      answered([&] { colorScheme_ = unwrapScheme(reply.arguments().first()); });
-      return;
-    }
-    // Only an old portal without ReadOne is worth a second question.
-    if (method == QLatin1String("ReadOne") &&
-        reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod")) {
-      askForTheColorScheme(bus, QStringLiteral("Read"));
-    }
-  });
-}
-
 void DesktopAppearance::answered(const std::function<void()>& apply) {
   const bool wasDark = isDark();
   apply();
@@ -116,10 +80,14 @@ bool DesktopAppearance::isDark() const {
   return paletteIsDark();
 }
 
-void DesktopAppearance::onSettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value) {
+void DesktopAppearance::portalSays(const QString& nameSpace, const QString& key, const QVariant& value,
+                                   bool announced) {
   if (nameSpace != appearanceNamespace || key != colorSchemeKey) return;
-  schemeChangeHeard_ = true;
-  colorScheme_ = unwrapScheme(value.variant());
+  if (!announced) {
+    answered([&] { colorScheme_ = schemeOf(value); });
+    return;
+  }
+  colorScheme_ = schemeOf(value);
   emit changed();
 }
 

@@ -3,6 +3,7 @@
 // status item with no tray at all.
 #include <QAction>
 #include <QActionGroup>
+#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QPalette>
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Signals, TerminationSignalsTest, ::testing::Values(SIGT
 
 TEST(DesktopAppearanceTest, WithoutAPortalThePaletteDecidesAndItsChangesCount) {
   const QPalette original = QGuiApplication::palette();
-  DesktopAppearance appearance;
+  PortalSettings portal(QDBusConnection::sessionBus());
+  DesktopAppearance appearance(portal);
   QSignalSpy changed(&appearance, &Appearance::changed);
 
   QPalette light = original;

@@ -1,6 +1,7 @@
 // The widgets' style follows the desktop's look in selenar-ui: set at once, turned with the
 // look, and left alone where the user or the desktop chose one.
 #include <QApplication>
+#include <QDBusConnection>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -65,7 +66,8 @@ class WidgetStyle : public ::testing::Test {
 
 TEST_F(WidgetStyle, MatchesTheLookAtOnceAndTurnsWithIt) {
   environment.set("GTK_THEME", "Adwaita:dark");
-  DesktopLookWatch look;
+  PortalSettings portal(QDBusConnection::sessionBus());
+  DesktopLookWatch look(portal);
   ASSERT_TRUE(look.isActive());
   followDesktopLookInWidgets(look);
   EXPECT_TRUE(isTheMatchingStyle(QApplication::style(), true)) << QApplication::style()->name().toStdString();
@@ -89,7 +91,8 @@ TEST_F(WidgetStyle, AStyleTheUserChoseStaysAndAFusionGetsTheIndicators) {
   environment.set("GTK_THEME", "Adwaita:dark");
   environment.set("QT_STYLE_OVERRIDE", "Fusion");
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  DesktopLookWatch look;
+  PortalSettings portal(QDBusConnection::sessionBus());
+  DesktopLookWatch look(portal);
   followDesktopLookInWidgets(look);
   const auto* indicators = dynamic_cast<const MenuIndicatorStyle*>(QApplication::style());
   ASSERT_NE(indicators, nullptr);
@@ -99,7 +102,8 @@ TEST_F(WidgetStyle, AStyleTheUserChoseStaysAndAFusionGetsTheIndicators) {
 
 TEST_F(WidgetStyle, ADesktopThatGivesQtItsLookKeepsItsStyle) {
   environment.set("XDG_CURRENT_DESKTOP", "KDE");
-  DesktopLookWatch look;
+  PortalSettings portal(QDBusConnection::sessionBus());
+  DesktopLookWatch look(portal);
   ASSERT_FALSE(look.isActive());
   followDesktopLookInWidgets(look);
   EXPECT_EQ(QApplication::style()->name().compare(QStringLiteral("windows"), Qt::CaseInsensitive), 0);
